@@ -1,0 +1,29 @@
+# Sourced by ./play and ./test: installs the Debian packages the build needs, if any is missing.
+VELMORA_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  librsvg2-dev libcairo2-dev libsqlite3-dev nlohmann-json3-dev libdeflate-dev libpng-dev
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-comic-neue xvfb xauth"
+
+velmora_install_deps() {
+    local missing=()
+    for p in $VELMORA_PACKAGES; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "velmora: installing missing packages: ${missing[*]}"
+    if [ "$(id -u)" -eq 0 ]; then
+        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    elif command -v sudo >/dev/null; then
+        sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    else
+        echo "velmora: cannot install packages; please run as root:"
+        echo "  apt-get install -y ${missing[*]}"
+        return 1
+    fi
+}
+
+velmora_build() {
+    local dir="${1:-build}" type="${2:-RelWithDebInfo}"
+    echo "velmora: building in $dir ($type)"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null || return 1
+    cmake --build "$dir" -j "$(nproc)"
+}
