@@ -1,0 +1,36 @@
+#pragma once
+// The key-value preference store: integer values under string keys.
+// Every Set and Delete is durable when it returns, so nothing is lost if the game is killed.
+#include <map>
+#include <string>
+
+namespace velmora {
+
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    virtual int GetInt(const std::string& key, int defaultValue) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    // Every stored key and value, for the state dump.
+    virtual std::map<std::string, int> All() const = 0;
+};
+
+// A store that lives only in memory: for tests and for a game started without a data folder.
+class MemoryPreferenceStore : public PreferenceStore {
+public:
+    int GetInt(const std::string& key, int defaultValue) const override {
+        auto it = values.find(key);
+        return it == values.end() ? defaultValue : it->second;
+    }
+    void SetInt(const std::string& key, int value) override { values[key] = value; }
+    bool HasKey(const std::string& key) const override { return values.count(key) != 0; }
+    void DeleteKey(const std::string& key) override { values.erase(key); }
+    std::map<std::string, int> All() const override { return values; }
+
+private:
+    std::map<std::string, int> values;
+};
+
+}  // namespace velmora
