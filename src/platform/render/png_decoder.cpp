@@ -1,0 +1,188 @@
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "platform/render/png_codec.h"
+
+namespace velmora {
+namespace {
+
+constexpr uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr uint32_t MAX_SIDE = 16384;
+constexpr uint64_t MAX_PIXELS = uint64_t(1) << 25;
+
+uint32_t GetU32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+struct Header {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint8_t colourType = 0;
+    int channels = 0;
+};
+
+struct Chunks {
+    Header header;
+    std::vector<uint8_t> palette;  // RGBA per entry
+    std::vector<uint8_t> data;     // all IDAT chunks joined
+};
+
+std::string ReadHeader(const uint8_t* p, uint32_t length, Header& h) {
+    if (length != 13) return "IHDR has length " + std::to_string(length) + ", expected 13";
+    h.width = GetU32(p);
+    h.height = GetU32(p + 4);
+    h.colourType = p[9];
+    static const int CHANNELS[7] = {1, 0, 3, 1, 2, 0, 4};
+    if (h.width == 0 || h.height == 0 || h.width > MAX_SIDE || h.height > MAX_SIDE ||
+        uint64_t(h.width) * h.height > MAX_PIXELS) {
+        return "unsupported size " + std::to_string(h.width) + "x" + std::to_string(h.height);
+    }
+    if (p[8] != 8) return "bit depth " + std::to_string(p[8]) + " is not supported (only 8)";
+    if (h.colourType > 6 || CHANNELS[h.colourType] == 0) {
+        return "unknown colour type " + std::to_string(h.colourType);
+    }
+    if (p[10] != 0 || p[11] != 0) return "unknown compression or filter method";
+    if (p[12] != 0) return "interlaced pictures are not supported";
+    h.channels = CHANNELS[h.colourType];
+    return "";
+}
+
+std::string ReadPalette(const uint8_t* p, uint32_t length, std::vector<uint8_t>& palette) {
+    if (length % 3 != 0 || length > 256 * 3) return "PLTE has a bad length";
+    palette.clear();
+    for (uint32_t i = 0; i < length; i += 3) palette.insert(palette.end(), {p[i], p[i + 1], p[i + 2], 255});
+    return "";
+}
+
+std::string ReadChunks(const std::vector<uint8_t>& bytes, Chunks& chunks) {
+    if (bytes.size() < 8 || !std::equal(PNG_SIGNATURE, PNG_SIGNATURE + 8, bytes.begin())) {
+        return "not a PNG file (bad signature)";
+    }
+    size_t at = 8;
+    bool seenHeader = false;
+    while (true) {
+        if (bytes.size() - at < 12) return "the file ends inside a chunk (truncated?)";
+        uint32_t length = GetU32(&bytes[at]);
+        if (length > bytes.size() - at - 12) return "a chunk runs past the end of the file";
+        const uint8_t* type = &bytes[at + 4];
+        const uint8_t* data = type + 4;
+        std::string name(reinterpret_cast<const char*>(type), 4);
+        if (libdeflate_crc32(0, type, length + 4) != GetU32(data + length)) {
+            return "chunk " + name + " at byte " + std::to_string(at) + " fails its checksum";
+        }
+        at += size_t(length) + 12;
+        if (!seenHeader && name != "IHDR") return "the first chunk is " + name + ", not IHDR";
+        std::string error;
+        if (name == "IHDR") {
+            error = ReadHeader(data, length, chunks.header);
+            seenHeader = true;
+        } else if (name == "PLTE") {
+            error = ReadPalette(data, length, chunks.palette);
+        } else if (name == "tRNS" && chunks.header.colourType == 3) {
+            for (uint32_t i = 0; i < length && i * 4 + 3 < chunks.palette.size(); ++i) {
+                chunks.palette[i * 4 + 3] = data[i];
+            }
+        } else if (name == "IDAT") {
+            chunks.data.insert(chunks.data.end(), data, data + length);
+        } else if (name == "IEND") {
+            return "";
+        }
+        if (!error.empty()) return error;
+    }
+}
+
+uint8_t Paeth(int a, int b, int c) {
+    int p = a + b - c;
+    int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// Undoes the per-row filters in place; raw holds rows of one filter byte and rowBytes bytes.
+std::string Unfilter(std::vector<uint8_t>& raw, size_t rowBytes, uint32_t rows, int bpp) {
+    for (uint32_t y = 0; y < rows; ++y) {
+        uint8_t* row = &raw[y * (rowBytes + 1)];
+        uint8_t filter = row[0];
+        uint8_t* cur = row + 1;
+        const uint8_t* up = y > 0 ? cur - (rowBytes + 1) : nullptr;
+        if (filter > 4) return "row " + std::to_string(y) + " has unknown filter " + std::to_string(filter);
+        for (size_t i = 0; i < rowBytes; ++i) {
+            int a = i >= size_t(bpp) ? cur[i - bpp] : 0;
+            int b = up ? up[i] : 0;
+            int c = up && i >= size_t(bpp) ? up[i - bpp] : 0;
+            switch (filter) {
+                case 1: cur[i] = uint8_t(cur[i] + a); break;
+                case 2: cur[i] = uint8_t(cur[i] + b); break;
+                case 3: cur[i] = uint8_t(cur[i] + (a + b) / 2); break;
+                case 4: cur[i] = uint8_t(cur[i] + Paeth(a, b, c)); break;
+                default: break;
+            }
+        }
+    }
+    return "";
+}
+
+std::string ToRgba(const Chunks& chunks, const std::vector<uint8_t>& raw, RgbaImage& out) {
+    const Header& h = chunks.header;
+    if (h.colourType == 3 && chunks.palette.empty()) return "a palette picture without PLTE";
+    out.width = int(h.width);
+    out.height = int(h.height);
+    out.pixels.resize(size_t(h.width) * h.height * 4);
+    size_t rowBytes = size_t(h.width) * h.channels;
+    uint8_t* dst = out.pixels.data();
+    for (uint32_t y = 0; y < h.height; ++y) {
+        const uint8_t* p = &raw[y * (rowBytes + 1) + 1];
+        for (uint32_t x = 0; x < h.width; ++x, p += h.channels, dst += 4) {
+            switch (h.colourType) {
+                case 0: dst[0] = dst[1] = dst[2] = p[0]; dst[3] = 255; break;
+                case 2: dst[0] = p[0]; dst[1] = p[1]; dst[2] = p[2]; dst[3] = 255; break;
+                case 3:
+                    if (size_t(p[0]) * 4 >= chunks.palette.size()) return "a palette index is out of range";
+                    std::copy_n(&chunks.palette[p[0] * 4], 4, dst);
+                    break;
+                case 4: dst[0] = dst[1] = dst[2] = p[0]; dst[3] = p[1]; break;
+                default: std::copy_n(p, 4, dst); break;
+            }
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+PngImage DecodePng(const std::vector<uint8_t>& bytes) {
+    Chunks chunks;
+    if (std::string error = ReadChunks(bytes, chunks); !error.empty()) return {{}, error};
+    const Header& h = chunks.header;
+    size_t rowBytes = size_t(h.width) * h.channels;
+    std::vector<uint8_t> raw(size_t(h.height) * (rowBytes + 1));
+    std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater) return {{}, "cannot start the decompressor"};
+    if (libdeflate_zlib_decompress(inflater.get(), chunks.data.data(), chunks.data.size(),
+                                   raw.data(), raw.size(), nullptr) != LIBDEFLATE_SUCCESS) {
+        return {{}, "the picture data is damaged or does not match the declared size"};
+    }
+    if (std::string error = Unfilter(raw, rowBytes, h.height, h.channels); !error.empty()) {
+        return {{}, error};
+    }
+    PngImage result;
+    result.error = ToRgba(chunks, raw, result.image);
+    if (!result.error.empty()) result.image = {};
+    return result;
+}
+
+PngImage ReadPngFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {{}, path + ": cannot open the file"};
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    PngImage decoded = DecodePng(bytes);
+    if (!decoded.error.empty()) decoded.error = path + ": " + decoded.error;
+    return decoded;
+}
+
+}  // namespace velmora

@@ -1,0 +1,242 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/render/fill_geometry.h"
+
+namespace velmora {
+namespace {
+
+Uint8 ToByte(float channel) {
+    return Uint8(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+void ApplyTint(SDL_Texture* texture, Rgba tint, bool colour) {
+    if (colour) {
+        SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    } else {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    }
+    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+}
+
+bool Drawable(PixelRect rect, float alpha) { return rect.w > 0 && rect.h > 0 && alpha > 0; }
+
+SDL_FRect ToSdl(PixelRect r) { return {r.x, r.y, r.w, r.h}; }
+
+float AlignedOffset(float space, float used, int place) {
+    // place: 0 start, 1 middle, 2 end
+    return place == 0 ? 0 : place == 1 ? std::floor((space - used) / 2) : space - used;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* r, SDL_Surface* s, bool isSoftware, const RendererOptions& options)
+    : renderer(r), surface(s), software(isSoftware) {
+    svgs = std::make_unique<SvgCache>(renderer, options.contentRoot, options.svgBudgetBytes);
+    bool rooted = options.contentRoot.empty() || options.fontFile.starts_with('/');
+    std::string font = rooted ? options.fontFile : options.contentRoot + "/" + options.fontFile;
+    texts = std::make_unique<TextCache>(renderer, font);
+}
+
+std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const RendererOptions& options,
+                                              std::string& error) {
+    const Uint32 accelerated =
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    bool isSoftware = false;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, accelerated);
+    if (!r) {
+        Log::Info("render", std::string("no accelerated renderer (") + SDL_GetError() +
+                                "), drawing in software");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        isSoftware = true;
+    }
+    if (!r) {
+        error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0) {
+        isSoftware = isSoftware || (info.flags & SDL_RENDERER_SOFTWARE);
+        Log::Info("render", std::string("renderer: ") + info.name);
+    }
+    return std::unique_ptr<Renderer>(new Renderer(r, nullptr, isSoftware, options));
+}
+
+std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height, const RendererOptions& options,
+                                              std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "off-screen size must be positive, got " + std::to_string(width) + "x" +
+                std::to_string(height);
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (!r) {
+        error = std::string("cannot create an off-screen renderer: ") + SDL_GetError();
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(r, s, true, options));
+}
+
+Renderer::~Renderer() {
+    texts.reset();
+    svgs.reset();
+    for (auto& [id, target] : targets) SDL_DestroyTexture(target.texture);
+    SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+int Renderer::OutputWidth() const {
+    if (!current.IsScreen()) return targets.at(current.value).width;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return w;
+}
+
+int Renderer::OutputHeight() const {
+    if (!current.IsScreen()) return targets.at(current.value).height;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return h;
+}
+
+void Renderer::BeginFrame(Rgba clear) {
+    SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                           ToByte(clear.a));
+    SDL_RenderClear(renderer);
+}
+
+void Renderer::DrawSprite(const std::string& svgPath, PixelRect dst, Rgba tint, bool flipX) {
+    if (!Drawable(dst, tint.a)) return;
+    SDL_Texture* texture = svgs->Texture(svgPath, dst.w, dst.h);
+    if (!texture) return;
+    ApplyTint(texture, tint, !svgs->IsPlaceholder(texture));
+    SDL_FRect d = ToSdl(dst);
+    if (flipX) {
+        SDL_RenderCopyExF(renderer, texture, nullptr, &d, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    } else {
+        SDL_RenderCopyF(renderer, texture, nullptr, &d);
+    }
+}
+
+void Renderer::DrawFilled(const std::string& svgPath, PixelRect dst, Rgba tint, float fillAmount,
+                          FillMethod method, FillOrigin origin) {
+    if (!Drawable(dst, tint.a)) return;
+    FilledPart part = ComputeFilledPart(dst, fillAmount, method, origin);
+    if (part.empty) return;
+    // The raster is made for the whole rectangle, so a growing bar keeps one texture.
+    SDL_Texture* texture = svgs->Texture(svgPath, dst.w, dst.h);
+    if (!texture) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    int x0 = int(std::lround(part.source.x * tw));
+    int y0 = int(std::lround(part.source.y * th));
+    int x1 = int(std::lround((part.source.x + part.source.w) * tw));
+    int y1 = int(std::lround((part.source.y + part.source.h) * th));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    ApplyTint(texture, tint, !svgs->IsPlaceholder(texture));
+    SDL_FRect d = ToSdl(part.destination);
+    SDL_RenderCopyF(renderer, texture, &src, &d);
+}
+
+void Renderer::DrawRect(PixelRect rect, Rgba color) {
+    if (!Drawable(rect, color.a)) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                           ToByte(color.a));
+    SDL_FRect r = ToSdl(rect);
+    SDL_RenderFillRectF(renderer, &r);
+}
+
+void Renderer::DrawText(const std::string& text, PixelRect rect, const TextStyle& style) {
+    if (style.color.a <= 0 || text.empty()) return;
+    int wrapWidth = style.wrap ? std::max(1, int(rect.w)) : 0;
+    const TextCache::Run* run =
+        texts->Get(text, int(std::lround(style.sizePx)), wrapWidth, style.align);
+    if (!run) return;
+    float x = rect.x + AlignedOffset(rect.w, float(run->width), int(style.align));
+    float y = rect.y + AlignedOffset(rect.h, float(run->height), int(style.verticalAlign));
+    ApplyTint(run->texture, style.color, true);
+    SDL_FRect d{std::round(x), std::round(y), float(run->width), float(run->height)};
+    SDL_RenderCopyF(renderer, run->texture, nullptr, &d);
+}
+
+void Renderer::SetClip(std::optional<PixelRect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    int x0 = int(std::floor(clip->x)), y0 = int(std::floor(clip->y));
+    int x1 = int(std::ceil(clip->x + clip->w)), y1 = int(std::ceil(clip->y + clip->h));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer, &r);
+}
+
+void Renderer::EndFrame() {
+    if (!surface) SDL_RenderPresent(renderer);
+}
+
+RenderTargetId Renderer::CreateTarget(int width, int height) {
+    SDL_Texture* texture =
+        width > 0 && height > 0
+            ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                width, height)
+            : nullptr;
+    if (!texture) {
+        Log::Warning("render", "cannot create a " + std::to_string(width) + "x" +
+                                   std::to_string(height) + " target: " + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    uint32_t id = nextTargetId++;
+    targets[id] = {texture, width, height};
+    // A fresh target's pixels are undefined in SDL; clear them so nothing old shows through.
+    RenderTargetId previous = current;
+    SetTarget({id});
+    BeginFrame({0, 0, 0, 0});
+    SetTarget(previous);
+    return {id};
+}
+
+void Renderer::DestroyTarget(RenderTargetId target) {
+    auto found = targets.find(target.value);
+    if (found == targets.end()) return;
+    if (current.value == target.value) SetTarget({});
+    SDL_DestroyTexture(found->second.texture);
+    targets.erase(found);
+}
+
+bool Renderer::SetTarget(RenderTargetId target) {
+    SDL_Texture* texture = nullptr;
+    if (!target.IsScreen()) {
+        auto found = targets.find(target.value);
+        if (found == targets.end()) return false;
+        texture = found->second.texture;
+    }
+    if (SDL_SetRenderTarget(renderer, texture) != 0) {
+        Log::Warning("render", std::string("cannot switch the render target: ") + SDL_GetError());
+        return false;
+    }
+    current = target;
+    return true;
+}
+
+RgbaImage Renderer::ReadPixels() {
+    RgbaImage image;
+    image.width = OutputWidth();
+    image.height = OutputHeight();
+    image.pixels.resize(size_t(image.width) * image.height * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             image.width * 4) != 0) {
+        Log::Warning("render", std::string("cannot read the pixels back: ") + SDL_GetError());
+        return {};
+    }
+    return image;
+}
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+#pragma once
+// Draws the game through SDL's renderer API, in draw items that know nothing of the scene graph.
+// A renderer draws into a window (accelerated with vsync where the machine has it, else SDL's
+// software backend) or, for headless runs and tests, into an off-screen picture with the
+// software backend. Items are drawn in call order onto the current target: the screen or an
+// off-screen target made with CreateTarget.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/render_types.h"
+#include "platform/render/svg_cache.h"
+#include "platform/render/text_cache.h"
+
+namespace velmora {
+
+struct RendererOptions {
+    std::string contentRoot = "content";                  // art paths are relative to it
+    std::string fontFile = "fonts/ComicNeue-Regular.otf";  // relative to contentRoot, or absolute
+    size_t svgBudgetBytes = SvgCache::DEFAULT_BUDGET_BYTES;
+};
+
+// Names an off-screen target; the default value names the screen. Reads as gone once destroyed.
+struct RenderTargetId {
+    uint32_t value = 0;
+    bool IsScreen() const { return value == 0; }
+};
+
+class Renderer {
+public:
+    // For a window the caller created (and keeps alive longer than the renderer); null and a
+    // message in error when SDL can make no renderer for it.
+    static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, const RendererOptions& options,
+                                               std::string& error);
+    // An off-screen picture of width x height pixels drawn by the software backend.
+    static std::unique_ptr<Renderer> Offscreen(int width, int height,
+                                               const RendererOptions& options, std::string& error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool IsSoftware() const { return software; }
+    // Size in pixels of the current target.
+    int OutputWidth() const;
+    int OutputHeight() const;
+
+    // Clears the whole current target (clip rectangle included) to the colour.
+    void BeginFrame(Rgba clearColor);
+    // The picture stretched over dst, colour and alpha multiplied by tint, mirrored if flipX.
+    void DrawSprite(const std::string& svgPath, PixelRect dst, Rgba tint, bool flipX = false);
+    // The first fillAmount (0..1) of the picture from the origin edge, cut rather than squeezed.
+    void DrawFilled(const std::string& svgPath, PixelRect dst, Rgba tint, float fillAmount,
+                    FillMethod method, FillOrigin origin);
+    void DrawRect(PixelRect rect, Rgba color);
+    // The text placed in rect by the style's alignment; lines wrap at rect.w when style.wrap.
+    void DrawText(const std::string& text, PixelRect rect, const TextStyle& style);
+    // Later items draw only inside clip (output pixels); std::nullopt draws everywhere again.
+    void SetClip(std::optional<PixelRect> clip);
+    // Shows the frame in the window; nothing for an off-screen renderer.
+    void EndFrame();
+
+    // A new off-screen target with transparent black pixels; the screen's id when none can be made.
+    RenderTargetId CreateTarget(int width, int height);
+    // Frees the target; if it was current, drawing goes to the screen again.
+    void DestroyTarget(RenderTargetId target);
+    // Makes later items and ReadPixels use the target; false (nothing changed) for a gone target.
+    bool SetTarget(RenderTargetId target);
+    RenderTargetId CurrentTarget() const { return current; }
+    // The current target's pixels as they are now.
+    RgbaImage ReadPixels();
+
+    SvgCache& Svgs() { return *svgs; }
+    TextCache& Texts() { return *texts; }
+
+private:
+    struct Target {
+        SDL_Texture* texture;
+        int width;
+        int height;
+    };
+
+    Renderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software,
+             const RendererOptions& options);
+
+    SDL_Renderer* renderer;
+    SDL_Surface* surface;  // the picture of an off-screen renderer, else null
+    bool software;
+    std::unique_ptr<SvgCache> svgs;
+    std::unique_ptr<TextCache> texts;
+    std::unordered_map<uint32_t, Target> targets;
+    uint32_t nextTargetId = 1;
+    RenderTargetId current;
+};
+
+}  // namespace velmora

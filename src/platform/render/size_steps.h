@@ -1,0 +1,14 @@
+#pragma once
+// Sizes at which art is rasterised. A drawn size is rounded up to the next step so that a sprite
+// whose size changes a little every frame (a pulsing hint, a scale animation) reuses one raster.
+// Steps are eight per octave: from 2^k to 2^(k+1) pixels the step is 2^k / 8, never below 16 px,
+// so a raster is at most 12.5 % larger than what is drawn (16 px at the small end).
+namespace velmora {
+
+inline constexpr int MIN_RASTER_STEP = 16;
+inline constexpr int MAX_RASTER_SIZE = 4096;
+
+// The raster size for a drawn size in pixels: at least 1, at most MAX_RASTER_SIZE.
+int SteppedRasterSize(float drawnPx);
+
+}  // namespace velmora

@@ -1,0 +1,128 @@
+#include "platform/render/svg_cache.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/render/size_steps.h"
+
+namespace velmora {
+namespace {
+
+constexpr int PLACEHOLDER_SIZE = 64;
+constexpr int PLACEHOLDER_CELL = 8;
+constexpr uint32_t PLACEHOLDER_MAGENTA = 0xffff00ff;
+constexpr uint32_t PLACEHOLDER_DARK = 0xff202020;
+
+std::string CacheKey(const std::string& path, PixelSize size) {
+    return path + '\n' + std::to_string(size.width) + 'x' + std::to_string(size.height);
+}
+
+SDL_Texture* UploadArgb(SDL_Renderer* renderer, const uint32_t* argb, int w, int h) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, argb, w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace
+
+SvgCache::SvgCache(SDL_Renderer* r, std::string root, size_t budget)
+    : renderer(r), contentRoot(std::move(root)), budgetBytes(budget) {
+    SDL_RendererInfo info{};
+    maxTextureSize = MAX_RASTER_SIZE;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
+        maxTextureSize = std::min({maxTextureSize, info.max_texture_width, info.max_texture_height});
+    }
+}
+
+SvgCache::~SvgCache() {
+    for (auto& entry : entries) SDL_DestroyTexture(entry.texture);
+    if (placeholder) SDL_DestroyTexture(placeholder);
+}
+
+SDL_Texture* SvgCache::Texture(const std::string& path, float widthPx, float heightPx) {
+    const SvgDocument* doc = Document(path);
+    if (!doc) return Placeholder();
+    PixelSize size{std::min(SteppedRasterSize(widthPx), maxTextureSize),
+                   std::min(SteppedRasterSize(heightPx), maxTextureSize)};
+    auto found = byKey.find(CacheKey(path, size));
+    if (found != byKey.end()) {
+        entries.splice(entries.begin(), entries, found->second);
+        return found->second->texture;
+    }
+    SDL_Texture* texture = Rasterise(path, *doc, size);
+    return texture ? texture : Placeholder();
+}
+
+std::optional<PixelSize> SvgCache::IntrinsicSize(const std::string& path) {
+    const SvgDocument* doc = Document(path);
+    if (!doc) return std::nullopt;
+    return PixelSize{doc->Width(), doc->Height()};
+}
+
+const SvgDocument* SvgCache::Document(const std::string& path) {
+    auto found = documents.find(path);
+    if (found != documents.end()) return found->second.get();
+    std::string error;
+    std::string file = contentRoot.empty() ? path : contentRoot + "/" + path;
+    auto doc = SvgDocument::Load(file, error);
+    if (!doc) WarnOnce(path, error);
+    // A failed file is remembered as null, so it is neither parsed nor reported again.
+    return documents.emplace(path, std::move(doc)).first->second.get();
+}
+
+SDL_Texture* SvgCache::Rasterise(const std::string& path, const SvgDocument& doc, PixelSize size) {
+    SvgRaster raster;
+    std::string error;
+    if (!doc.Rasterise(size.width, size.height, raster, error)) {
+        WarnOnce(path, path + ": " + error);
+        return nullptr;
+    }
+    ++rasterCount;
+    SDL_Texture* texture = UploadArgb(renderer, raster.argb.data(), size.width, size.height);
+    if (!texture) {
+        WarnOnce(path, path + ": cannot make a texture: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    size_t bytes = size_t(size.width) * size.height * 4;
+    entries.push_front({CacheKey(path, size), texture, bytes});
+    byKey[entries.front().key] = entries.begin();
+    textureBytes += bytes;
+    EvictBeyondBudget();
+    return texture;
+}
+
+void SvgCache::EvictBeyondBudget() {
+    // The newest entry always stays, even when it alone is over the budget.
+    while (textureBytes > budgetBytes && entries.size() > 1) {
+        Entry& oldest = entries.back();
+        SDL_DestroyTexture(oldest.texture);
+        textureBytes -= oldest.bytes;
+        byKey.erase(oldest.key);
+        entries.pop_back();
+    }
+}
+
+SDL_Texture* SvgCache::Placeholder() {
+    if (placeholder) return placeholder;
+    std::vector<uint32_t> pixels(PLACEHOLDER_SIZE * PLACEHOLDER_SIZE);
+    for (int y = 0; y < PLACEHOLDER_SIZE; ++y) {
+        for (int x = 0; x < PLACEHOLDER_SIZE; ++x) {
+            bool odd = ((x / PLACEHOLDER_CELL) + (y / PLACEHOLDER_CELL)) % 2;
+            pixels[y * PLACEHOLDER_SIZE + x] = odd ? PLACEHOLDER_DARK : PLACEHOLDER_MAGENTA;
+        }
+    }
+    placeholder = UploadArgb(renderer, pixels.data(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+    if (placeholder) SDL_SetTextureScaleMode(placeholder, SDL_ScaleModeNearest);
+    return placeholder;
+}
+
+void SvgCache::WarnOnce(const std::string& path, const std::string& message) {
+    if (warned.insert(path).second) Log::Warning("render", message);
+}
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+#pragma once
+// SVG art as SDL textures: each file is parsed once and rasterised at stepped sizes (see
+// size_steps.h), cached by (file, stepped size) with a least-recently-used bound on texture
+// memory. A file that is missing or cannot be drawn is reported once in the log and drawn as a
+// magenta checker, so a broken picture is visible without stopping the game.
+#include <SDL.h>
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/render/svg_document.h"
+
+namespace velmora {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+class SvgCache {
+public:
+    static constexpr size_t DEFAULT_BUDGET_BYTES = size_t(256) << 20;
+
+    // Paths given to the cache are relative to contentRoot. The renderer must outlive the cache.
+    SvgCache(SDL_Renderer* renderer, std::string contentRoot,
+             size_t budgetBytes = DEFAULT_BUDGET_BYTES);
+    ~SvgCache();
+    SvgCache(const SvgCache&) = delete;
+    SvgCache& operator=(const SvgCache&) = delete;
+
+    // A texture of the picture for drawing at about width x height pixels, or the placeholder.
+    // The texture belongs to the cache and stays valid until the next call of Texture().
+    SDL_Texture* Texture(const std::string& path, float widthPx, float heightPx);
+
+    // The picture's declared size in pixels; empty when the file is missing or malformed.
+    std::optional<PixelSize> IntrinsicSize(const std::string& path);
+
+    // True when the texture is the placeholder for a broken file.
+    bool IsPlaceholder(SDL_Texture* texture) const { return texture == placeholder; }
+
+    // How many rasters were made since the cache was created (for tests and benchmarks).
+    size_t RasterCount() const { return rasterCount; }
+    size_t TextureBytes() const { return textureBytes; }
+    size_t CachedTextureCount() const { return entries.size(); }
+
+private:
+    struct Entry {
+        std::string key;
+        SDL_Texture* texture;
+        size_t bytes;
+    };
+
+    const SvgDocument* Document(const std::string& path);
+    SDL_Texture* Rasterise(const std::string& path, const SvgDocument& doc, PixelSize size);
+    SDL_Texture* Placeholder();
+    void EvictBeyondBudget();
+    void WarnOnce(const std::string& path, const std::string& message);
+
+    SDL_Renderer* renderer;
+    std::string contentRoot;
+    size_t budgetBytes;
+    int maxTextureSize;
+    std::unordered_map<std::string, std::unique_ptr<SvgDocument>> documents;
+    std::unordered_set<std::string> warned;
+    std::list<Entry> entries;  // most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> byKey;
+    SDL_Texture* placeholder = nullptr;
+    size_t textureBytes = 0;
+    size_t rasterCount = 0;
+};
+
+}  // namespace velmora
