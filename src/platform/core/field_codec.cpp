@@ -1,0 +1,47 @@
+#include "platform/core/field_codec.h"
+
+#include <cstdio>
+
+namespace velmora {
+
+std::string ReadFloats(const nlohmann::json& j, float* out, size_t minCount, size_t maxCount) {
+    if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
+        return "expected an array of " + std::to_string(minCount) +
+               (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers";
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return "item " + std::to_string(i) + " is not a number";
+        out[i] = j[i].get<float>();
+    }
+    return {};
+}
+
+std::string FieldCodec<Color>::Read(const nlohmann::json& j, Color& c, const ResolveContext&) {
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        unsigned r, g, b, a = 255;
+        bool ok = (s.size() == 7 && std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) ||
+                  (s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
+        if (!ok) return "expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"";
+        c = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return {};
+    }
+    c.a = 1;
+    return ReadFloats(j, &c.r, 3, 4);
+}
+
+std::string FieldCodec<Template>::Read(const nlohmann::json& j, Template& t, const ResolveContext& ctx) {
+    t.object = nullptr;
+    if (j.is_null()) return {};
+    if (!j.is_string()) return "expected a template name";
+    GameObject* found = ctx.findTemplate ? ctx.findTemplate(j.get<std::string>()) : nullptr;
+    if (!found) return "no template \"" + j.get<std::string>() + "\" in the scene";
+    t.object = found;
+    return {};
+}
+
+nlohmann::json FieldCodec<Template>::Write(const Template& t) {
+    GameObject* o = t.object.Get();
+    return o ? nlohmann::json(o->Name()) : nlohmann::json();
+}
+
+}  // namespace velmora

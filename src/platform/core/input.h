@@ -1,0 +1,42 @@
+#pragma once
+// The pointer (mouse and touch alike) and the back key (Escape, the Android back button).
+// The front end queues what happened between frames; the engine hands it out in the frame's
+// pointer phase, in the order it happened, so a tap shorter than a frame still presses and
+// releases.
+#include <deque>
+
+#include "platform/core/math.h"
+
+namespace velmora {
+
+class Input {
+public:
+    // Called by the front end or the headless runner; positions in screen pixels, y down.
+    void QueuePointerDown(Vec2 screen);
+    void QueuePointerMove(Vec2 screen);
+    void QueuePointerUp(Vec2 screen);
+    void QueueBackKey() { backQueued = true; }
+
+    // True during the one frame after the back key was pressed.
+    bool GetBackKeyDown() const { return backDown; }
+    bool PointerHeld() const { return held; }
+    Vec2 PointerPosition() const { return position; }
+
+    enum class EventKind { Down, Move, Up };
+    struct Event {
+        EventKind kind;
+        Vec2 position;
+    };
+    // For the engine: begins a frame's input and takes its pointer events.
+    void BeginFrame();
+    bool NextEvent(Event& out);
+
+private:
+    std::deque<Event> queued;
+    Vec2 position;
+    bool held = false;
+    bool backQueued = false;
+    bool backDown = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,101 @@
+#include "platform/core/physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+
+namespace velmora {
+namespace {
+
+enum class ContactEvent { Begins, Lasts, Ends };
+
+void Deliver(Collider2D& self, Collider2D& other, ContactEvent event) {
+    GameObject* obj = self.gameObject();
+    if (!obj) return;
+    for (auto& c : std::vector(obj->Components())) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || !b->IsActiveAndEnabled()) continue;
+        switch (event) {
+            case ContactEvent::Begins: b->OnTriggerEnter(other); break;
+            case ContactEvent::Lasts: b->OnTriggerStay(other); break;
+            case ContactEvent::Ends: b->OnTriggerExit(other); break;
+        }
+    }
+}
+
+struct PendingEvent {
+    std::shared_ptr<Object> a, b;
+    ContactEvent kind;
+};
+
+void DeliverBoth(const PendingEvent& e) {
+    auto& a = static_cast<Collider2D&>(*e.a);
+    auto& b = static_cast<Collider2D&>(*e.b);
+    Deliver(a, b, e.kind);
+    Deliver(b, a, e.kind);
+}
+
+}  // namespace
+
+Rect BoxCollider2D::WorldBox() const {
+    GameObject* obj = gameObject();
+    Vec3 p = obj->Position();
+    Vec3 s = obj->LossyScale();
+    float w = size.x * std::fabs(s.x), h = size.y * std::fabs(s.y);
+    float cx = p.x + offset.x * s.x, cy = p.y + offset.y * s.y;
+    return {cx - w / 2, cy - h / 2, w, h};
+}
+
+void Physics2D::Step(const std::vector<Collider2D*>& colliders) {
+    std::vector<Rect> boxes;
+    boxes.reserve(colliders.size());
+    for (Collider2D* c : colliders) boxes.push_back(c->WorldBox());
+
+    std::vector<Contact> now;
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        for (size_t j = i + 1; j < colliders.size(); ++j) {
+            Collider2D* a = colliders[i];
+            Collider2D* b = colliders[j];
+            if (!a->isTrigger && !b->isTrigger) continue;
+            if (a->gameObject() == b->gameObject()) continue;
+            if (!boxes[i].Overlaps(boxes[j])) continue;
+            if (a > b) std::swap(a, b);
+            now.push_back({a->weak_from_this(), b->weak_from_this(), a, b});
+        }
+    }
+
+    auto same = [](const Contact& x, const Contact& y) { return x.rawA == y.rawA && x.rawB == y.rawB; };
+    std::vector<PendingEvent> events;
+    for (const Contact& old : contacts) {
+        bool kept = std::any_of(now.begin(), now.end(), [&](const Contact& c) { return same(c, old); });
+        auto a = old.a.lock(), b = old.b.lock();
+        if (!kept && a && b) events.push_back({a, b, ContactEvent::Ends});
+    }
+    for (const Contact& c : now) {
+        bool existed = std::any_of(contacts.begin(), contacts.end(), [&](const Contact& o) { return same(c, o); });
+        events.push_back({c.a.lock(), c.b.lock(), existed ? ContactEvent::Lasts : ContactEvent::Begins});
+    }
+    contacts = std::move(now);
+    for (const PendingEvent& e : events) DeliverBoth(e);
+}
+
+void Physics2D::Forget(const Collider2D* collider) {
+    std::vector<PendingEvent> events;
+    std::erase_if(contacts, [&](const Contact& c) {
+        if (c.rawA != collider && c.rawB != collider) return false;
+        auto a = c.a.lock(), b = c.b.lock();
+        if (a && b) events.push_back({a, b, ContactEvent::Ends});
+        return true;
+    });
+    // The collider that goes is being destroyed: only its partner hears the contact end.
+    for (const PendingEvent& e : events) {
+        auto& a = static_cast<Collider2D&>(*e.a);
+        auto& b = static_cast<Collider2D&>(*e.b);
+        if (&a == collider) Deliver(b, a, ContactEvent::Ends);
+        else Deliver(a, b, ContactEvent::Ends);
+    }
+}
+
+}  // namespace velmora

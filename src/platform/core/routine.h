@@ -1,0 +1,94 @@
+#pragma once
+// Timed routines: C++20 coroutines owned by a behaviour.
+//
+//   Routine FillIt(float value) {
+//       while (bar->FillAmount() <= value) {
+//           co_await WaitForEndOfFrame{};
+//           ...
+//       }
+//   }
+//   StartRoutine(FillIt(0.5f));
+//
+// Starting a routine runs it at once up to its first wait. A routine resumes only in the frame
+// phase its wait names (see engine.h for the frame order) and ends when its body returns or when
+// its owner stops it (StopAllRoutines, the object deactivated or destroyed).
+#include <coroutine>
+#include <memory>
+
+namespace velmora {
+
+class AsyncSceneLoad;
+
+enum class WaitKind { None, EndOfFrame, NextFrame, Seconds, RealSeconds, SceneLoad };
+
+struct Wait {
+    WaitKind kind = WaitKind::None;
+    float seconds = 0;
+    std::shared_ptr<AsyncSceneLoad> load;
+};
+
+// Resumes at the end of the frame, after rendering; the same frame if started before then.
+struct WaitForEndOfFrame { Wait wait{WaitKind::EndOfFrame}; };
+// Resumes in the routine phase (after Update) of the next frame.
+struct WaitForNextFrame { Wait wait{WaitKind::NextFrame}; };
+// Resumes once this many seconds of game time have passed; stands still at time scale 0.
+struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : wait{WaitKind::Seconds, s} {}
+    Wait wait;
+};
+// Resumes once this many seconds of real time have passed, whatever the time scale.
+struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : wait{WaitKind::RealSeconds, s} {}
+    Wait wait;
+};
+// Resumes once a background scene load has switched scenes.
+struct WaitForSceneLoad {
+    explicit WaitForSceneLoad(std::shared_ptr<AsyncSceneLoad> l)
+        : wait{WaitKind::SceneLoad, 0, std::move(l)} {}
+    Wait wait;
+};
+
+class Routine {
+public:
+    struct promise_type {
+        Wait pending;
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+
+        template <class W>
+        auto await_transform(W w) {
+            pending = w.wait;
+            return std::suspend_always{};
+        }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& o) noexcept : handle(o.handle) { o.handle = nullptr; }
+    Routine& operator=(Routine&&) = delete;
+    ~Routine() {
+        if (handle) handle.destroy();
+    }
+    // Hands the coroutine frame to the scheduler, which destroys it.
+    Handle Release() {
+        Handle h = handle;
+        handle = nullptr;
+        return h;
+    }
+
+private:
+    explicit Routine(Handle h) : handle(h) {}
+    Handle handle;
+};
+
+// Names a started routine so that it can be stopped alone.
+struct RoutineId {
+    unsigned long long value = 0;
+    explicit operator bool() const { return value != 0; }
+};
+
+}  // namespace velmora

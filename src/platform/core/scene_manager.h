@@ -1,0 +1,110 @@
+#pragma once
+// The ordered scene list, scene loading and the scene-loaded notice.
+//
+// LoadScene replaces the active scene at the end of the frame in which it is asked for. A
+// background load builds the scene at once (it is "ready" with progress 0.9) and switches at the
+// start of the first frame after its activation is allowed. The new scene's behaviours are
+// created (Awake, OnEnable) at the start of the next frame, then every listener gets the
+// scene-loaded notice, then the behaviours start.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class Engine;
+class Scene;
+
+struct SceneInfo {
+    std::string name;
+    int buildIndex = -1;
+};
+
+// Builds a scene's objects; returns an error message, empty on success.
+using SceneBuilder = std::function<std::string(Scene&)>;
+
+struct SceneEntry {
+    std::string name;
+    SceneBuilder build;
+};
+
+class AsyncSceneLoad {
+public:
+    // 0.9 once built and held back, 1 once switched.
+    float Progress() const { return done ? 1.0f : (failed ? 0.0f : 0.9f); }
+    bool IsDone() const { return done; }
+    bool Failed() const { return failed; }
+    bool AllowSceneActivation() const { return allow; }
+    // Takes effect at the start of the next frame.
+    void SetAllowSceneActivation(bool value) { allow = value; }
+    const std::string& SceneName() const { return sceneName; }
+
+private:
+    friend class SceneManager;
+    std::string sceneName;
+    std::unique_ptr<Scene> built;
+    bool allow = true;
+    bool done = false;
+    bool failed = false;
+};
+
+// Unregisters its listener when it goes.
+class Connection {
+public:
+    Connection() = default;
+    explicit Connection(std::function<void()> disconnect) : disconnect(std::move(disconnect)) {}
+    Connection(Connection&& o) noexcept : disconnect(std::move(o.disconnect)) { o.disconnect = nullptr; }
+    Connection& operator=(Connection&& o) noexcept;
+    Connection(const Connection&) = delete;
+    ~Connection() { Disconnect(); }
+    void Disconnect();
+
+private:
+    std::function<void()> disconnect;
+};
+
+class SceneManager {
+public:
+    explicit SceneManager(Engine& engine) : engine(engine) {}
+    ~SceneManager();
+
+    void SetSceneList(std::vector<SceneEntry> list);
+    int SceneCount() const { return static_cast<int>(scenes.size()); }
+    // -1 when no scene of that name is in the list.
+    int IndexOf(const std::string& name) const;
+    std::string NameOf(int index) const;
+
+    SceneInfo ActiveScene() const;
+    // Both take effect at the end of this frame; an unknown name or number is logged and ignored.
+    void LoadScene(const std::string& name);
+    void LoadScene(int index);
+    std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
+    std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(int index);
+
+    // Called after each switch, once the new scene's behaviours are created.
+    Connection OnSceneLoaded(std::function<void(const SceneInfo&)> listener);
+
+private:
+    friend class Engine;
+    std::unique_ptr<Scene> Build(int index);
+    // Frame hooks, called by the engine.
+    std::unique_ptr<Scene> TakeAllowedBackgroundLoad();
+    std::unique_ptr<Scene> TakeRequestedLoad();
+    void NotifyLoaded();
+    void DropHeldBackLoads();
+
+    Engine& engine;
+    std::vector<SceneEntry> scenes;
+    int requested = -1;
+    std::vector<std::shared_ptr<AsyncSceneLoad>> background;
+    std::shared_ptr<AsyncSceneLoad> switching;  // the background load that switched this frame
+    struct Listener {
+        unsigned id;
+        std::function<void(const SceneInfo&)> fn;
+    };
+    std::shared_ptr<std::vector<Listener>> listeners = std::make_shared<std::vector<Listener>>();
+    unsigned nextListener = 1;
+};
+
+}  // namespace velmora

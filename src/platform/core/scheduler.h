@@ -1,0 +1,61 @@
+#pragma once
+// The routine and delayed-call scheduler behind Behaviour::StartRoutine and Invoke.
+// Internal to the engine; behaviours use the Behaviour methods.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/routine.h"
+#include "platform/core/time_state.h"
+
+namespace velmora {
+
+class Behaviour;
+
+class Scheduler {
+public:
+    explicit Scheduler(const TimeState& time) : time(time) {}
+    ~Scheduler();
+
+    RoutineId Start(Behaviour* owner, Routine routine);
+    void Stop(RoutineId id);
+    void StopAll(const Behaviour* owner);
+    // Resumes the routines whose wait of this kind is over (the frame's routine phase:
+    // next-frame and seconds waits; the end-of-frame phase: end-of-frame waits).
+    void ResumeTimed();
+    void ResumeEndOfFrame();
+    size_t RunningCount() const;
+
+    void Invoke(Behaviour* owner, float delay, std::function<void()> fn);
+    void CancelInvokes(const Behaviour* owner);
+    void RunDueInvokes();
+
+private:
+    struct Entry {
+        unsigned long long id;
+        Behaviour* owner;
+        Routine::Handle handle;
+        Wait wait;
+        long waitFrame = 0;  // frame in which the current wait began
+        double waitUntil = 0;  // game or real time at which a seconds wait ends
+        bool running = false;
+        bool dead = false;
+    };
+    struct DelayedCall {
+        Behaviour* owner;
+        double due;
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+    void Step(Entry& e);
+    void Kill(Entry& e);
+    bool IsDue(const Entry& e) const;
+    void Sweep();
+
+    const TimeState& time;
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<std::unique_ptr<DelayedCall>> calls;
+    unsigned long long nextId = 1;
+};
+
+}  // namespace velmora

@@ -1,0 +1,72 @@
+#include "platform/core/ui_input.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/core/engine.h"
+#include "platform/core/ui.h"
+#include "platform/core/ui_layout.h"
+
+namespace velmora {
+namespace {
+
+bool Inside(const Rect& r, Vec2 p) { return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h; }
+
+}  // namespace
+
+GameObject* UiInput::HitTest(Vec2 screen) {
+    // Canvases sort by layer and order; inside one, later in hierarchy order is in front.
+    GameObject* best = nullptr;
+    std::tuple<int, int, int> bestKey{0, 0, 0};
+    int index = 0;
+    engine.VisitLive([&](GameObject& o) {
+        ++index;
+        auto* image = o.GetComponent<Image>();
+        if (!image || !image->Enabled() || !image->raycastTarget) return;
+        const GameObject* canvasObject = CanvasOf(o);
+        if (!canvasObject) return;
+        Rect r = ScreenRect(engine.MainCamera(), o);
+        if (!Inside(r, screen)) return;
+        if (alphaAt && image->alphaHitTestMinimumThreshold > 0 && !image->sprite.empty()) {
+            float u = (screen.x - r.x) / r.w, v = (screen.y - r.y) / r.h;
+            if (alphaAt(image->sprite, u, v) < image->alphaHitTestMinimumThreshold) return;
+        }
+        auto* canvas = canvasObject->GetComponent<Canvas>();
+        std::tuple<int, int, int> key{engine.SortingLayerIndex(canvas->sortingLayer), canvas->sortingOrder, index};
+        if (!best || key > bestKey) {
+            best = &o;
+            bestKey = key;
+        }
+    });
+    return best;
+}
+
+Button* UiInput::ButtonAt(Vec2 screen) {
+    for (GameObject* o = HitTest(screen); o; o = o->Parent())
+        if (auto* b = o->GetComponent<Button>()) return b->Enabled() ? b : nullptr;
+    return nullptr;
+}
+
+bool UiInput::Handle(Input::EventKind kind, Vec2 screen) {
+    switch (kind) {
+        case Input::EventKind::Down: {
+            pressedButton = nullptr;
+            if (!HitTest(screen)) return false;
+            Button* b = ButtonAt(screen);
+            if (b && b->interactable) pressedButton = b;
+            return true;
+        }
+        case Input::EventKind::Move: return false;
+        case Input::EventKind::Up: {
+            Button* pressed = pressedButton.Get();
+            pressedButton = nullptr;
+            if (pressed && pressed->interactable && pressed->gameObject()->ActiveInHierarchy() &&
+                ButtonAt(screen) == pressed)
+                pressed->Click();
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace velmora

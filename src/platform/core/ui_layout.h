@@ -1,0 +1,20 @@
+#pragma once
+// Where user-interface objects sit: their rectangle on the canvas and on the screen.
+#include <vector>
+
+#include "platform/core/camera.h"
+#include "platform/core/game_object.h"
+
+namespace velmora {
+
+class Canvas;
+
+// The canvas the object is drawn on, or nullptr for a world object.
+const GameObject* CanvasOf(const GameObject& object);
+// The object's rectangle in reference pixels (x, y: lower-left, origin at the canvas centre).
+Rect CanvasRect(const GameObject& object);
+// The rectangle in screen pixels (x, y: top-left, y down), for UI and world objects alike;
+// empty when the object has no size (no RectTransform, sprite or collider).
+Rect ScreenRect(const Camera& camera, const GameObject& object);
+
+}  // namespace velmora
