@@ -24,7 +24,11 @@ void ApplyTint(SDL_Texture* texture, Rgba tint, bool colour) {
 
 bool Drawable(PixelRect rect, float alpha) { return rect.w > 0 && rect.h > 0 && alpha > 0; }
 
-SDL_FRect ToSdl(PixelRect r) { return {r.x, r.y, r.w, r.h}; }
+// Edges snap to whole pixels, so the software and accelerated backends agree on where they fall.
+SDL_FRect ToSdl(PixelRect r) {
+    float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
 
 float AlignedOffset(float space, float used, int place) {
     // place: 0 start, 1 middle, 2 end

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -36,6 +37,36 @@ bool Near(std::array<int, 4> actual, std::array<int, 4> expected, int tolerance)
         if (std::abs(actual[i] - expected[i]) > tolerance) return false;
     }
     return true;
+}
+
+InkBox FindInk(const RgbaImage& image, std::array<int, 4> background, int tolerance) {
+    int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (Near(PixelAt(image, x, y), background, tolerance)) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+ImageDifference Compare(const RgbaImage& a, const RgbaImage& b, int threshold) {
+    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size()) {
+        return {255, 1};
+    }
+    uint64_t total = 0, over = 0;
+    for (size_t i = 0; i < a.pixels.size(); i += 4) {
+        int worst = 0;
+        for (size_t c = 0; c < 4; ++c) {
+            int d = std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c]));
+            total += d;
+            worst = std::max(worst, d);
+        }
+        over += worst > threshold;
+    }
+    double pixels = double(a.pixels.size() / 4);
+    return {double(total) / (pixels * 4), double(over) / pixels};
 }
 
 }  // namespace velmora::test

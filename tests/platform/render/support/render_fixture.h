@@ -20,4 +20,17 @@ std::array<int, 4> PixelAt(const RgbaImage& image, int x, int y);
 // True when every channel is within tolerance of the expected colour.
 bool Near(std::array<int, 4> actual, std::array<int, 4> expected, int tolerance = 3);
 
+// The smallest rectangle holding every pixel that differs from the background; w = 0 if none.
+struct InkBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+InkBox FindInk(const RgbaImage& image, std::array<int, 4> background, int tolerance = 40);
+
+struct ImageDifference {
+    double meanAbsolute = 0;  // mean over all channels of all pixels, 0..255
+    double shareOver = 0;     // share of pixels with a channel off by more than the threshold
+};
+// Compares two pictures of the same size; both figures are 255 / 1 when the sizes differ.
+ImageDifference Compare(const RgbaImage& a, const RgbaImage& b, int threshold = 24);
+
 }  // namespace velmora::test
