@@ -1,0 +1,73 @@
+#pragma once
+// What both devices share: the clip list, voice ids over a fixed set of channels, and the
+// pause rules. A backend only starts, holds, changes and ends sound on a channel, so the
+// silent device answers every question exactly as the sound card's does.
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_device.h"
+#include "platform/audio/clip_header.h"
+
+namespace velmora {
+
+class ChannelDevice : public AudioDevice {
+  public:
+    ClipResult LoadClip(const std::string& path) override;
+    double ClipLength(ClipId clip) const override;
+    std::string ClipPath(ClipId clip) const override;
+
+    VoiceId Play(ClipId clip, bool loop, float volume) override;
+    void Stop(VoiceId voice) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void SetLoop(VoiceId voice, bool loop) override;
+    bool IsPlaying(VoiceId voice) const override;
+    bool IsPaused(VoiceId voice) const override;
+    std::vector<VoiceInfo> Voices() const override;
+    void StopAll() override;
+    void PauseAll() override;
+    void ResumeAll() override;
+    void Advance(double seconds) override;
+
+  protected:
+    explicit ChannelDevice(std::filesystem::path contentRoot);
+
+    const ClipHeader& Header(ClipId clip) const;
+
+    // Prepares the clip's sound from its file; false with a reason when it cannot be played.
+    virtual bool DecodeClip(ClipId clip, const std::vector<uint8_t>& bytes, std::string& error) = 0;
+    // Starts the clip on a free channel, held (not sounding yet) when held is set.
+    virtual bool StartChannel(int channel, ClipId clip, bool loop, float volume, bool held) = 0;
+    virtual void HaltChannel(int channel) = 0;
+    virtual void HoldChannel(int channel, bool held) = 0;
+    virtual void SetChannelVolume(int channel, float volume) = 0;
+    virtual void SetChannelLoop(int channel, bool loop) = 0;
+    // True once the channel's sound has run out by itself.
+    virtual bool ChannelEnded(int channel) const = 0;
+    virtual void AdvanceChannels(double seconds) = 0;
+
+  private:
+    struct Clip {
+        std::string path;
+        ClipHeader header;
+    };
+    using Slot = VoiceInfo;  // an empty voice id marks a free channel
+
+    // The channel of a voice that has not ended, or -1.
+    int FindChannel(VoiceId voice) const;
+    int FreeChannel();
+    void Release(int channel);
+
+    std::filesystem::path root;
+    std::vector<Clip> clips;  // clip id n is clips[n - 1]
+    std::map<std::string, ClipId> clipsByPath;
+    std::array<Slot, CHANNEL_COUNT> slots;
+    uint64_t nextVoice = 1;
+    bool allPaused = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,184 @@
+#include "platform/audio/sdl_audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/core/log.h"
+
+namespace velmora {
+
+// Where a channel is in its clip, shared with the mixer thread. The mixer plays every chunk
+// looped; this track decides where a voice ends, so looping can be switched either way while
+// the voice sounds and a voice ends on the exact sample its clip does.
+struct SdlChannelTrack {
+    std::atomic<uint64_t> mixedBytes{0};
+    std::atomic<uint64_t> clipBytes{0};
+    std::atomic<bool> loop{false};
+    std::atomic<bool> ended{true};
+};
+
+namespace {
+
+constexpr int OUTPUT_RATE = 48000;
+constexpr int OUTPUT_CHANNELS = 2;
+constexpr int OUTPUT_BUFFER_FRAMES = 1024;
+// The mixer runs signed 16-bit samples, whose silence is zero.
+constexpr uint16_t OUTPUT_FORMAT = AUDIO_S16SYS;
+
+bool deviceOpen = false;
+
+// On the mixer thread, for each piece of the channel's clip it takes: counts the bytes and,
+// when a voice that does not loop reaches the end of its pass, silences what follows.
+void SDLCALL TrackChannel(int, void* stream, int length, void* data) {
+    auto& track = *static_cast<SdlChannelTrack*>(data);
+    auto* samples = static_cast<uint8_t*>(stream);
+    if (track.ended.load()) {
+        std::memset(samples, 0, size_t(length));
+        return;
+    }
+    uint64_t mixed = track.mixedBytes.load();
+    uint64_t clipBytes = track.clipBytes.load();
+    uint64_t leftInPass = clipBytes - mixed % clipBytes;
+    if (!track.loop.load() && uint64_t(length) >= leftInPass) {
+        std::memset(samples + leftInPass, 0, size_t(length - leftInPass));
+        track.ended.store(true);
+    }
+    track.mixedBytes.store(mixed + uint64_t(length));
+}
+
+// The mixer marks a channel paused with the clock's milliseconds, so a pause in a millisecond
+// that reads 0 (just after the audio starts) would be lost; it is asked again a moment later.
+void PauseChannel(int channel) {
+    Mix_Pause(channel);
+    while (Mix_Playing(channel) && !Mix_Paused(channel)) {
+        SDL_Delay(1);
+        Mix_Pause(channel);
+    }
+}
+
+int MixVolume(float volume) { return int(std::lround(volume * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const std::string& contentRoot,
+                                                     std::string& error) {
+    if (deviceOpen) {
+        error = "the sound device is already open";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("cannot start SDL audio: ") + SDL_GetError();
+        return nullptr;
+    }
+    // A codec that cannot be loaded shows later, as an error from the clip that needs it.
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_OPUS);
+    if (Mix_OpenAudio(OUTPUT_RATE, OUTPUT_FORMAT, OUTPUT_CHANNELS, OUTPUT_BUFFER_FRAMES) != 0) {
+        error = std::string("cannot open the sound device: ") + Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(CHANNEL_COUNT);
+    deviceOpen = true;
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(contentRoot));
+}
+
+SdlAudioDevice::SdlAudioDevice(const std::string& contentRoot)
+    : ChannelDevice(contentRoot), tracks(std::make_unique<SdlChannelTrack[]>(CHANNEL_COUNT)) {}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : chunks) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceOpen = false;
+}
+
+std::string SdlAudioDevice::Describe() const {
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return std::string(driver ? driver : "?") + ", " + std::to_string(rate) + " Hz, " +
+           std::to_string(channels) + " speakers, " + std::to_string(CHANNEL_COUNT) + " voices";
+}
+
+bool SdlAudioDevice::DecodeClip(ClipId clip, const std::vector<uint8_t>& bytes,
+                                std::string& error) {
+    if (bytes.size() > size_t(INT32_MAX)) {
+        error = "the file is too large to play";
+        return false;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    if (!chunk) {
+        error = std::string("cannot decode: ") + Mix_GetError();
+        return false;
+    }
+    // The mixer would spin for ever on an empty looped chunk.
+    if (chunk->alen == 0) {
+        Mix_FreeChunk(chunk);
+        error = "the clip holds no sound";
+        return false;
+    }
+    if (chunks.size() < clip.value) chunks.resize(clip.value, nullptr);
+    chunks[clip.value - 1] = chunk;
+    return true;
+}
+
+bool SdlAudioDevice::StartChannel(int channel, ClipId clip, bool loop, float volume, bool held) {
+    SdlChannelTrack& track = tracks[channel];
+    Mix_Chunk* chunk = chunks[clip.value - 1];
+    // The channel is idle here, so the mixer thread does not read the track while it is reset.
+    Mix_UnregisterAllEffects(channel);
+    track.mixedBytes.store(0);
+    track.clipBytes.store(chunk->alen);
+    track.loop.store(loop);
+    track.ended.store(false);
+    Mix_RegisterEffect(channel, TrackChannel, nullptr, &track);
+    Mix_Volume(channel, held ? 0 : MixVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, -1) < 0) {
+        Log::Warning("audio", std::string("cannot play a clip: ") + Mix_GetError());
+        track.ended.store(true);
+        Mix_UnregisterAllEffects(channel);
+        return false;
+    }
+    if (held) {
+        PauseChannel(channel);
+        Mix_Volume(channel, MixVolume(volume));
+    }
+    return true;
+}
+
+void SdlAudioDevice::HaltChannel(int channel) {
+    Mix_HaltChannel(channel);
+    tracks[channel].ended.store(true);
+}
+
+void SdlAudioDevice::HoldChannel(int channel, bool held) {
+    if (held) {
+        PauseChannel(channel);
+    } else {
+        Mix_Resume(channel);
+    }
+}
+
+void SdlAudioDevice::SetChannelVolume(int channel, float volume) {
+    Mix_Volume(channel, MixVolume(volume));
+}
+
+void SdlAudioDevice::SetChannelLoop(int channel, bool loop) { tracks[channel].loop.store(loop); }
+
+bool SdlAudioDevice::ChannelEnded(int channel) const {
+    return tracks[channel].ended.load() || !Mix_Playing(channel);
+}
+
+void SdlAudioDevice::AdvanceChannels(double) {}
+
+}  // namespace velmora
