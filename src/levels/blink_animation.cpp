@@ -1,0 +1,66 @@
+#include "levels/blink_animation.h"
+
+#include "platform/core/engine.h"
+
+namespace velmora {
+
+VELMORA_BEHAVIOUR(BlinkAnimation, t) {
+    t.Field("changeSide", &BlinkAnimation::changeSide);
+    t.Field("myScale", &BlinkAnimation::myScale);
+    t.Method("StartBlinkAnim", &BlinkAnimation::StartBlinkAnim);
+    t.Method("StopBlinkAnim", &BlinkAnimation::StopBlinkAnim);
+}
+
+namespace {
+constexpr float PULSE_STEP = 0.007f;
+constexpr float PULSE_GROWN = 1.25f;
+constexpr float PULSE_SHRUNK = 0.75f;
+}  // namespace
+
+void BlinkAnimation::Start() { instance = this; }
+
+void BlinkAnimation::OnEnable() {
+    myScale = gameObject()->LocalScale();
+    StartRoutine(Pulse());
+}
+
+BlinkAnimation* BlinkAnimation::On(GameObject* object) {
+    if (!object) return nullptr;
+    if (auto* own = object->GetComponent<BlinkAnimation>()) return own;
+    GameObject* first = object->Child(0);
+    return first ? first->GetComponent<BlinkAnimation>() : nullptr;
+}
+
+void BlinkAnimation::ActivateNextBlinkAnim(GameObject* ActivateNext) {
+    if (BlinkAnimation* pulse = On(ActivateNext)) pulse->SetEnabled(true);
+}
+
+void BlinkAnimation::StartBlinkAnim() {
+    myScale = gameObject()->LocalScale();
+    StopAllRoutines();
+    StartRoutine(Pulse());
+}
+
+void BlinkAnimation::StopBlinkAnim() {
+    StopAllRoutines();
+    gameObject()->SetLocalScale(myScale);
+}
+
+Routine BlinkAnimation::Pulse() {
+    for (;;) {
+        co_await WaitForEndOfFrame{};
+        Vec3 s = gameObject()->LocalScale();
+        if (!changeSide) {
+            s.x += PULSE_STEP;
+            s.y += PULSE_STEP;
+            if (s.x >= PULSE_GROWN * myScale.x) changeSide = true;
+        } else {
+            s.x -= PULSE_STEP;
+            s.y -= PULSE_STEP;
+            if (s.x <= PULSE_SHRUNK * myScale.x) changeSide = false;
+        }
+        gameObject()->SetLocalScale(s);
+    }
+}
+
+}  // namespace velmora
