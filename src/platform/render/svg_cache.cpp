@@ -1,6 +1,7 @@
 #include "platform/render/svg_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -13,6 +14,13 @@ constexpr int PLACEHOLDER_SIZE = 64;
 constexpr int PLACEHOLDER_CELL = 8;
 constexpr uint32_t PLACEHOLDER_MAGENTA = 0xffff00ff;
 constexpr uint32_t PLACEHOLDER_DARK = 0xff202020;
+
+// Art drawn at its own size (the usual case at the reference resolution) is rasterised exactly,
+// so the software backend copies it unscaled; any other size goes to its step.
+int RasterSide(float drawnPx, int intrinsicPx, int maxPx) {
+    int side = std::lround(drawnPx) == intrinsicPx ? intrinsicPx : SteppedRasterSize(drawnPx);
+    return std::min(side, maxPx);
+}
 
 std::string CacheKey(const std::string& path, PixelSize size) {
     return path + '\n' + std::to_string(size.width) + 'x' + std::to_string(size.height);
@@ -46,8 +54,8 @@ SvgCache::~SvgCache() {
 SDL_Texture* SvgCache::Texture(const std::string& path, float widthPx, float heightPx) {
     const SvgDocument* doc = Document(path);
     if (!doc) return Placeholder();
-    PixelSize size{std::min(SteppedRasterSize(widthPx), maxTextureSize),
-                   std::min(SteppedRasterSize(heightPx), maxTextureSize)};
+    PixelSize size{RasterSide(widthPx, doc->Width(), maxTextureSize),
+                   RasterSide(heightPx, doc->Height(), maxTextureSize)};
     auto found = byKey.find(CacheKey(path, size));
     if (found != byKey.end()) {
         entries.splice(entries.begin(), entries, found->second);

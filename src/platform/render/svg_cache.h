@@ -1,7 +1,7 @@
 #pragma once
-// SVG art as SDL textures: each file is parsed once and rasterised at stepped sizes (see
-// size_steps.h), cached by (file, stepped size) with a least-recently-used bound on texture
-// memory. A file that is missing or cannot be drawn is reported once in the log and drawn as a
+// SVG art as SDL textures: each file is parsed once and rasterised at its own size when drawn
+// at that size, else at stepped sizes (see size_steps.h), cached by (file, raster size) with a
+// least-recently-used bound on texture memory. A file that is missing or cannot be drawn is reported once in the log and drawn as a
 // magenta checker, so a broken picture is visible without stopping the game.
 #include <SDL.h>
 

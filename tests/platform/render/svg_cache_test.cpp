@@ -60,6 +60,31 @@ TEST_F(SvgCacheTest, SizesWithinAStepReuseOneRaster) {
     EXPECT_EQ(svgs.RasterCount(), 4u);
 }
 
+TEST_F(SvgCacheTest, ArtDrawnAtItsOwnSizeIsRasterisedExactly) {
+    struct Case {
+        const char* path;
+        float width;
+        float height;
+        int rasterWidth;
+        int rasterHeight;
+    };
+    const Case cases[] = {
+        {"bench_background.svg", 1920, 1080, 1920, 1080},  // 1080 alone would step to 1152
+        {"bench_background.svg", 1920.3f, 1079.6f, 1920, 1080},
+        {"bar_fill.svg", 800, 60, 800, 60},
+        {"bar_fill.svg", 810, 60, 832, 60},  // each side on its own
+        {"halves.svg", 200, 100, 200, 100},
+        {"halves.svg", 100, 200, 112, 208},
+    };
+    SvgCache& svgs = Cache();
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(svgs.Texture(c.path, c.width, c.height), nullptr, nullptr, &w, &h);
+        EXPECT_EQ(w, c.rasterWidth) << c.path << " at " << c.width << "x" << c.height;
+        EXPECT_EQ(h, c.rasterHeight) << c.path << " at " << c.width << "x" << c.height;
+    }
+}
+
 TEST_F(SvgCacheTest, ReportsTheDeclaredSize) {
     struct Case {
         const char* path;
