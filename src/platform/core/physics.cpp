@@ -66,17 +66,25 @@ void Physics2D::Step(const std::vector<Collider2D*>& colliders) {
         }
     }
 
-    auto same = [](const Contact& x, const Contact& y) { return x.rawA == y.rawA && x.rawB == y.rawB; };
+    // Events go out in hierarchy order (deterministic); sorted copies of the pairs let a step
+    // find its previous contacts by binary search instead of comparing every pair with every other.
+    auto key = [](const Contact& c) { return std::pair(c.rawA, c.rawB); };
+    auto before = [&](const Contact& x, const Contact& y) { return key(x) < key(y); };
+    auto sorted = [&](std::vector<Contact> list) {
+        std::sort(list.begin(), list.end(), before);
+        return list;
+    };
+    const std::vector<Contact> nowSorted = sorted(now), oldSorted = sorted(contacts);
+    auto contains = [&](const std::vector<Contact>& list, const Contact& c) {
+        return std::binary_search(list.begin(), list.end(), c, before);
+    };
     std::vector<PendingEvent> events;
     for (const Contact& old : contacts) {
-        bool kept = std::any_of(now.begin(), now.end(), [&](const Contact& c) { return same(c, old); });
         auto a = old.a.lock(), b = old.b.lock();
-        if (!kept && a && b) events.push_back({a, b, ContactEvent::Ends});
+        if (a && b && !contains(nowSorted, old)) events.push_back({a, b, ContactEvent::Ends});
     }
-    for (const Contact& c : now) {
-        bool existed = std::any_of(contacts.begin(), contacts.end(), [&](const Contact& o) { return same(c, o); });
-        events.push_back({c.a.lock(), c.b.lock(), existed ? ContactEvent::Lasts : ContactEvent::Begins});
-    }
+    for (const Contact& c : now)
+        events.push_back({c.a.lock(), c.b.lock(), contains(oldSorted, c) ? ContactEvent::Lasts : ContactEvent::Begins});
     contacts = std::move(now);
     for (const PendingEvent& e : events) DeliverBoth(e);
 }
