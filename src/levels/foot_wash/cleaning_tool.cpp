@@ -1,0 +1,74 @@
+#include "levels/foot_wash/cleaning_tool.h"
+
+#include "levels/foot_wash/layer_alpha.h"
+#include "levels/stage_progress.h"
+#include "platform/core/engine.h"
+#include "shell/level_unlock.h"
+#include "shell/sound_manager.h"
+
+namespace velmora {
+
+VELMORA_BEHAVIOUR(CleaningTool, t) {
+    t.Field("cleanSpeed", &CleaningTool::cleanSpeed);
+    t.Field("NextLvlImg", &CleaningTool::NextLvlImg);
+    t.Field("WetFeet", &CleaningTool::WetFeet);
+    t.Field("SecondToActivate", &CleaningTool::SecondToActivate);
+    t.Field("NextToactivate", &CleaningTool::NextToactivate);
+    t.Field("firstTimeShower", &CleaningTool::firstTimeShower);
+}
+
+void CleaningTool::OnTriggerStay(Collider2D& other) {
+    GameObject& drop = *other.gameObject();
+    if (drop.Tag() != "WaterBubble") return;
+    const std::string& self = gameObject()->Name();
+    if (self == "Shower" && NextLvlImg && NextLvlImg->FillAmount() > 0.5f) FillDrop(drop);
+    else if (self == "Towel") DryDrop(drop);
+}
+
+void CleaningTool::FillDrop(GameObject& drop) {
+    SoundManager* sound = SoundManager::instance.Get();
+    if (sound) sound->StartGatedLoop(1);
+    AddLayerAlpha(&drop, cleanSpeed);
+    if (LayerAlpha(&drop) < 0.9f) return;
+    if (sound) sound->EndGatedLoop();
+    firstTimeShower = true;
+    SetLayerColor(&drop, Color::White(1));
+    StartRoutine(FillIt(0.8f));
+}
+
+void CleaningTool::DryDrop(GameObject& drop) {
+    SoundManager* sound = SoundManager::instance.Get();
+    if (sound) sound->StartGatedLoop(4);
+    AddLayerAlpha(&drop, -cleanSpeed);
+    if (LayerAlpha(&drop) > 0.1f) return;
+    if (sound) sound->EndGatedLoop();
+    EnableCollider(&drop, false);
+    SetLayerColor(&drop, Color::White(0));
+    if (WetFeet) WetFeet->SetActive(false);
+    StartRoutine(FillIt(1));
+}
+
+Routine CleaningTool::FillIt(float value) {
+    while (NextLvlImg && NextLvlImg->FillAmount() <= value) {
+        co_await WaitForEndOfFrame{};
+        Image* bar = NextLvlImg.Get();
+        if (!bar) co_return;
+        bar->SetFillAmount(bar->FillAmount() + 0.02f);
+        if (bar->FillAmount() < value) continue;
+        if (firstTimeShower) {
+            OfferTool(SecondToActivate.Get());
+            if (GameObject* tool = gameObject()->Parent()) tool->SetActive(false);
+            co_return;
+        }
+        if (bar->FillAmount() >= 1) {
+            ShowNextButton(NextToactivate.Get());
+            UnlockLevelAfter(Prefs(), 1);
+            HideBarFrame(bar);
+            gameObject()->SetActive(false);
+            co_return;
+        }
+        EnableCollider(gameObject(), false);
+    }
+}
+
+}  // namespace velmora
