@@ -1,0 +1,198 @@
+#include "platform/render/scene_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.h"
+#include "platform/core/sprite_renderer.h"
+#include "platform/core/ui.h"
+#include "platform/render/support/render_fixture.h"
+
+namespace velmora {
+namespace {
+
+using test::InkBox;
+using test::Near;
+using test::PixelAt;
+using Pixel = std::array<int, 4>;
+
+constexpr Pixel BLACK{0, 0, 0, 255};
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+
+// A 480x270 screen: a quarter of the reference size, so 27 pixels per world unit.
+class SceneRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override { Resize(480, 270); }
+    void Resize(int width, int height) {
+        renderer = test::MakeOffscreen(width, height);
+        scene = std::make_unique<SceneRenderer>(*renderer);
+        engine.MainCamera().SetScreenSize(width, height);
+    }
+    GameObject* Sprite(const std::string& name, Vec3 position, Color colour,
+                       const std::string& layer = "Default", int order = 0) {
+        GameObject* o = engine.ActiveScene().CreateObject(name);
+        o->SetLocalPosition(position);
+        auto* sprite = o->AddComponent<SpriteRenderer>();
+        sprite->sprite = "square.svg";
+        sprite->color = colour;
+        sprite->sortingLayer = layer;
+        sprite->sortingOrder = order;
+        return o;
+    }
+    GameObject* CanvasObject(const std::string& layer = "Ui", int order = 0) {
+        GameObject* o = engine.ActiveScene().CreateObject("Canvas");
+        auto* canvas = o->AddComponent<Canvas>();
+        canvas->sortingLayer = layer;
+        canvas->sortingOrder = order;
+        return o;
+    }
+    GameObject* UiImage(GameObject* canvas, Vec2 centre, Vec2 size, Color colour) {
+        GameObject* o = engine.ActiveScene().CreateObject("Image", canvas);
+        o->SetLocalPosition({centre.x, centre.y, 0});
+        o->AddComponent<RectTransform>()->size = size;
+        o->AddComponent<Image>()->color = colour;
+        return o;
+    }
+    RgbaImage Draw() {
+        scene->Render(engine);
+        return renderer->ReadPixels();
+    }
+
+    Engine engine;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<SceneRenderer> scene;
+};
+
+TEST_F(SceneRendererTest, PlacesSpritesThroughTheOrthographicCamera) {
+    struct Case {
+        Vec3 position;
+        Vec3 scale;
+        Vec2 size;  // world units; zero takes the picture's own 100 px = 1 unit
+        InkBox ink;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {1, 1, 1}, {2, 2}, {213, 108, 54, 54}},
+        {{0, 0, 0}, {1, 1, 1}, {0, 0}, {226, 121, 27, 27}},
+        {{4, 2, 0}, {1, 1, 1}, {2, 2}, {321, 54, 54, 54}},
+        {{-4, -3, 0}, {2, 0.5f, 1}, {2, 2}, {78, 202, 108, 27}},
+    };
+    for (const Case& c : cases) {
+        GameObject* o = Sprite("square", c.position, Color::White());
+        o->SetLocalScale(c.scale);
+        o->GetComponent<SpriteRenderer>()->size = c.size;
+        InkBox ink = test::FindInk(Draw(), BLACK);
+        EXPECT_NEAR(ink.x, c.ink.x, 1) << c.position.x << "," << c.position.y;
+        EXPECT_NEAR(ink.y, c.ink.y, 1) << c.position.x << "," << c.position.y;
+        EXPECT_NEAR(ink.w, c.ink.w, 1) << c.position.x << "," << c.position.y;
+        EXPECT_NEAR(ink.h, c.ink.h, 1) << c.position.x << "," << c.position.y;
+        engine.Destroy(o);
+        engine.RunFrame(0);
+    }
+}
+
+TEST_F(SceneRendererTest, SortsByLayerThenOrderThenHierarchy) {
+    engine.SetSortingLayers({"Background", "Default", "Front", "Ui"});
+    struct Case {
+        const char* name;
+        const char* firstLayer;
+        int firstOrder;
+        const char* secondLayer;
+        int secondOrder;
+        Pixel onTop;  // the first sprite is red, the second blue
+    };
+    const Case cases[] = {
+        {"higher layer wins over a higher order", "Front", 0, "Default", 9, RED},
+        {"higher order on the same layer", "Default", 3, "Default", 2, RED},
+        {"same layer and order: later in the hierarchy", "Default", 1, "Default", 1, BLUE},
+        {"an unknown layer sorts as the first", "Nowhere", 0, "Default", 0, BLUE},
+    };
+    for (const Case& c : cases) {
+        GameObject* first = Sprite("first", {}, {1, 0, 0, 1}, c.firstLayer, c.firstOrder);
+        GameObject* second = Sprite("second", {}, {0, 0, 1, 1}, c.secondLayer, c.secondOrder);
+        EXPECT_PRED3(Near, PixelAt(Draw(), 240, 135), c.onTop, 2) << c.name;
+        engine.Destroy(first);
+        engine.Destroy(second);
+        engine.RunFrame(0);
+    }
+}
+
+TEST_F(SceneRendererTest, TheCanvasComesAfterTheWorldInHierarchyOrder) {
+    GameObject* canvas = CanvasObject();
+    UiImage(canvas, {0, 0}, {400, 400}, {1, 0, 0, 1});
+    UiImage(canvas, {100, 0}, {400, 400}, {0, 0, 1, 1});  // later, so in front
+    Sprite("world", {}, {0, 1, 0, 1}, "Default", 100);
+    RgbaImage frame = Draw();
+    EXPECT_PRED3(Near, PixelAt(frame, 200, 135), RED, 2);
+    EXPECT_PRED3(Near, PixelAt(frame, 240, 135), BLUE, 2) << "the world sprite stays behind";
+    EXPECT_EQ(scene->LastDrawCount(), 3);
+
+    scene->Render(engine, false);
+    EXPECT_PRED3(Near, PixelAt(renderer->ReadPixels(), 240, 135), (Pixel{0, 255, 0, 255}), 2)
+        << "without the user interface only the world is drawn";
+}
+
+TEST_F(SceneRendererTest, SkipsInactiveObjectsAndDisabledComponents) {
+    Sprite("hidden", {}, Color::White())->SetActive(false);
+    Sprite("disabled", {}, Color::White())->GetComponent<SpriteRenderer>()->SetEnabled(false);
+    GameObject* canvas = CanvasObject();
+    UiImage(canvas, {0, 0}, {400, 400}, Color::White())->GetComponent<Image>()->SetEnabled(false);
+    GameObject* parent = engine.ActiveScene().CreateObject("Panel", canvas);
+    UiImage(parent, {0, 0}, {400, 400}, Color::White());
+    parent->SetActive(false);
+    EXPECT_EQ(test::FindInk(Draw(), BLACK).w, 0);
+    EXPECT_EQ(scene->LastDrawCount(), 0);
+}
+
+TEST_F(SceneRendererTest, FillsImagesAndFadesThem) {
+    GameObject* canvas = CanvasObject();
+    GameObject* bar = UiImage(canvas, {0, 0}, {1920, 1080}, Color::White());
+    auto* image = bar->GetComponent<Image>();
+    image->sprite = "square.svg";
+    image->type = Image::Type::Filled;
+    image->fillOrigin = 1;  // from the right
+    image->SetFillAmount(0.25f);
+    InkBox ink = test::FindInk(Draw(), BLACK);
+    EXPECT_NEAR(ink.x, 360, 1);
+    EXPECT_NEAR(ink.w, 120, 1);
+
+    image->CrossFadeAlpha(0.5f, 0, true);
+    image->AdvanceFade(0, 0.1f);
+    EXPECT_PRED3(Near, PixelAt(Draw(), 470, 135), (Pixel{128, 128, 128, 255}), 3);
+}
+
+TEST_F(SceneRendererTest, LetterboxesAndKeepsTheBarsBlack) {
+    Resize(400, 400);  // a square screen: the 16:9 view is 400x225 with bars above and below
+    scene->SetBackground({0, 0, 1, 1});
+    GameObject* big = Sprite("big", {}, Color::White());
+    big->GetComponent<SpriteRenderer>()->size = {40, 40};  // far larger than the view
+    RgbaImage frame = Draw();
+    InkBox ink = test::FindInk(frame, BLACK);
+    EXPECT_EQ(ink.x, 0);
+    EXPECT_NEAR(ink.y, 87, 1);
+    EXPECT_EQ(ink.w, 400);
+    EXPECT_NEAR(ink.h, 225, 1);
+    EXPECT_EQ(PixelAt(frame, 200, 20), BLACK);
+    EXPECT_EQ(PixelAt(frame, 200, 380), BLACK);
+
+    big->SetActive(false);
+    EXPECT_EQ(PixelAt(Draw(), 200, 200), BLUE) << "the background fills the view";
+}
+
+TEST_F(SceneRendererTest, DrawsTextInItsRectangle) {
+    GameObject* canvas = CanvasObject();
+    GameObject* label = engine.ActiveScene().CreateObject("Label", canvas);
+    label->SetLocalPosition({-480, 270, 0});  // the upper-left quarter of the view
+    label->AddComponent<RectTransform>()->size = {960, 540};
+    auto* text = label->AddComponent<Text>();
+    text->text = "Hello";
+    text->fontSize = 120;
+    text->color = Color::White();
+    InkBox ink = test::FindInk(Draw(), BLACK);
+    ASSERT_GT(ink.w, 40);
+    EXPECT_NEAR(ink.x + ink.w / 2.0f, 120, 4) << "centred in the quarter";
+    EXPECT_NEAR(ink.y + ink.h / 2.0f, 67, 8);
+    EXPECT_LT(ink.h, 40) << "a 120 px reference font is about 30 px at this size";
+}
+
+}  // namespace
+}  // namespace velmora
