@@ -21,6 +21,9 @@ from tracks import TRACKS
 REPO = Path(__file__).resolve().parents[2]
 MAX_TOTAL_BYTES = 6 * 1024 * 1024
 CLIP = 32700 / 32768
+# A loop cut at a wrong sample leaves a prediction error of -25 dBFS or more at the join; the
+# codec's own error in soft, smooth music leaves about -45, which nobody hears under the music.
+AUDIBLE_TICK = 10 ** (-40 / 20)
 
 
 def read_wav(path):
@@ -40,12 +43,12 @@ def read_ogg(path):
     return rate, np.frombuffer(raw, dtype="<f4").reshape(-1, channels).astype(float)
 
 
-def seam_jump(x, order=24):
+def seam_tick(x, order=24):
     """How loud a tick the loop makes where its end runs into its start.
 
     A linear predictor fitted to the whole file guesses each sample from the ones before; at a
     seamless join it guesses the first samples from the last ones as well as anywhere else.
-    The answer is the worst error at the join over the 99.9th percentile of errors inside.
+    Returns the worst error at the join and the 99.9th percentile of the errors inside.
     """
     x = x.mean(axis=1)
     rows = np.lib.stride_tricks.sliding_window_view(x, order + 1)
@@ -53,8 +56,16 @@ def seam_jump(x, order=24):
     coeffs = np.linalg.lstsq(sample[:, :-1], sample[:, -1], rcond=None)[0]
     inside = np.abs(rows[:, :-1] @ coeffs - rows[:, -1])
     join = np.lib.stride_tricks.sliding_window_view(np.concatenate([x[-order:], x[:8]]), order + 1)
-    at_join = np.max(np.abs(join[:, :-1] @ coeffs - join[:, -1]))
-    return at_join / max(np.percentile(inside, 99.9), 1e-9)
+    return np.max(np.abs(join[:, :-1] @ coeffs - join[:, -1])), np.percentile(inside, 99.9)
+
+
+def check_seam(path, x, faults):
+    """A join passes when its tick is no worse than the file's own steps, or too faint to hear."""
+    tick, inside = seam_tick(x)
+    if tick > max(inside, AUDIBLE_TICK):
+        faults.append(f"{path.name}: the loop ticks at the join ({dbfs(tick):.0f} dBFS, "
+                      f"the steps inside reach {dbfs(inside):.0f} dBFS)")
+    return f" join {dbfs(tick):4.0f}/{dbfs(inside):4.0f} dBFS"
 
 
 def dbfs(value):
@@ -73,10 +84,7 @@ def check_effect(path, effect, faults):
     rms, peak, clipped = stats(x)
     line = f"{path.name}: {len(x) / rate:5.2f} s rms {rms:6.1f} dBFS peak {peak:5.1f} dBFS"
     if effect.loops:
-        jump = seam_jump(x)
-        line += f" loop seam {jump:4.2f}"
-        if jump > 1.0:
-            faults.append(f"{path.name}: the loop seam jumps {jump:.2f} times the largest steps")
+        line += check_seam(path, x, faults)
     elif max(abs(x[0, 0]), abs(x[-1, 0])) > 0.01:
         faults.append(f"{path.name}: a one-shot must start and end near silence")
     return line, peak, clipped
@@ -86,19 +94,16 @@ def check_track(path, track, faults):
     rate, x = read_ogg(path)
     seconds = len(x) / rate
     rms, peak, clipped = stats(x)
-    jump = seam_jump(x)
     if x.shape[1] != 1:
         faults.append(f"{path.name}: {x.shape[1]} channels, want mono")
-    line = (f"{path.name}: {seconds:5.2f} s rms {rms:6.1f} dBFS peak {peak:5.1f} dBFS "
-            f"loop seam {jump:4.2f}")
+    line = f"{path.name}: {seconds:5.2f} s rms {rms:6.1f} dBFS peak {peak:5.1f} dBFS"
+    line += check_seam(path, x, faults)
     if not 30.0 <= seconds <= 60.0:
         faults.append(f"{path.name}: {seconds:.1f} s long, want a 30 to 60 s loop")
     if abs(seconds - track.seconds) > 0.01:
         faults.append(f"{path.name}: {seconds:.3f} s, the loop is {track.seconds:.3f} s")
     if not -24.0 <= rms <= -17.0:
         faults.append(f"{path.name}: rms {rms:.1f} dBFS, want a modest -24 to -17")
-    if jump > 1.0:
-        faults.append(f"{path.name}: the loop seam jumps {jump:.2f} times the largest steps")
     return line, peak, clipped
 
 
@@ -139,8 +144,8 @@ def main():
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else REPO / "content" / "audio"
     faults = []
     mixer = sdl_mixer()
-    if mixer is None:
-        print("SDL2_mixer not found: the load test is skipped")
+    print("SDL2_mixer not found: the load test is skipped" if mixer is None
+          else "every file is also loaded through SDL2_mixer")
     checks = [(folder / e.file_name, e, check_effect) for e in EFFECTS]
     checks += [(folder / t.file_name, t, check_track) for t in TRACKS]
     for path, item, check in checks:

@@ -88,8 +88,8 @@ def powder(rng):
     out = np.zeros(count)
     for i in range(4):
         start = int(i * count / 4)
-        puff = spectral_noise(int(0.3 * R), R, rng, tilted(band(180, 2800), -3.0))
-        place(out, puff * envelope(int(0.3 * R), R, 0.018, 0.09), start, 1.0, loop=True)
+        puff = spectral_noise(int(0.5 * R), R, rng, tilted(band(180, 2800), -3.0))
+        place(out, puff * envelope(int(0.5 * R), R, 0.018, 0.08), start, 1.0, loop=True)
         for _ in range(26):
             grain = bubble(R, rng.uniform(4500, 7000), 0.006, rise=0.4)
             place(out, grain, start + rng.integers(int(0.05 * R), int(0.45 * R)), 0.18, loop=True)
@@ -146,7 +146,7 @@ def skin_peel(rng):
     """Dead skin lifting off: a quick rising zip ending in a tiny pop."""
     count = int(0.36 * R)
     t = seconds(count, R)
-    rip = resonator(rng.standard_normal(count), 1200.0 * (4.5 ** (t / t[-1])), 3.0, R)
+    rip = resonator(rng.standard_normal(count), 1200.0 * (4.5 ** (t / t[-1])), 5.0, R)
     rip /= np.std(rip)
     out = rip * envelope(count, R, 0.012, 0.1)
     place(out, bubble(R, 720.0, 0.035), int(0.2 * R), 0.6)

@@ -30,12 +30,14 @@ def soaping(rng):
 
 
 def running_water(rng):
-    """The shower: a steady hiss of falling water over a trickle of small splashes."""
+    """The shower: a hiss of falling water, splashing unevenly, over a babble of droplets."""
     count = int(3.0 * R)
     hiss = spectral_noise(count, R, rng, tilted(band(300, 7500), -2.5))
     body = spectral_noise(count, R, rng, band(90, 450))
-    out = (0.6 * hiss + 0.35 * body) * periodic_lfo(count, 4, 0.3, depth=0.15)
-    scatter_bubbles(out, rng, 320, (500, 2600), (0.01, 0.04), (0.1, 0.55), True, rise=1.2)
+    gusts = np.abs(spectral_noise(count, R, rng, band(None, 25.0)))
+    spatter = spectral_noise(count, R, rng, band(1200, 6000)) * gusts
+    out = 0.4 * hiss + 0.3 * body + 0.35 * spatter
+    scatter_bubbles(out, rng, 450, (450, 2400), (0.01, 0.04), (0.3, 1.0), True, rise=1.2)
     return out
 
 

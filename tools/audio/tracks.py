@@ -27,10 +27,10 @@ START_MENU = Track(
         Part("toy_lead", "melody", octave=12, gain_db=-8, reverb=0.25),
         Part("glock", "melody", octave=24, gain_db=-15, reverb=0.3, phrases=(1, 3)),
         Part("pluck", "chords", STRUM, octave=64, gain_db=-17),
-        Part("bass", "bass", BOUNCE, octave=-24, gain_db=-7, reverb=0.05),
-        Part("kick", "drums", (hits(0, 2),), gain_db=-12, reverb=0.0),
-        Part("clap", "drums", (hits(1, 3),), gain_db=-19),
-        Part("shaker", "drums", (hits(*EIGHTHS, vel=0.7),), gain_db=-22),
+        Part("bass", "bass", BOUNCE, octave=-24, gain_db=-10, reverb=0.05),
+        Part("kick", "drums", (hits(0, 2),), gain_db=-9, reverb=0.0),
+        Part("clap", "drums", (hits(1, 3),), gain_db=-13),
+        Part("shaker", "drums", (hits(*EIGHTHS, vel=0.7),), gain_db=-16),
     ))
 
 FOOT_WASH = Track(
@@ -41,10 +41,10 @@ FOOT_WASH = Track(
         Part("marimba", "melody", octave=12, gain_db=-5, reverb=0.25),
         Part("flute", "thirds", octave=12, gain_db=-16, phrases=(2,)),
         Part("marimba", "arp", (0.5, (0, 1, 2, 3, 2, 1, 0, 2)), octave=60, gain_db=-17),
-        Part("pizz", "bass", STEADY, octave=-24, gain_db=-6, reverb=0.05),
-        Part("kick", "drums", (hits(0, 2.5),), gain_db=-13, reverb=0.0),
-        Part("woodblock", "drums", (hits(1, 3), hits(1, 3, 3.5)), gain_db=-21),
-        Part("shaker", "drums", (hits(*EIGHTHS, vel=0.6),), gain_db=-22),
+        Part("pizz", "bass", STEADY, octave=-24, gain_db=-9, reverb=0.05),
+        Part("kick", "drums", (hits(0, 2.5),), gain_db=-11, reverb=0.0),
+        Part("woodblock", "drums", (hits(1, 3), hits(1, 3, 3.5)), gain_db=-15),
+        Part("shaker", "drums", (hits(*EIGHTHS, vel=0.6),), gain_db=-17),
     ))
 
 SMELLY_FOOT = Track(
@@ -53,11 +53,11 @@ SMELLY_FOOT = Track(
     progression={"A": (0, 3, 4, 0), "A2": (0, 3, (4, 4), 0), "B": (5, 1, 4, 4)},
     parts=(
         Part("reed", "melody", octave=12, gain_db=-8, reverb=0.2),
-        Part("pizz", "chords", ((1, 0.5), (3, 0.5)), octave=62, gain_db=-14),
+        Part("pizz", "chords", ((1, 0.5), (3, 0.5)), octave=62, gain_db=-9),
         Part("tuba", "bass", OOMPAH, octave=-12, gain_db=-8, reverb=0.05),
         Part("glock", "thirds", octave=24, gain_db=-20, phrases=(2,)),
-        Part("woodblock", "drums", (hits(0.5, 1.5, 2.5, 3.5, vel=0.7),), gain_db=-20),
-        Part("snare", "drums", (hits(1, 3, vel=0.6),), gain_db=-20),
+        Part("woodblock", "drums", (hits(0.5, 1.5, 2.5, 3.5, vel=0.7),), gain_db=-14),
+        Part("snare", "drums", (hits(1, 3, vel=0.6),), gain_db=-12),
     ))
 
 PEDICURE = Track(
@@ -67,10 +67,10 @@ PEDICURE = Track(
     parts=(
         Part("flute", "melody", octave=12, gain_db=-7, reverb=0.3),
         Part("pluck", "arp", (0.5, (0, 1, 2, 3, 4, 3, 2, 1)), octave=57, gain_db=-14),
-        Part("pad", "counter", (4,), octave=0, gain_db=-20, reverb=0.4),
+        Part("pad", "counter", (4,), octave=0, gain_db=-16, reverb=0.4),
         Part("bass", "bass", ((0, 2, "R"), (2, 2, "5")), octave=-24, gain_db=-9, reverb=0.05),
-        Part("hat", "drums", (hits(0.5, 1.5, 2.5, 3.5, vel=0.6),), gain_db=-24),
-        Part("kick", "drums", (hits(0),), gain_db=-17, reverb=0.0),
+        Part("hat", "drums", (hits(0.5, 1.5, 2.5, 3.5, vel=0.6),), gain_db=-16),
+        Part("kick", "drums", (hits(0),), gain_db=-13, reverb=0.0),
     ))
 
 FISH_SPA = Track(
@@ -80,9 +80,9 @@ FISH_SPA = Track(
     parts=(
         Part("vibes", "melody", octave=12, gain_db=-6, reverb=0.4),
         Part("pad", "chords", ((0, 4),), octave=60, gain_db=-20, reverb=0.5),
-        Part("marimba", "arp", (0.5, (0, 2, 4, 2)), octave=72, gain_db=-20),
+        Part("marimba", "arp", (0.5, (0, 2, 4, 2)), octave=72, gain_db=-17),
         Part("pizz", "bass", ((0, 1.5, "R"), (1.5, 1, "5"), (3, 1, "8")), octave=-24, gain_db=-8),
-        Part("shaker", "drums", (hits(1, 3, vel=0.6),), gain_db=-23),
+        Part("shaker", "drums", (hits(1, 3, vel=0.6),), gain_db=-17),
     ))
 
 ESSENTIAL_OILS = Track(
@@ -92,9 +92,9 @@ ESSENTIAL_OILS = Track(
     parts=(
         Part("flute", "melody", octave=12, gain_db=-7, reverb=0.35),
         Part("pluck", "arp", (1, (0, 1, 2)), octave=62, gain_db=-12),
-        Part("pad", "counter", (3,), octave=0, gain_db=-21, reverb=0.45),
+        Part("pad", "counter", (3,), octave=0, gain_db=-17, reverb=0.45),
         Part("pizz", "bass", ((0, 1, "R"),), octave=-24, gain_db=-8),
-        Part("triangle", "drums", (hits(0, vel=0.5), (), (), ()), gain_db=-26),
+        Part("triangle", "drums", (hits(0, vel=0.5), (), (), ()), gain_db=-20),
     ))
 
 MASSAGE = Track(
@@ -106,7 +106,7 @@ MASSAGE = Track(
         Part("epiano", "arp", (1, (0, 1, 2, 1)), octave=60, gain_db=-17),
         Part("pad", "chords", ((0, 4),), octave=57, gain_db=-19, reverb=0.5),
         Part("bass", "bass", ((0, 4, "R"),), octave=-12, gain_db=-12),
-        Part("glock", "thirds", octave=24, gain_db=-24, reverb=0.5, phrases=(2,)),
+        Part("glock", "thirds", octave=24, gain_db=-21, reverb=0.5, phrases=(2,)),
     ))
 
 DECORATION = Track(
@@ -116,12 +116,12 @@ DECORATION = Track(
                  "C": (1, 4, 0, 4)},
     parts=(
         Part("glock", "melody", octave=12, gain_db=-6, reverb=0.3),
-        Part("toy_lead", "thirds", octave=12, gain_db=-17, phrases=(2, 4)),
+        Part("toy_lead", "thirds", octave=12, gain_db=-14, phrases=(2, 4)),
         Part("pluck", "chords", STRUM, octave=62, gain_db=-16),
-        Part("bass", "bass", BOUNCE, octave=-24, gain_db=-7, reverb=0.05),
+        Part("bass", "bass", BOUNCE, octave=-24, gain_db=-10, reverb=0.05),
         Part("kick", "drums", (hits(0, 1, 2, 3),), gain_db=-14, reverb=0.0),
-        Part("clap", "drums", (hits(1, 3),), gain_db=-19),
-        Part("tambourine", "drums", (hits(0.5, 1.5, 2.5, 3.5, vel=0.7),), gain_db=-22),
+        Part("clap", "drums", (hits(1, 3),), gain_db=-14),
+        Part("tambourine", "drums", (hits(0.5, 1.5, 2.5, 3.5, vel=0.7),), gain_db=-17),
         Part("triangle", "drums", (hits(0), (), (), ()), gain_db=-24),
     ))
 
@@ -132,11 +132,11 @@ PHOTO = Track(
     parts=(
         Part("marimba", "melody", octave=12, gain_db=-5, reverb=0.3),
         Part("pluck", "chords", STRUM, octave=62, gain_db=-17),
-        Part("glock", "counter", (2, 2), octave=24, gain_db=-22, phrases=(1, 3)),
+        Part("glock", "counter", (2, 2), octave=24, gain_db=-18, phrases=(1, 3)),
         Part("bass", "bass", ((0, 1.5, "R"), (1.5, 0.5, "R"), (2, 2, "5")), octave=-24,
-             gain_db=-8),
+             gain_db=-11),
         Part("kick", "drums", (hits(0, 2),), gain_db=-16, reverb=0.0),
-        Part("shaker", "drums", (hits(*EIGHTHS, vel=0.6),), gain_db=-24),
+        Part("shaker", "drums", (hits(*EIGHTHS, vel=0.6),), gain_db=-20),
     ))
 
 TRACKS = [START_MENU, FOOT_WASH, SMELLY_FOOT, PEDICURE, FISH_SPA, ESSENTIAL_OILS, MASSAGE,
