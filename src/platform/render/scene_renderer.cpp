@@ -96,6 +96,12 @@ void SceneRenderer::Render(Engine& engine, bool includeUi) {
     renderer.SetClip(std::nullopt);
 }
 
+void SceneRenderer::ServeAlphaHitTests(Engine& engine) {
+    engine.Ui().SetAlphaSampler([this](const std::string& sprite, float u, float v) {
+        return renderer.Svgs().AlphaAt(sprite, u, v);
+    });
+}
+
 void SceneRenderer::DrawWorldSprite(Engine& engine, GameObject& object) {
     auto* sprite = object.GetComponent<SpriteRenderer>();
     Vec2 size = sprite->size;

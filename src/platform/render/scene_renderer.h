@@ -24,6 +24,10 @@ public:
     // size should be the camera's screen size; with includeUi false only the world is drawn.
     void Render(Engine& engine, bool includeUi = true);
 
+    // Lets the engine's user interface ignore presses on transparent parts of images (their
+    // alpha hit-test threshold), reading the pictures this renderer draws.
+    void ServeAlphaHitTests(Engine& engine);
+
     // How many sprites, images and texts the last Render drew (for tests and the state dump).
     int LastDrawCount() const { return drawCount; }
 

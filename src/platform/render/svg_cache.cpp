@@ -14,6 +14,7 @@ constexpr int PLACEHOLDER_SIZE = 64;
 constexpr int PLACEHOLDER_CELL = 8;
 constexpr uint32_t PLACEHOLDER_MAGENTA = 0xffff00ff;
 constexpr uint32_t PLACEHOLDER_DARK = 0xff202020;
+constexpr int ALPHA_MASK_SIDE = 256;  // the long side of the copies kept for hit tests
 
 // Art drawn at its own size (the usual case at the reference resolution) is rasterised exactly,
 // so the software backend copies it unscaled; any other size goes to its step.
@@ -69,6 +70,30 @@ std::optional<PixelSize> SvgCache::IntrinsicSize(const std::string& path) {
     const SvgDocument* doc = Document(path);
     if (!doc) return std::nullopt;
     return PixelSize{doc->Width(), doc->Height()};
+}
+
+float SvgCache::AlphaAt(const std::string& path, float u, float v) {
+    auto found = masks.find(path);
+    if (found == masks.end()) {
+        AlphaMask mask;
+        const SvgDocument* doc = Document(path);
+        SvgRaster raster;
+        std::string error;
+        float scale = doc ? float(ALPHA_MASK_SIDE) / std::max(doc->Width(), doc->Height()) : 0;
+        int w = std::max(1, int(std::lround(doc ? doc->Width() * scale : 1)));
+        int h = std::max(1, int(std::lround(doc ? doc->Height() * scale : 1)));
+        if (doc && doc->Rasterise(w, h, raster, error)) {
+            mask.width = w;
+            mask.height = h;
+            for (uint32_t p : raster.argb) mask.alpha.push_back(uint8_t(p >> 24));
+        }
+        found = masks.emplace(path, std::move(mask)).first;
+    }
+    const AlphaMask& mask = found->second;
+    if (mask.alpha.empty()) return 1;
+    int x = std::clamp(int(u * mask.width), 0, mask.width - 1);
+    int y = std::clamp(int(v * mask.height), 0, mask.height - 1);
+    return mask.alpha[size_t(y) * mask.width + x] / 255.0f;
 }
 
 const SvgDocument* SvgCache::Document(const std::string& path) {

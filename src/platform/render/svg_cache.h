@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/render/svg_document.h"
 
@@ -40,6 +41,10 @@ public:
     // The picture's declared size in pixels; empty when the file is missing or malformed.
     std::optional<PixelSize> IntrinsicSize(const std::string& path);
 
+    // The picture's alpha (0..1) at u, v (0..1, v down), from a small copy kept for hit tests;
+    // 1 for a broken file, so its rectangle still takes the pointer.
+    float AlphaAt(const std::string& path, float u, float v);
+
     // True when the texture is the placeholder for a broken file.
     bool IsPlaceholder(SDL_Texture* texture) const { return texture == placeholder; }
 
@@ -61,12 +66,19 @@ private:
     void EvictBeyondBudget();
     void WarnOnce(const std::string& path, const std::string& message);
 
+    struct AlphaMask {
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> alpha;
+    };
+
     SDL_Renderer* renderer;
     std::string contentRoot;
     size_t budgetBytes;
     int maxTextureSize;
     std::unordered_map<std::string, std::unique_ptr<SvgDocument>> documents;
     std::unordered_set<std::string> warned;
+    std::unordered_map<std::string, AlphaMask> masks;
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> byKey;
     SDL_Texture* placeholder = nullptr;

@@ -194,5 +194,19 @@ TEST_F(SceneRendererTest, DrawsTextInItsRectangle) {
     EXPECT_LT(ink.h, 40) << "a 120 px reference font is about 30 px at this size";
 }
 
+TEST_F(SceneRendererTest, PressesOnTransparentPartsOfAnImageMissIt) {
+    scene->ServeAlphaHitTests(engine);
+    GameObject* canvas = CanvasObject();
+    GameObject* flower = UiImage(canvas, {0, 0}, {1080, 1080}, Color::White());
+    auto* image = flower->GetComponent<Image>();
+    image->sprite = "flower.svg";
+    image->alphaHitTestMinimumThreshold = 0.5f;
+    // The flower covers 270x270 screen pixels around the centre (240, 135).
+    EXPECT_EQ(engine.Ui().HitTest({240, 135}), flower) << "the opaque heart";
+    EXPECT_EQ(engine.Ui().HitTest({180, 75}), nullptr) << "the transparent corner";
+    image->alphaHitTestMinimumThreshold = 0;
+    EXPECT_EQ(engine.Ui().HitTest({180, 75}), flower) << "without a threshold, the whole rectangle";
+}
+
 }  // namespace
 }  // namespace velmora
