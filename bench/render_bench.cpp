@@ -31,30 +31,38 @@ std::unique_ptr<Renderer> MakeRenderer() {
     return renderer;
 }
 
-// A full-screen background and 100 alpha-blended sprites of spriteSize pixels.
-void DrawBusyFrame(Renderer& renderer, float spriteSize) {
+// A full-screen background and 100 alpha-blended sprites of spriteSize pixels, a third of them
+// mirrored, each tinted to the given alpha.
+void DrawBusyFrame(Renderer& renderer, float spriteSize, float alpha = 1) {
     renderer.BeginFrame({0, 0, 0, 1});
     renderer.DrawSprite("bench_background.svg", {0, 0, WIDTH, HEIGHT}, {1, 1, 1, 1});
     for (int i = 0; i < 100; ++i) {
         float x = float((i * 173) % (WIDTH - 256));
         float y = float((i * 97) % (HEIGHT - 256));
         const char* art = i % 2 ? "flower.svg" : "bubble.svg";
-        renderer.DrawSprite(art, {x, y, spriteSize, spriteSize}, {1, 1, 1, 0.8f}, i % 3 == 0);
+        renderer.DrawSprite(art, {x, y, spriteSize, spriteSize}, {1, 1, 1, alpha}, i % 3 == 0);
     }
 }
 
 void BM_FrameOf100Sprites(benchmark::State& state) {
     auto renderer = MakeRenderer();
     float size = float(state.range(0));
-    DrawBusyFrame(*renderer, size);  // rasterises once; the timed frames hit the cache
+    float alpha = float(state.range(1)) / 100;
+    DrawBusyFrame(*renderer, size, alpha);  // rasterises once; the timed frames hit the cache
     for (auto _ : state) {
-        DrawBusyFrame(*renderer, size);
+        DrawBusyFrame(*renderer, size, alpha);
         benchmark::DoNotOptimize(renderer->ReadPixels().pixels.data());
     }
     state.counters["rasters"] = double(renderer->Svgs().RasterCount());
 }
-// 256 is a raster step, so sprites are copied unscaled; 250 makes the backend scale each one.
-BENCHMARK(BM_FrameOf100Sprites)->Arg(256)->Arg(250)->Unit(benchmark::kMillisecond);
+// Arguments: sprite size and tint alpha in percent. 256 is a raster step, so sprites are copied
+// unscaled; 250 makes the backend scale each one. A tint alpha below 100 takes SDL's slower
+// modulating blitter.
+BENCHMARK(BM_FrameOf100Sprites)
+    ->Args({256, 100})
+    ->Args({250, 100})
+    ->Args({256, 80})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadPixels(benchmark::State& state) {
     auto renderer = MakeRenderer();
