@@ -1,0 +1,53 @@
+#pragma once
+// The file operations the game asks of the device, on device paths ("/mnt/sdcard/...").
+// Every call is recorded; errors come back as results with a message, never as exceptions.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/device/device_recorder.h"
+#include "platform/device/device_result.h"
+#include "platform/device/storage.h"
+
+namespace velmora {
+
+using FileTime = std::chrono::sys_time<std::chrono::nanoseconds>;
+
+struct FileEntry {
+    std::string name;                 // the file's name in its folder
+    std::string devicePath;           // folder + name, as the game writes paths
+    std::filesystem::path hostPath;   // where the file is on this machine
+    FileTime lastWriteTime;           // with the file system's full (sub-second) precision
+};
+
+class FileSystem {
+public:
+    // Both must outlive the file system.
+    FileSystem(const Storage& storage, DeviceRecorder& recorder);
+
+    DeviceResult<bool> DirectoryExists(const std::string& devicePath);
+    // Creates the folder and any missing parents; an existing folder is success.
+    DeviceStatus CreateDirectory(const std::string& devicePath);
+    // Replaces the file with exactly these bytes, or leaves it as it was: never half-written.
+    // The folder must exist.
+    DeviceStatus WriteAllBytes(const std::string& devicePath, std::span<const std::uint8_t> bytes);
+    // The regular files directly in the folder, in the file system's order (not sorted).
+    DeviceResult<std::vector<FileEntry>> ListFiles(const std::string& devicePath);
+
+private:
+    const Storage& storage;
+    DeviceRecorder& recorder;
+};
+
+// Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it
+// over the target, so a reader sees the old file or the whole new one.
+DeviceStatus WriteFileAtomically(const std::filesystem::path& file,
+                                 std::span<const std::uint8_t> bytes);
+// Regular files directly in a host folder, with their last write times; temporary files of a
+// write in progress (or cut short by a crash) are left out.
+DeviceResult<std::vector<FileEntry>> ListHostFiles(const std::filesystem::path& folder);
+
+}  // namespace velmora
