@@ -15,8 +15,8 @@ public:
     AudioSource() = default;
     // A copy has the settings, not the sound.
     AudioSource(const AudioSource& other)
-        : ComponentOf(other), clip(other.clip), loop(other.loop), volume(other.volume),
-          playOnAwake(other.playOnAwake) {}
+        : ComponentOf(other), playOnAwake(other.playOnAwake), clip(other.clip), loop(other.loop),
+          volume(other.volume) {}
 
     const AudioClip& Clip() const { return clip; }
     void SetClip(const AudioClip& value);

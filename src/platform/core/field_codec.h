@@ -154,7 +154,7 @@ struct FieldCodec<Ref<T>> {
         T* p = ref.Get();
         if (!p) return nullptr;
         if constexpr (std::is_same_v<T, GameObject>) return p->Path();
-        else return p->gameObject() ? p->gameObject()->Path() : nlohmann::json();
+        else return p->gameObject() ? nlohmann::json(p->gameObject()->Path()) : nlohmann::json();
     }
     static void Remap(Ref<T>& ref, const RemapTable& table) {
         auto it = table.find(ref.Get());

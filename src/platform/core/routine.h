@@ -28,17 +28,17 @@ struct Wait {
 };
 
 // Resumes at the end of the frame, after rendering; the same frame if started before then.
-struct WaitForEndOfFrame { Wait wait{WaitKind::EndOfFrame}; };
+struct WaitForEndOfFrame { Wait wait{WaitKind::EndOfFrame, 0, nullptr}; };
 // Resumes in the routine phase (after Update) of the next frame.
-struct WaitForNextFrame { Wait wait{WaitKind::NextFrame}; };
+struct WaitForNextFrame { Wait wait{WaitKind::NextFrame, 0, nullptr}; };
 // Resumes once this many seconds of game time have passed; stands still at time scale 0.
 struct WaitForSeconds {
-    explicit WaitForSeconds(float s) : wait{WaitKind::Seconds, s} {}
+    explicit WaitForSeconds(float s) : wait{WaitKind::Seconds, s, nullptr} {}
     Wait wait;
 };
 // Resumes once this many seconds of real time have passed, whatever the time scale.
 struct WaitForSecondsRealtime {
-    explicit WaitForSecondsRealtime(float s) : wait{WaitKind::RealSeconds, s} {}
+    explicit WaitForSecondsRealtime(float s) : wait{WaitKind::RealSeconds, s, nullptr} {}
     Wait wait;
 };
 // Resumes once a background scene load has switched scenes.
