@@ -21,8 +21,9 @@ std::string SourceDir() {
     return std::filesystem::path(__FILE__).parent_path().parent_path().string();
 }
 
-std::unique_ptr<Renderer> MakeRenderer() {
+std::unique_ptr<Renderer> MakeRenderer(size_t svgBudgetBytes = SvgCache::DEFAULT_BUDGET_BYTES) {
     RendererOptions options;
+    options.svgBudgetBytes = svgBudgetBytes;
     options.contentRoot = SourceDir() + "/tests/platform/render/data";
     options.fontFile = SourceDir() + "/content/fonts/ComicNeue-Regular.otf";
     std::string error;
@@ -107,11 +108,11 @@ void BM_PhotoPath(benchmark::State& state) {
 BENCHMARK(BM_PhotoPath)->Unit(benchmark::kMillisecond);
 
 void BM_RasteriseSvg512(benchmark::State& state) {
-    auto renderer = MakeRenderer();
+    // A budget of one byte keeps only the newest raster, so every call below rasterises.
+    auto renderer = MakeRenderer(1);
     int step = 0;
     for (auto _ : state) {
-        // A new size every time, so each call rasterises; the cache bound keeps memory flat.
-        float size = float(512 + 64 * (step++ % 16));
+        float size = float(512 + 64 * (step++ % 2));
         benchmark::DoNotOptimize(renderer->Svgs().Texture("flower.svg", size, size));
     }
 }
