@@ -66,6 +66,13 @@ std::filesystem::path PicturesValue(std::string value, const std::filesystem::pa
     return result.is_absolute() ? result : std::filesystem::path();
 }
 
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
+}
+
 std::vector<std::string> SplitSegments(std::string_view rest) {
     std::vector<std::string> segments;
     size_t start = 0;
@@ -128,7 +135,7 @@ std::filesystem::path DesktopPicturesDir(const DesktopEnvironment& environment) 
 
 DeviceResult<std::filesystem::path> Storage::MapDevicePath(std::string_view devicePath) const {
     using Result = DeviceResult<std::filesystem::path>;
-    const std::string quoted = "\"" + std::string(devicePath) + "\"";
+    const std::string quoted = Quoted(devicePath);
     if (devicePath.find('\0') != std::string_view::npos) {
         return Result::Fail("device path " + quoted + " contains a NUL character");
     }
