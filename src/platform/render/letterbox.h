@@ -11,7 +11,7 @@ inline constexpr int REFERENCE_WIDTH = 1920;
 inline constexpr int REFERENCE_HEIGHT = 1080;
 
 class Letterbox {
-public:
+  public:
     // The fit of a reference canvas (by default 1920x1080) into an output of outputW x outputH.
     static Letterbox Fit(int outputW, int outputH, int referenceW = REFERENCE_WIDTH,
                          int referenceH = REFERENCE_HEIGHT);
@@ -26,7 +26,7 @@ public:
     PixelRect RectToOutput(PixelRect reference) const;
     PixelRect RectToReference(PixelRect output) const;
 
-private:
+  private:
     float scale = 1;
     PixelRect viewport;
 };

@@ -55,7 +55,8 @@ std::string ReadHeader(const uint8_t* p, uint32_t length, Header& h) {
 std::string ReadPalette(const uint8_t* p, uint32_t length, std::vector<uint8_t>& palette) {
     if (length % 3 != 0 || length > 256 * 3) return "PLTE has a bad length";
     palette.clear();
-    for (uint32_t i = 0; i < length; i += 3) palette.insert(palette.end(), {p[i], p[i + 1], p[i + 2], 255});
+    for (uint32_t i = 0; i < length; i += 3)
+        palette.insert(palette.end(), {p[i], p[i + 1], p[i + 2], 255});
     return "";
 }
 
@@ -109,17 +110,27 @@ std::string Unfilter(std::vector<uint8_t>& raw, size_t rowBytes, uint32_t rows, 
         uint8_t filter = row[0];
         uint8_t* cur = row + 1;
         const uint8_t* up = y > 0 ? cur - (rowBytes + 1) : nullptr;
-        if (filter > 4) return "row " + std::to_string(y) + " has unknown filter " + std::to_string(filter);
+        if (filter > 4)
+            return "row " + std::to_string(y) + " has unknown filter " + std::to_string(filter);
         for (size_t i = 0; i < rowBytes; ++i) {
             int a = i >= size_t(bpp) ? cur[i - bpp] : 0;
             int b = up ? up[i] : 0;
             int c = up && i >= size_t(bpp) ? up[i - bpp] : 0;
             switch (filter) {
-                case 1: cur[i] = uint8_t(cur[i] + a); break;
-                case 2: cur[i] = uint8_t(cur[i] + b); break;
-                case 3: cur[i] = uint8_t(cur[i] + (a + b) / 2); break;
-                case 4: cur[i] = uint8_t(cur[i] + Paeth(a, b, c)); break;
-                default: break;
+                case 1:
+                    cur[i] = uint8_t(cur[i] + a);
+                    break;
+                case 2:
+                    cur[i] = uint8_t(cur[i] + b);
+                    break;
+                case 3:
+                    cur[i] = uint8_t(cur[i] + (a + b) / 2);
+                    break;
+                case 4:
+                    cur[i] = uint8_t(cur[i] + Paeth(a, b, c));
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -138,14 +149,28 @@ std::string ToRgba(const Chunks& chunks, const std::vector<uint8_t>& raw, RgbaIm
         const uint8_t* p = &raw[y * (rowBytes + 1) + 1];
         for (uint32_t x = 0; x < h.width; ++x, p += h.channels, dst += 4) {
             switch (h.colourType) {
-                case 0: dst[0] = dst[1] = dst[2] = p[0]; dst[3] = 255; break;
-                case 2: dst[0] = p[0]; dst[1] = p[1]; dst[2] = p[2]; dst[3] = 255; break;
+                case 0:
+                    dst[0] = dst[1] = dst[2] = p[0];
+                    dst[3] = 255;
+                    break;
+                case 2:
+                    dst[0] = p[0];
+                    dst[1] = p[1];
+                    dst[2] = p[2];
+                    dst[3] = 255;
+                    break;
                 case 3:
-                    if (size_t(p[0]) * 4 >= chunks.palette.size()) return "a palette index is out of range";
+                    if (size_t(p[0]) * 4 >= chunks.palette.size())
+                        return "a palette index is out of range";
                     std::copy_n(&chunks.palette[p[0] * 4], 4, dst);
                     break;
-                case 4: dst[0] = dst[1] = dst[2] = p[0]; dst[3] = p[1]; break;
-                default: std::copy_n(p, 4, dst); break;
+                case 4:
+                    dst[0] = dst[1] = dst[2] = p[0];
+                    dst[3] = p[1];
+                    break;
+                default:
+                    std::copy_n(p, 4, dst);
+                    break;
             }
         }
     }
@@ -179,7 +204,8 @@ PngImage DecodePng(const std::vector<uint8_t>& bytes) {
 PngImage ReadPngFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {{}, path + ": cannot open the file"};
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     PngImage decoded = DecodePng(bytes);
     if (!decoded.error.empty()) decoded.error = path + ": " + decoded.error;
     return decoded;

@@ -51,8 +51,7 @@ PngWriteResult WriteAtomically(const std::vector<uint8_t>& bytes, const std::str
 
 }  // namespace
 
-PngWriteResult WritePngFile(const RgbaImage& image, const std::string& path,
-                            PngChannels channels) {
+PngWriteResult WritePngFile(const RgbaImage& image, const std::string& path, PngChannels channels) {
     PngBytes png = EncodePng(image, channels);
     if (!png.error.empty()) return {false, path + ": " + png.error};
     return WriteAtomically(png.bytes, path);

@@ -24,18 +24,19 @@ PngWriteResult WritePngFile(const RgbaImage& image, const std::string& path,
                             PngChannels channels = PngChannels::Rgb);
 
 class PngWriter {
-public:
+  public:
     PngWriter();
     // Finishes every write already asked for, then stops the thread.
     ~PngWriter();
     PngWriter(const PngWriter&) = delete;
     PngWriter& operator=(const PngWriter&) = delete;
 
-    // Queues the image to be written to path; the future holds the result once the file is in place.
+    // Queues the image to be written to path; the future holds the result once the file is in
+    // place.
     std::future<PngWriteResult> WritePngAsync(RgbaImage image, std::string path,
                                               PngChannels channels = PngChannels::Rgb);
 
-private:
+  private:
     struct Job {
         RgbaImage image;
         std::string path;

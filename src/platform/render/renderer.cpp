@@ -9,9 +9,7 @@
 namespace velmora {
 namespace {
 
-Uint8 ToByte(float channel) {
-    return Uint8(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-}
+Uint8 ToByte(float channel) { return Uint8(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 void ApplyTint(SDL_Texture* texture, Rgba tint, bool colour) {
     if (colour) {
@@ -186,11 +184,10 @@ void Renderer::EndFrame() {
 }
 
 RenderTargetId Renderer::CreateTarget(int width, int height) {
-    SDL_Texture* texture =
-        width > 0 && height > 0
-            ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                width, height)
-            : nullptr;
+    SDL_Texture* texture = width > 0 && height > 0
+                               ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                   SDL_TEXTUREACCESS_TARGET, width, height)
+                               : nullptr;
     if (!texture) {
         Log::Warning("render", "cannot create a " + std::to_string(width) + "x" +
                                    std::to_string(height) + " target: " + SDL_GetError());

@@ -19,7 +19,7 @@
 namespace velmora {
 
 struct RendererOptions {
-    std::string contentRoot = "content";                  // art paths are relative to it
+    std::string contentRoot = "content";                   // art paths are relative to it
     std::string fontFile = "fonts/ComicNeue-Regular.otf";  // relative to contentRoot, or absolute
     size_t svgBudgetBytes = SvgCache::DEFAULT_BUDGET_BYTES;
 };
@@ -31,7 +31,7 @@ struct RenderTargetId {
 };
 
 class Renderer {
-public:
+  public:
     // For a window the caller created (and keeps alive longer than the renderer); null and a
     // message in error when SDL can make no renderer for it.
     static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, const RendererOptions& options,
@@ -76,7 +76,7 @@ public:
     SvgCache& Svgs() { return *svgs; }
     TextCache& Texts() { return *texts; }
 
-private:
+  private:
     struct Target {
         SDL_Texture* texture;
         int width;

@@ -38,8 +38,8 @@ std::vector<DrawGroup> CollectGroups(Engine& engine, bool includeUi) {
         }
         auto* sprite = o.GetComponent<SpriteRenderer>();
         if (sprite && sprite->Enabled() && !sprite->sprite.empty() && !CanvasOf(o)) {
-            groups.push_back({engine.SortingLayerIndex(sprite->sortingLayer),
-                              sprite->sortingOrder, index, &o, false});
+            groups.push_back({engine.SortingLayerIndex(sprite->sortingLayer), sprite->sortingOrder,
+                              index, &o, false});
         }
     });
     std::sort(groups.begin(), groups.end(), [](const DrawGroup& a, const DrawGroup& b) {
@@ -70,9 +70,12 @@ FillOrigin ToFillOrigin(Image::FillMethod method, int origin) {
 
 TextAlign ToTextAlign(Text::Align align) {
     switch (align) {
-        case Text::Align::Left: return TextAlign::Left;
-        case Text::Align::Center: return TextAlign::Center;
-        case Text::Align::Right: return TextAlign::Right;
+        case Text::Align::Left:
+            return TextAlign::Left;
+        case Text::Align::Center:
+            return TextAlign::Center;
+        case Text::Align::Right:
+            return TextAlign::Right;
     }
     return TextAlign::Center;
 }
@@ -107,7 +110,8 @@ void SceneRenderer::DrawWorldSprite(Engine& engine, GameObject& object) {
     Vec2 size = sprite->size;
     if (size.x <= 0 && size.y <= 0) {
         auto own = renderer.Svgs().IntrinsicSize(sprite->sprite);
-        if (own) size = {own->width / Camera::PIXELS_PER_UNIT, own->height / Camera::PIXELS_PER_UNIT};
+        if (own)
+            size = {own->width / Camera::PIXELS_PER_UNIT, own->height / Camera::PIXELS_PER_UNIT};
     }
     const Camera& camera = engine.MainCamera();
     Vec3 position = object.Position();
@@ -155,8 +159,8 @@ void SceneRenderer::DrawUiElement(Engine& engine, GameObject& object) {
     }
     if (text && text->Enabled() && !text->text.empty()) {
         TextStyle style;
-        style.sizePx = text->fontSize * camera.PixelsPerReferencePixel() *
-                       std::fabs(object.LossyScale().y);
+        style.sizePx =
+            text->fontSize * camera.PixelsPerReferencePixel() * std::fabs(object.LossyScale().y);
         style.color = ToRgba(text->color);
         style.align = ToTextAlign(text->alignment);
         style.verticalAlign = TextVerticalAlign::Middle;

@@ -13,7 +13,7 @@ class Engine;
 class GameObject;
 
 class SceneRenderer {
-public:
+  public:
     // The renderer must outlive this object.
     explicit SceneRenderer(Renderer& renderer) : renderer(renderer) {}
 
@@ -31,7 +31,7 @@ public:
     // How many sprites, images and texts the last Render drew (for tests and the state dump).
     int LastDrawCount() const { return drawCount; }
 
-private:
+  private:
     void DrawWorldSprite(Engine& engine, GameObject& object);
     void DrawCanvas(Engine& engine, GameObject& canvas);
     void DrawUiElement(Engine& engine, GameObject& object);

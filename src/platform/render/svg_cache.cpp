@@ -43,7 +43,8 @@ SvgCache::SvgCache(SDL_Renderer* r, std::string root, size_t budget)
     SDL_RendererInfo info{};
     maxTextureSize = MAX_RASTER_SIZE;
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
-        maxTextureSize = std::min({maxTextureSize, info.max_texture_width, info.max_texture_height});
+        maxTextureSize =
+            std::min({maxTextureSize, info.max_texture_width, info.max_texture_height});
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // SVG art as SDL textures: each file is parsed once and rasterised at its own size when drawn
 // at that size, else at stepped sizes (see size_steps.h), cached by (file, raster size) with a
-// least-recently-used bound on texture memory. A file that is missing or cannot be drawn is reported once in the log and drawn as a
-// magenta checker, so a broken picture is visible without stopping the game.
+// least-recently-used bound on texture memory. A file that is missing or cannot be drawn is
+// reported once in the log and drawn as a magenta checker, so a broken picture is visible without
+// stopping the game.
 #include <SDL.h>
 
 #include <cstddef>
@@ -24,7 +25,7 @@ struct PixelSize {
 };
 
 class SvgCache {
-public:
+  public:
     static constexpr size_t DEFAULT_BUDGET_BYTES = size_t(256) << 20;
 
     // Paths given to the cache are relative to contentRoot. The renderer must outlive the cache.
@@ -53,7 +54,7 @@ public:
     size_t TextureBytes() const { return textureBytes; }
     size_t CachedTextureCount() const { return entries.size(); }
 
-private:
+  private:
     struct Entry {
         std::string key;
         SDL_Texture* texture;

@@ -15,7 +15,7 @@ struct SvgRaster {
 };
 
 class SvgDocument {
-public:
+  public:
     // Parses the file; on failure returns null and sets error to the file and what was wrong.
     static std::unique_ptr<SvgDocument> Load(const std::string& file, std::string& error);
     ~SvgDocument();
@@ -29,7 +29,7 @@ public:
     // Draws the whole picture stretched to width x height; false with error set on failure.
     bool Rasterise(int targetWidth, int targetHeight, SvgRaster& out, std::string& error) const;
 
-private:
+  private:
     struct Handle;
     SvgDocument(std::unique_ptr<Handle> handle, double width, double height);
 

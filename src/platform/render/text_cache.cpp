@@ -14,9 +14,12 @@ constexpr int MAX_FONT_PX = 512;
 
 int TtfAlign(TextAlign align) {
     switch (align) {
-        case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
     }
     return TTF_WRAPPED_ALIGN_LEFT;
 }
@@ -68,8 +71,8 @@ const TextCache::Run* TextCache::Get(const std::string& text, int sizePx, int wr
     if (text.empty()) return nullptr;
     sizePx = std::clamp(sizePx, 1, MAX_FONT_PX);
     wrapWidth = std::max(0, wrapWidth);
-    std::string key = text + '\0' + std::to_string(sizePx) + ',' + std::to_string(wrapWidth) +
-                      ',' + std::to_string(int(align));
+    std::string key = text + '\0' + std::to_string(sizePx) + ',' + std::to_string(wrapWidth) + ',' +
+                      std::to_string(int(align));
     auto found = byKey.find(key);
     if (found != byKey.end()) {
         entries.splice(entries.begin(), entries, found->second);
@@ -78,8 +81,8 @@ const TextCache::Run* TextCache::Get(const std::string& text, int sizePx, int wr
     TTF_Font* font = fonts->At(sizePx);
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, TtfAlign(align));
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(),
+                                                          SDL_Color{255, 255, 255, 255}, wrapWidth);
     if (!surface) return nullptr;
     ++renderCount;
     Run run{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h};

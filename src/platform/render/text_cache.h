@@ -15,7 +15,7 @@
 namespace velmora {
 
 class TextCache {
-public:
+  public:
     static constexpr size_t MAX_RUNS = 512;
     static constexpr size_t MAX_BYTES = size_t(64) << 20;
 
@@ -37,7 +37,7 @@ public:
 
     size_t RenderCount() const { return renderCount; }
 
-private:
+  private:
     struct Entry {
         std::string key;
         Run run;
@@ -49,7 +49,7 @@ private:
 
     SDL_Renderer* renderer;
     std::unique_ptr<FontSizes> fonts;  // one opened font per pixel size
-    std::list<Entry> entries;  // most recently used first
+    std::list<Entry> entries;          // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> byKey;
     size_t bytes = 0;
     size_t renderCount = 0;

@@ -17,6 +17,7 @@ TEST(ComputeFilledPart, ShowsTheFilledShareFromTheOriginEdge) {
         PixelRect destination;
         PixelRect source;
     };
+    // clang-format off
     const Case cases[] = {
         {"full", 1, FillMethod::Horizontal, FillOrigin::Left, {100, 50, 400, 40}, {0, 0, 1, 1}},
         {"quarter from left", 0.25f, FillMethod::Horizontal, FillOrigin::Left,
@@ -34,6 +35,7 @@ TEST(ComputeFilledPart, ShowsTheFilledShareFromTheOriginEdge) {
         {"horizontal origin on a vertical fill counts as bottom", 0.5f, FillMethod::Vertical,
          FillOrigin::Right, {100, 70, 400, 20}, {0, 0.5f, 1, 0.5f}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         FilledPart part = ComputeFilledPart(bar, c.amount, c.method, c.origin);
         ASSERT_FALSE(part.empty) << c.name;
@@ -48,9 +50,9 @@ TEST(ComputeFilledPart, ShowsTheFilledShareFromTheOriginEdge) {
 
 TEST(ComputeFilledPart, NothingShowsAtZeroBelowZeroOrNotANumber) {
     for (float amount : {0.0f, -0.3f, float(NAN)}) {
-        EXPECT_TRUE(ComputeFilledPart({0, 0, 10, 10}, amount, FillMethod::Horizontal,
-                                      FillOrigin::Left)
-                        .empty)
+        EXPECT_TRUE(
+            ComputeFilledPart({0, 0, 10, 10}, amount, FillMethod::Horizontal, FillOrigin::Left)
+                .empty)
             << amount;
     }
 }

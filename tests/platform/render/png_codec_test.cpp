@@ -30,10 +30,19 @@ TEST(DecodePng, ReadsEveryColourTypeOtherEncodersWrite) {
     };
     const Case cases[] = {
         {"pattern_rgba.png", PatternRgba},
-        {"pattern_rgb.png", [](int x, int y) { Pixel p = PatternRgba(x, y); p[3] = 255; return p; }},
+        {"pattern_rgb.png",
+         [](int x, int y) {
+             Pixel p = PatternRgba(x, y);
+             p[3] = 255;
+             return p;
+         }},
         {"pattern_grey.png", PatternGrey},
         {"pattern_grey_alpha.png",
-         [](int x, int y) { Pixel p = PatternGrey(x, y); p[3] = (x + y) % 3 ? 255 : 128; return p; }},
+         [](int x, int y) {
+             Pixel p = PatternGrey(x, y);
+             p[3] = (x + y) % 3 ? 255 : 128;
+             return p;
+         }},
     };
     for (const Case& c : cases) {
         PngImage png = ReadPngFile(test::RenderDataDir() + "/" + c.file);

@@ -23,8 +23,8 @@ void DrawSalonScene(Renderer& renderer) {
     renderer.DrawSprite("bar_frame.svg", {40, 215, 400, 30}, {1, 1, 1, 1});
     renderer.DrawFilled("bar_fill.svg", {40, 215, 400, 30}, {1, 1, 1, 1}, 0.62f,
                         FillMethod::Horizontal, FillOrigin::Left);
-    TextStyle label{28, {0.25f, 0.12f, 0.2f, 1}, TextAlign::Center, TextVerticalAlign::Middle,
-                    false};
+    TextStyle label{
+        28, {0.25f, 0.12f, 0.2f, 1}, TextAlign::Center, TextVerticalAlign::Middle, false};
     renderer.DrawText("Velmora", {280, 140, 180, 50}, label);
 }
 

@@ -21,7 +21,7 @@ constexpr Pixel BLUE{0, 0, 255, 255};
 
 // A 480x270 screen: a quarter of the reference size, so 27 pixels per world unit.
 class SceneRendererTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Resize(480, 270); }
     void Resize(int width, int height) {
         renderer = test::MakeOffscreen(width, height);

@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 class SvgCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -93,18 +93,18 @@ TEST_F(SvgCacheTest, ReadsAlphaForHitTests) {
         float alpha;
     };
     const Case cases[] = {
-        {"square.svg", 0.01f, 0.99f, 1},
-        {"bubble.svg", 0.02f, 0.02f, 0},      // outside the circle
-        {"bubble.svg", 0.6f, 0.6f, 0.5f},     // the half-transparent body
-        {"flower.svg", 0.5f, 0.5f, 1},        // the opaque heart
-        {"flower.svg", 0.1f, 0.1f, 0},        // between the petals
-        {"flower.svg", -3.0f, 7.0f, 0},       // outside the picture: clamped to its corner
-        {"malformed.svg", 0.5f, 0.5f, 1},     // broken art still takes the pointer
+        {"square.svg", 0.01f, 0.99f, 1},  {"bubble.svg", 0.02f, 0.02f, 0},  // outside the circle
+        {"bubble.svg", 0.6f, 0.6f, 0.5f},  // the half-transparent body
+        {"flower.svg", 0.5f, 0.5f, 1},     // the opaque heart
+        {"flower.svg", 0.1f, 0.1f, 0},     // between the petals
+        {"flower.svg", -3.0f, 7.0f, 0},    // outside the picture: clamped to its corner
+        {"malformed.svg", 0.5f, 0.5f, 1},  // broken art still takes the pointer
     };
     Log::SetEcho(false);
     SvgCache& svgs = Cache();
     for (const Case& c : cases) {
-        EXPECT_NEAR(svgs.AlphaAt(c.path, c.u, c.v), c.alpha, 0.02) << c.path << " " << c.u << "," << c.v;
+        EXPECT_NEAR(svgs.AlphaAt(c.path, c.u, c.v), c.alpha, 0.02)
+            << c.path << " " << c.u << "," << c.v;
     }
     EXPECT_EQ(svgs.CachedTextureCount(), 0u) << "hit tests need no textures";
 }
@@ -117,10 +117,8 @@ TEST_F(SvgCacheTest, ReportsTheDeclaredSize) {
         int height;
     };
     const Case cases[] = {
-        {"flower.svg", true, 256, 256},
-        {"halves.svg", true, 200, 100},
-        {"viewbox_only.svg", true, 300, 150},
-        {"malformed.svg", false, 0, 0},
+        {"flower.svg", true, 256, 256},       {"halves.svg", true, 200, 100},
+        {"viewbox_only.svg", true, 300, 150}, {"malformed.svg", false, 0, 0},
         {"no_such_file.svg", false, 0, 0},
     };
     SvgCache& svgs = Cache();

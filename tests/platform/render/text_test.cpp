@@ -36,14 +36,26 @@ TEST(DrawText, PlacesTheTextByItsAlignment) {
         ASSERT_GT(ink.w, 100) << "the word is drawn";
         float centre = ink.x + ink.w / 2.0f;
         switch (c.align) {
-            case TextAlign::Left: EXPECT_NEAR(ink.x, rect.x, 8); break;
-            case TextAlign::Center: EXPECT_NEAR(centre, rect.x + rect.w / 2, 4); break;
-            case TextAlign::Right: EXPECT_NEAR(ink.x + ink.w, rect.x + rect.w, 8); break;
+            case TextAlign::Left:
+                EXPECT_NEAR(ink.x, rect.x, 8);
+                break;
+            case TextAlign::Center:
+                EXPECT_NEAR(centre, rect.x + rect.w / 2, 4);
+                break;
+            case TextAlign::Right:
+                EXPECT_NEAR(ink.x + ink.w, rect.x + rect.w, 8);
+                break;
         }
         switch (c.vertical) {
-            case TextVerticalAlign::Top: EXPECT_NEAR(ink.y, rect.y, 16); break;
-            case TextVerticalAlign::Middle: EXPECT_NEAR(ink.y + ink.h / 2.0f, 100, 12); break;
-            case TextVerticalAlign::Bottom: EXPECT_NEAR(ink.y + ink.h, rect.y + rect.h, 16); break;
+            case TextVerticalAlign::Top:
+                EXPECT_NEAR(ink.y, rect.y, 16);
+                break;
+            case TextVerticalAlign::Middle:
+                EXPECT_NEAR(ink.y + ink.h / 2.0f, 100, 12);
+                break;
+            case TextVerticalAlign::Bottom:
+                EXPECT_NEAR(ink.y + ink.h, rect.y + rect.h, 16);
+                break;
         }
     }
 }

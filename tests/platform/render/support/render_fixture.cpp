@@ -8,7 +8,9 @@
 
 namespace velmora::test {
 
-std::string RenderDataDir() { return std::string(VELMORA_SOURCE_DIR) + "/tests/platform/render/data"; }
+std::string RenderDataDir() {
+    return std::string(VELMORA_SOURCE_DIR) + "/tests/platform/render/data";
+}
 
 std::string FreshOutputDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("velmora-render-" + name);
