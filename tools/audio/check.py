@@ -152,7 +152,11 @@ def main():
         if not path.exists():
             faults.append(f"{path.name}: missing")
             continue
-        line, peak, clipped = check(path, item, faults)
+        try:
+            line, peak, clipped = check(path, item, faults)
+        except (wave.Error, EOFError, ValueError, subprocess.CalledProcessError) as error:
+            faults.append(f"{path.name}: cannot be read ({error})")
+            continue
         print(line)
         if clipped or peak > -0.5:
             faults.append(f"{path.name}: clips ({clipped} samples at full scale, peak {peak:.1f})")

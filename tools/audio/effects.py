@@ -7,8 +7,8 @@ import numpy as np
 
 import effects_dry as dry
 import effects_wet as wet
-from synth import (EFFECT_RATE as R, band, end_fade, envelope, level, place, spectral_noise,
-                   tilted, write_wav)
+from synth import (EFFECT_RATE as R, MUSIC_RATE, band, end_fade, envelope, level, place,
+                   spectral_noise, tilted, upsample_loop, write_wav)
 
 
 @dataclass(frozen=True)
@@ -19,6 +19,10 @@ class Effect:
     make: Callable
     rms_db: float = -18.0
     peak_db: float = -3.0
+
+    @property
+    def rate(self):
+        return MUSIC_RATE if self.loops else R
 
     @property
     def file_name(self):
@@ -71,14 +75,21 @@ EFFECTS = [
 
 
 def render(effect):
-    """Makes one effect; one-shots are faded to silence at the end, loops are left periodic."""
+    """Makes one effect at the rate it is stored at (see `rate`).
+
+    One-shots are faded to silence at both ends; loops are left periodic and are stored at the
+    music's rate, resampled round the loop, so that an output running at that rate plays them
+    unconverted: a converter pads a clip's ends with silence, which would tick at the seam.
+    """
     samples = effect.make(np.random.default_rng(1000 + effect.index))
-    if not effect.loops:
+    if effect.loops:
+        samples = upsample_loop(samples, MUSIC_RATE // R)
+    else:
         samples = samples * end_fade(len(samples), R, 0.01) * end_fade(len(samples), R, 0.001)[::-1]
     return level(samples, effect.rms_db, effect.peak_db)
 
 
 def write_all(out_dir):
     for effect in EFFECTS:
-        write_wav(out_dir / effect.file_name, render(effect), R)
+        write_wav(out_dir / effect.file_name, render(effect), effect.rate)
         print(f"{effect.file_name}: {effect.accompanies}")

@@ -136,6 +136,14 @@ def place(buffer, sound, start, gain=1.0, loop=False):
         buffer[start:end] += sound[: end - start] * gain
 
 
+def upsample_loop(x, factor):
+    """Resamples a loop to `factor` times its rate round the circle, so the seam stays exact."""
+    spectrum = np.fft.rfft(x)
+    longer = np.zeros(len(x) * factor // 2 + 1, dtype=complex)
+    longer[: len(spectrum)] = spectrum
+    return np.fft.irfft(longer, len(x) * factor) * factor
+
+
 def periodic_lfo(count, cycles, phase=0.0, depth=1.0):
     """0..1 wobble that completes a whole number of cycles over the buffer."""
     angle = 2.0 * np.pi * (cycles * np.arange(count) / count + phase)
