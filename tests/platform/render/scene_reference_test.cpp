@@ -44,7 +44,7 @@ TEST(SceneReference, MatchesTheStoredPicture) {
     test::ImageDifference diff = test::Compare(frame, stored.image);
     // Small differences come from other library versions' anti-aliasing and glyph hinting.
     if (diff.meanAbsolute > 1.0 || diff.shareOver > 0.01) {
-        std::string actual = test::FreshOutputDir("scene") + "/scene_actual.png";
+        std::string actual = test::FreshOutputDir("scene", true) + "/scene_actual.png";
         WritePngFile(frame, actual, PngChannels::Rgba);
         ADD_FAILURE() << "mean difference " << diff.meanAbsolute << ", share of pixels off "
                       << diff.shareOver << "; this run's picture is " << actual;

@@ -1,10 +1,12 @@
 #include "platform/render/support/render_fixture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace velmora::test {
 
@@ -12,10 +14,28 @@ std::string RenderDataDir() {
     return std::string(VELMORA_SOURCE_DIR) + "/tests/platform/render/data";
 }
 
-std::string FreshOutputDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("velmora-render-" + name);
+namespace {
+
+// Removes the test folders when the test program ends.
+struct OutputDirs {
+    std::vector<std::filesystem::path> dirs;
+    ~OutputDirs() {
+        std::error_code ignored;
+        for (const auto& dir : dirs) std::filesystem::remove_all(dir, ignored);
+    }
+};
+
+OutputDirs outputDirs;
+
+}  // namespace
+
+std::string FreshOutputDir(const std::string& name, bool keepAfterRun) {
+    // The process id keeps runs of several build folders at once apart.
+    auto dir = std::filesystem::temp_directory_path() /
+               ("velmora-render-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    if (!keepAfterRun) outputDirs.dirs.push_back(dir);
     return dir.string();
 }
 

@@ -10,8 +10,9 @@ namespace velmora::test {
 
 // tests/platform/render/data, where the test art and the reference pictures live.
 std::string RenderDataDir();
-// A folder for files a test writes, emptied for each call.
-std::string FreshOutputDir(const std::string& name);
+// A folder for files a test writes (one per name and process), emptied for each call and
+// removed when the test program ends unless keepAfterRun.
+std::string FreshOutputDir(const std::string& name, bool keepAfterRun = false);
 
 // An off-screen renderer whose art comes from the test data and whose font is the game's.
 std::unique_ptr<Renderer> MakeOffscreen(int width, int height);
