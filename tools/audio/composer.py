@@ -101,21 +101,31 @@ class MelodyWriter:
         for bar in which:
             beat = 0.0
             durations = rhythms[bar]
+            sounding = [i for i, length in enumerate(durations) if length > 0]
             for i, length in enumerate(durations):
                 if length > 0:
-                    last = bar == 3 and i == len(durations) - 1 or (
-                        bar == 3 and i == len(durations) - 2 and durations[-1] < 0)
+                    role = None
+                    if bar == 3 and i == sounding[-1]:
+                        role = "last"
+                    elif bar == 3 and len(sounding) > 1 and i == sounding[-2]:
+                        role = "leading"
                     chord = chord_at(self.bars, first_bar + bar, beat, self.meter)
-                    degree = self._next(chord, beat, length, last, closing)
+                    degree = self._next(chord, beat, length, role, closing)
                     notes.append(Note(bar * self.meter + beat, length, degree))
                 beat += abs(length)
         return notes
 
-    def _next(self, chord, beat, length, last, closing):
-        if last:
-            targets = (0, 7) if closing else [d for d in range(-3, 9) if d % 7 in chord_tones(chord)]
-            choice = min(targets, key=lambda d: abs(d - self.current))
-        elif beat % (2 if self.meter == 4 else 3) == 0 or length >= 1.5:
+    def _next(self, chord, beat, length, role, closing):
+        """Picks the next note: chord tones on strong beats, steps between them, and a phrase
+        end that steps onto its goal (the tonic when the phrase closes)."""
+        strong = beat % (2 if self.meter == 4 else 3) == 0 or length >= 1.5
+        goals = (0, 7) if closing else [d for d in range(-3, 9) if d % 7 in chord_tones(chord)]
+        if role == "last":
+            choice = min(goals, key=lambda d: abs(d - self.current))
+        elif role == "leading" and not strong:
+            steps = [g + s for g in goals for s in (-1, 1) if g + s != self.current]
+            choice = min(steps, key=lambda d: abs(d - self.current))
+        elif strong:
             choice = self._chord_tone(chord)
         else:
             choice = self._step()
@@ -127,7 +137,7 @@ class MelodyWriter:
     def _chord_tone(self, chord):
         tones = [d for d in range(self.low, self.high + 1) if d % 7 in chord_tones(chord)]
         gaps = np.array([abs(d - self.current) for d in tones], dtype=float)
-        weights = np.exp(-gaps / 1.6) * np.where(gaps == 0, 0.35, 1.0) * np.where(gaps > 4, 0.2, 1)
+        weights = np.exp(-gaps / 1.6) * np.where(gaps == 0, 0.2, 1.0) * np.where(gaps > 4, 0.2, 1)
         return tones[self.rng.choice(len(tones), p=weights / weights.sum())]
 
     def _step(self):

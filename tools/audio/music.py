@@ -1,5 +1,6 @@
 """Renders the music tracks, evens out their loudness and encodes them as Ogg Vorbis."""
 
+import shutil
 import subprocess
 import tempfile
 from pathlib import Path
@@ -37,13 +38,26 @@ def master(mix):
     return soft_limit(mix * db(TARGET_RMS_DB) / rms, db(CEILING_DB - 3.0), db(CEILING_DB))
 
 
+def decoded(path):
+    return subprocess.run(["sox", str(path), "-t", "f32", "-"], capture_output=True,
+                          check=True).stdout
+
+
 def encode(samples, target):
-    """Writes a temporary WAV and lets sox encode it; the loop keeps its exact sample count."""
+    """Writes a temporary WAV and lets sox encode it; the loop keeps its exact sample count.
+
+    Each encoding gets a random Ogg serial number, so a file whose sound has not changed is
+    left as it is rather than rewritten with different bytes.
+    """
     with tempfile.TemporaryDirectory() as scratch:
         wav = Path(scratch) / "track.wav"
         write_wav(wav, samples, R)
+        fresh = Path(scratch) / "track.ogg"
+        subprocess.run(["sox", str(wav), "-C", str(VORBIS_QUALITY), str(fresh)], check=True)
+        if target.exists() and decoded(target) == decoded(fresh):
+            return
         partial = target.with_suffix(".part.ogg")
-        subprocess.run(["sox", str(wav), "-C", str(VORBIS_QUALITY), str(partial)], check=True)
+        shutil.copyfile(fresh, partial)
         partial.replace(target)
 
 

@@ -87,7 +87,7 @@ FISH_SPA = Track(
 
 ESSENTIAL_OILS = Track(
     5, "essential oils level", "calm waltz",
-    key=57, bpm=84, meter=3, form=("A", "A2", "B", "A2", "B", "A2"), seed=105,
+    key=57, bpm=84, meter=3, form=("A", "A2", "B", "A2", "B", "A2"), seed=303,
     progression={"A": (0, 3, 4, 0), "A2": (0, 3, 4, 0), "B": (5, 3, 1, 4)},
     parts=(
         Part("flute", "melody", octave=12, gain_db=-7, reverb=0.35),
@@ -127,7 +127,7 @@ DECORATION = Track(
 
 PHOTO = Track(
     8, "FootPreviewScene (photo) and GaleryScene (gallery)", "proud and gentle",
-    key=55, bpm=104, meter=4, form=FOUR, seed=108,
+    key=55, bpm=104, meter=4, form=FOUR, seed=203,
     progression={"A": (0, 2, 3, 4), "A2": (0, 2, (3, 4), 0), "B": (5, 3, 0, 4)},
     parts=(
         Part("marimba", "melody", octave=12, gain_db=-5, reverb=0.3),
