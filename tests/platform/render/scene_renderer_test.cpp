@@ -194,6 +194,24 @@ TEST_F(SceneRendererTest, DrawsTextInItsRectangle) {
     EXPECT_LT(ink.h, 40) << "a 120 px reference font is about 30 px at this size";
 }
 
+TEST_F(SceneRendererTest, APhotoInAnOffscreenTargetMatchesTheScreen) {
+    Sprite("back", {-1, 0, 0}, {1, 0.5f, 0, 1})->GetComponent<SpriteRenderer>()->size = {6, 4};
+    GameObject* canvas = CanvasObject();
+    UiImage(canvas, {300, -200}, {400, 300}, {0, 0.5f, 1, 0.7f});
+    RgbaImage screen = Draw();
+
+    RenderTargetId photo = renderer->CreateTarget(480, 270);
+    ASSERT_TRUE(renderer->SetTarget(photo));
+    scene->Render(engine);
+    RgbaImage picture = renderer->ReadPixels();
+    renderer->SetTarget({});
+    renderer->DestroyTarget(photo);
+
+    test::ImageDifference diff = test::Compare(screen, picture, 2);
+    EXPECT_EQ(diff.shareOver, 0);
+    EXPECT_GT(test::FindInk(picture, BLACK).w, 0);
+}
+
 TEST_F(SceneRendererTest, PressesOnTransparentPartsOfAnImageMissIt) {
     scene->ServeAlphaHitTests(engine);
     GameObject* canvas = CanvasObject();
