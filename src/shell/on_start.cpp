@@ -1,0 +1,39 @@
+#include "shell/on_start.h"
+
+#include "platform/core/preference_store.h"
+#include "shell/const.h"
+#include "shell/shell_calls.h"
+
+namespace velmora {
+
+VELMORA_BEHAVIOUR(OnStart, t) {
+    t.Field("firstToActivate", &OnStart::firstToActivate);
+    t.Field("BackEndEffect", &OnStart::BackEndEffect);
+    t.Field("Timer", &OnStart::Timer);
+}
+
+namespace {
+// The foot wash waits for the level-selection screen's launch effect when it was chosen there.
+constexpr float FOOT_WASH_CHOSEN_SECONDS = 6;
+constexpr float FOOT_WASH_SECONDS = 1;
+}  // namespace
+
+void OnStart::Awake() {
+    std::string scene = ActiveSceneName(*this);
+    if (scene == Const::PEDICURE && Prefs().GetInt(Const::FISH_SPA_END_EFFECT_DISABLE, 0) == 1)
+        SetActive(BackEndEffect, false);
+    if (scene == Const::FOOT_WASH)
+        Timer = Prefs().GetInt(Const::NEW_GAME, 0) != 0 ? FOOT_WASH_CHOSEN_SECONDS : FOOT_WASH_SECONDS;
+}
+
+void OnStart::Start() {
+    if (Prefs().GetInt(Const::FISH_SPA_BACK_EFFECT, 0) == 1) SetActive(BackEndEffect, true);
+    StartRoutine(ActiveIt(Timer));
+}
+
+Routine OnStart::ActiveIt(float timer) {
+    co_await WaitForSeconds(timer);
+    for (const Ref<GameObject>& object : firstToActivate) SetActive(object, true);
+}
+
+}  // namespace velmora
