@@ -4,7 +4,6 @@ Every looping sound is made periodic by construction (spectral noise, circular p
 filters run twice round the loop), so its last sample runs straight on into its first.
 """
 
-import math
 import wave
 
 import numpy as np
@@ -73,19 +72,6 @@ def resonator(x, centre, q, rate, loop=False):
     return result[len(x):] if loop else result
 
 
-def one_pole_lowpass(x, cutoff, rate, loop=False):
-    coeff = math.exp(-2.0 * math.pi * cutoff / rate)
-    source = np.concatenate([x, x]) if loop else x
-    data = source.tolist()
-    out = [0.0] * len(data)
-    y = 0.0
-    for i, value in enumerate(data):
-        y = (1.0 - coeff) * value + coeff * y
-        out[i] = y
-    result = np.array(out)
-    return result[len(x):] if loop else result
-
-
 def envelope(count, rate, attack, decay, curve=1.0):
     """Fast rise then exponential fall, ending at zero: the shape of a struck or scraped sound."""
     t = seconds(count, rate)
@@ -105,12 +91,9 @@ def hann_burst(count):
     return np.hanning(count + 2)[1:-1]
 
 
-def chirp(freq_start, freq_end, count, rate, shape="exp"):
-    """Sine sweeping between two frequencies; `shape` is exp (musical) or lin."""
-    if shape == "exp":
-        freqs = freq_start * (freq_end / freq_start) ** np.linspace(0.0, 1.0, count)
-    else:
-        freqs = np.linspace(freq_start, freq_end, count)
+def chirp(freq_start, freq_end, count, rate):
+    """Sine gliding evenly in pitch between two frequencies."""
+    freqs = freq_start * (freq_end / freq_start) ** np.linspace(0.0, 1.0, count)
     return np.sin(2.0 * np.pi * np.cumsum(freqs) / rate)
 
 

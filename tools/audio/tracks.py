@@ -93,7 +93,7 @@ ESSENTIAL_OILS = Track(
         Part("flute", "melody", octave=12, gain_db=-7, reverb=0.35),
         Part("pluck", "arp", (1, (0, 1, 2)), octave=62, gain_db=-12),
         Part("pad", "counter", (3,), octave=0, gain_db=-17, reverb=0.45),
-        Part("pizz", "bass", ((0, 1, "R"),), octave=-24, gain_db=-8),
+        Part("pizz", "bass", ((0, 1, "R"),), octave=-12, gain_db=-8),
         Part("triangle", "drums", (hits(0, vel=0.5), (), (), ()), gain_db=-20),
     ))
 
@@ -118,7 +118,7 @@ DECORATION = Track(
         Part("glock", "melody", octave=12, gain_db=-6, reverb=0.3),
         Part("toy_lead", "thirds", octave=12, gain_db=-14, phrases=(2, 4)),
         Part("pluck", "chords", STRUM, octave=62, gain_db=-16),
-        Part("bass", "bass", BOUNCE, octave=-24, gain_db=-10, reverb=0.05),
+        Part("bass", "bass", BOUNCE, octave=-12, gain_db=-10, reverb=0.05),
         Part("kick", "drums", (hits(0, 1, 2, 3),), gain_db=-14, reverb=0.0),
         Part("clap", "drums", (hits(1, 3),), gain_db=-14),
         Part("tambourine", "drums", (hits(0.5, 1.5, 2.5, 3.5, vel=0.7),), gain_db=-17),
@@ -133,7 +133,7 @@ PHOTO = Track(
         Part("marimba", "melody", octave=12, gain_db=-5, reverb=0.3),
         Part("pluck", "chords", STRUM, octave=62, gain_db=-17),
         Part("glock", "counter", (2, 2), octave=24, gain_db=-18, phrases=(1, 3)),
-        Part("bass", "bass", ((0, 1.5, "R"), (1.5, 0.5, "R"), (2, 2, "5")), octave=-24,
+        Part("bass", "bass", ((0, 1.5, "R"), (1.5, 0.5, "R"), (2, 2, "5")), octave=-12,
              gain_db=-11),
         Part("kick", "drums", (hits(0, 2),), gain_db=-16, reverb=0.0),
         Part("shaker", "drums", (hits(*EIGHTHS, vel=0.6),), gain_db=-20),
