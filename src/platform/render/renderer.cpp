@@ -38,6 +38,7 @@ float AlignedOffset(float space, float used, int place) {
 Renderer::Renderer(SDL_Renderer* r, SDL_Surface* s, bool isSoftware, const RendererOptions& options)
     : renderer(r), surface(s), software(isSoftware) {
     svgs = std::make_unique<SvgCache>(renderer, options.contentRoot, options.svgBudgetBytes);
+    pngs = std::make_unique<PngTextures>(renderer, options.contentRoot);
     bool rooted = options.contentRoot.empty() || options.fontFile.starts_with('/');
     std::string font = rooted ? options.fontFile : options.contentRoot + "/" + options.fontFile;
     texts = std::make_unique<TextCache>(renderer, font);
@@ -86,6 +87,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height, const Rende
 
 Renderer::~Renderer() {
     texts.reset();
+    pngs.reset();
     svgs.reset();
     for (auto& [id, target] : targets) SDL_DestroyTexture(target.texture);
     SDL_DestroyRenderer(renderer);
@@ -112,9 +114,24 @@ void Renderer::BeginFrame(Rgba clear) {
     SDL_RenderClear(renderer);
 }
 
-void Renderer::DrawSprite(const std::string& svgPath, PixelRect dst, Rgba tint, bool flipX) {
+SDL_Texture* Renderer::SpriteTexture(const std::string& path, float w, float h) {
+    if (!PngTextures::IsPngPath(path)) return svgs->Texture(path, w, h);
+    SDL_Texture* picture = pngs->Texture(path);
+    return picture ? picture : svgs->Placeholder();
+}
+
+std::optional<PixelSize> Renderer::PictureSize(const std::string& path) {
+    return PngTextures::IsPngPath(path) ? pngs->Size(path) : svgs->IntrinsicSize(path);
+}
+
+float Renderer::PictureAlphaAt(const std::string& path, float u, float v) {
+    // Pictures from PNG files are photos: opaque, hit on their whole rectangle.
+    return PngTextures::IsPngPath(path) ? 1 : svgs->AlphaAt(path, u, v);
+}
+
+void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, bool flipX) {
     if (!Drawable(dst, tint.a)) return;
-    SDL_Texture* texture = svgs->Texture(svgPath, dst.w, dst.h);
+    SDL_Texture* texture = SpriteTexture(path, dst.w, dst.h);
     if (!texture) return;
     ApplyTint(texture, tint, !svgs->IsPlaceholder(texture));
     SDL_FRect d = ToSdl(dst);
@@ -125,13 +142,13 @@ void Renderer::DrawSprite(const std::string& svgPath, PixelRect dst, Rgba tint, 
     }
 }
 
-void Renderer::DrawFilled(const std::string& svgPath, PixelRect dst, Rgba tint, float fillAmount,
+void Renderer::DrawFilled(const std::string& path, PixelRect dst, Rgba tint, float fillAmount,
                           FillMethod method, FillOrigin origin) {
     if (!Drawable(dst, tint.a)) return;
     FilledPart part = ComputeFilledPart(dst, fillAmount, method, origin);
     if (part.empty) return;
     // The raster is made for the whole rectangle, so a growing bar keeps one texture.
-    SDL_Texture* texture = svgs->Texture(svgPath, dst.w, dst.h);
+    SDL_Texture* texture = SpriteTexture(path, dst.w, dst.h);
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);

@@ -1,5 +1,6 @@
 #pragma once
 // Draws the game through SDL's renderer API, in draw items that know nothing of the scene graph.
+// Sprites are SVG art, or PNG pictures when their path ends in ".png" (see png_textures.h).
 // A renderer draws into a window (accelerated with vsync where the machine has it, else SDL's
 // software backend) or, for headless runs and tests, into an off-screen picture with the
 // software backend. Items are drawn in call order onto the current target: the screen or an
@@ -12,6 +13,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/render/png_textures.h"
 #include "platform/render/render_types.h"
 #include "platform/render/svg_cache.h"
 #include "platform/render/text_cache.h"
@@ -51,9 +53,9 @@ class Renderer {
     // Clears the whole current target (clip rectangle included) to the colour.
     void BeginFrame(Rgba clearColor);
     // The picture stretched over dst, colour and alpha multiplied by tint, mirrored if flipX.
-    void DrawSprite(const std::string& svgPath, PixelRect dst, Rgba tint, bool flipX = false);
+    void DrawSprite(const std::string& path, PixelRect dst, Rgba tint, bool flipX = false);
     // The first fillAmount (0..1) of the picture from the origin edge, cut rather than squeezed.
-    void DrawFilled(const std::string& svgPath, PixelRect dst, Rgba tint, float fillAmount,
+    void DrawFilled(const std::string& path, PixelRect dst, Rgba tint, float fillAmount,
                     FillMethod method, FillOrigin origin);
     void DrawRect(PixelRect rect, Rgba color);
     // The text placed in rect by the style's alignment; lines wrap at rect.w when style.wrap.
@@ -73,6 +75,11 @@ class Renderer {
     // The current target's pixels as they are now.
     RgbaImage ReadPixels();
 
+    // A sprite's own size in pixels (SVG or PNG); empty when its file cannot be used.
+    std::optional<PixelSize> PictureSize(const std::string& path);
+    // A sprite's alpha at u, v (0..1, v down), for hit tests; 1 where nothing is known.
+    float PictureAlphaAt(const std::string& path, float u, float v);
+
     SvgCache& Svgs() { return *svgs; }
     TextCache& Texts() { return *texts; }
 
@@ -85,11 +92,14 @@ class Renderer {
 
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software,
              const RendererOptions& options);
+    // The texture for a sprite path drawn at w x h: SVG art, a PNG picture or the placeholder.
+    SDL_Texture* SpriteTexture(const std::string& path, float w, float h);
 
     SDL_Renderer* renderer;
     SDL_Surface* surface;  // the picture of an off-screen renderer, else null
     bool software;
     std::unique_ptr<SvgCache> svgs;
+    std::unique_ptr<PngTextures> pngs;
     std::unique_ptr<TextCache> texts;
     std::unordered_map<uint32_t, Target> targets;
     uint32_t nextTargetId = 1;

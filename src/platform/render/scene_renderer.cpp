@@ -101,7 +101,7 @@ void SceneRenderer::Render(Engine& engine, bool includeUi) {
 
 void SceneRenderer::ServeAlphaHitTests(Engine& engine) {
     engine.Ui().SetAlphaSampler([this](const std::string& sprite, float u, float v) {
-        return renderer.Svgs().AlphaAt(sprite, u, v);
+        return renderer.PictureAlphaAt(sprite, u, v);
     });
 }
 
@@ -109,7 +109,7 @@ void SceneRenderer::DrawWorldSprite(Engine& engine, GameObject& object) {
     auto* sprite = object.GetComponent<SpriteRenderer>();
     Vec2 size = sprite->size;
     if (size.x <= 0 && size.y <= 0) {
-        auto own = renderer.Svgs().IntrinsicSize(sprite->sprite);
+        auto own = renderer.PictureSize(sprite->sprite);
         if (own)
             size = {own->width / Camera::PIXELS_PER_UNIT, own->height / Camera::PIXELS_PER_UNIT};
     }
@@ -150,7 +150,7 @@ void SceneRenderer::DrawUiElement(Engine& engine, GameObject& object) {
         } else {
             PixelRect dst = rect;
             if (image->preserveAspect) {
-                auto own = renderer.Svgs().IntrinsicSize(image->sprite);
+                auto own = renderer.PictureSize(image->sprite);
                 if (own) dst = FitAspect(rect, *own);
             }
             renderer.DrawSprite(image->sprite, dst, tint, object.LossyScale().x < 0);

@@ -46,7 +46,8 @@ class SvgCache {
     // 1 for a broken file, so its rectangle still takes the pointer.
     float AlphaAt(const std::string& path, float u, float v);
 
-    // True when the texture is the placeholder for a broken file.
+    // The magenta checker drawn for broken art, and whether a texture is it.
+    SDL_Texture* Placeholder();
     bool IsPlaceholder(SDL_Texture* texture) const { return texture == placeholder; }
 
     // How many rasters were made since the cache was created (for tests and benchmarks).
@@ -63,7 +64,6 @@ class SvgCache {
 
     const SvgDocument* Document(const std::string& path);
     SDL_Texture* Rasterise(const std::string& path, const SvgDocument& doc, PixelSize size);
-    SDL_Texture* Placeholder();
     void EvictBeyondBudget();
     void WarnOnce(const std::string& path, const std::string& message);
 
