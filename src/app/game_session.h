@@ -1,0 +1,52 @@
+#pragma once
+// One run of the game: the engine with its preference store, random seed and screen size, and
+// the device services it reaches (storage, file system, Android bridge, application, sound),
+// each recording what it was asked so the state dump can show it.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "app/state_dump.h"
+#include "platform/audio/audio_device.h"
+#include "platform/core/engine.h"
+#include "platform/device/application.h"
+#include "platform/device/device_recorder.h"
+#include "platform/device/storage.h"
+
+namespace velmora {
+
+// The content folder: --content, else the source tree's content/, else content/ beside the
+// program.
+std::filesystem::path ChooseContentDir(const Options& options);
+// The data folder's files that --fresh removes: the preference store and the device's files.
+void RemoveGameData(const std::filesystem::path& dataDir);
+
+class GameSession {
+public:
+    explicit GameSession(const Options& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+
+    Engine& GetEngine() { return *engine; }
+    AudioDevice& Audio() { return *audio; }
+    DeviceRecorder& Recorder() { return recorder; }
+    const Storage& GetStorage() const { return storage; }
+    const std::filesystem::path& ContentDir() const { return contentDir; }
+    const Options& GetOptions() const { return options; }
+
+    // Loads the content's scene list and the first scene; an error message, empty on success.
+    std::string Start();
+    // What the audio and device services report, for the state dump.
+    DumpProviders Providers();
+
+private:
+    Options options;
+    std::filesystem::path contentDir;
+    Storage storage;
+    DeviceRecorder recorder;
+    std::shared_ptr<AudioDevice> audio;
+    std::unique_ptr<Engine> engine;
+};
+
+}  // namespace velmora

@@ -1,0 +1,64 @@
+#pragma once
+// Runs the game without a window at a fixed 60 frames per second of game time, as fast as the
+// machine allows, driven by a script of commands (see docs/script.md). A failing line is
+// reported as "script:LINE: message"; the run stops there unless it keeps going.
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "app/ad_fill.h"
+#include "app/gestures.h"
+#include "app/script.h"
+#include "app/state_dump.h"
+
+namespace velmora {
+
+class Engine;
+
+struct RunnerHooks {
+    DumpProviders dump;
+    // Draws the current frame into a PNG file; returns an error message, empty on success.
+    std::function<std::string(const std::string& file)> screenshot;
+    // Tells the advertising networks which of them fill a request.
+    std::function<void(const AdFill&)> setAdFill;
+};
+
+class HeadlessRunner {
+public:
+    // out receives `dump -`, err the failures; both must outlive the runner.
+    HeadlessRunner(Engine& engine, RunnerHooks hooks, std::ostream& out, std::ostream& err,
+                   bool keepGoing);
+
+    // Runs the next line of the script; false when the run is over (quit, or a failure that
+    // stops it).
+    bool RunLine(const std::string& line);
+    // Runs lines as they arrive until the end of the stream or quit; the exit status:
+    // 0, or 1 when any line failed.
+    int Run(std::istream& script);
+
+    bool AnyFailed() const { return failures > 0; }
+    bool QuitAsked() const { return quitAsked; }
+    const AdFill& CurrentAdFill() const { return adFill; }
+
+private:
+    // An error message, empty on success.
+    std::string Execute(const Command& command);
+    std::string ExecuteGesture(const Command& command);
+    std::string ExecuteDrag(const Command& command);
+    std::string ExecuteUntil(const Command& command);
+    std::string ExecuteDump(const std::string& file);
+    bool Fail(const std::string& message);
+
+    Engine& engine;
+    RunnerHooks hooks;
+    std::ostream& out;
+    std::ostream& err;
+    bool keepGoing;
+    Gestures gestures;
+    AdFill adFill;
+    int lineNumber = 0;
+    int failures = 0;
+    bool quitAsked = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+// The game's entry point: reads the command line and runs the window, a headless script, the
+// built-in player or the content check.
+#include <fstream>
+#include <iostream>
+
+#include "app/autoplay.h"
+#include "app/content_hookup.h"
+#include "app/game_session.h"
+#include "app/headless_runner.h"
+#include "app/offscreen_view.h"
+#include "app/options.h"
+#include "app/window_front_end.h"
+#include "platform/core/log.h"
+
+namespace velmora {
+namespace {
+
+int RunScript(GameSession& session, const Options& options) {
+    std::ifstream file;
+    if (options.scriptFile != "-") {
+        file.open(options.scriptFile);
+        if (!file) {
+            std::cerr << "velmora: cannot read the script " << options.scriptFile << "\n";
+            return 2;
+        }
+    }
+    std::string error;
+    std::unique_ptr<OffscreenView> view = OffscreenView::Create(session.GetEngine(), session.ContentDir(), error);
+    if (!view) Log::Warning("app", "no screenshots in this run: " + error);
+    error = session.Start();
+    if (!error.empty()) {
+        std::cerr << "velmora: the game cannot start: " << error << "\n";
+        return 1;
+    }
+    RunnerHooks hooks;
+    hooks.dump = session.Providers();
+    if (view) hooks.screenshot = [&view](const std::string& f) { return view->Screenshot(f); };
+    HeadlessRunner runner(session.GetEngine(), hooks, std::cout, std::cerr, options.keepGoing);
+    return runner.Run(options.scriptFile == "-" ? std::cin : file);
+}
+
+int RunWindowed(GameSession& session) {
+    std::string error = session.Start();
+    if (!error.empty()) {
+        std::cerr << "velmora: the game cannot start: " << error << "\n";
+        return 1;
+    }
+    return RunWindow(session);
+}
+
+int Run(Options options) {
+    if (options.check) return CheckGameContent(ChooseContentDir(options), std::cout);
+    if (options.headless && options.scriptFile.empty() && !options.autoplay) {
+        std::cerr << "velmora: --headless wants --script FILE, --script - or --autoplay\n";
+        return 2;
+    }
+    // Headless runs repeat exactly unless a seed says otherwise.
+    if (options.headless && !options.seedGiven) options.seedGiven = true;
+    GameSession session(options);
+    if (options.autoplay) return RunAutoplay(session, std::cout);
+    if (options.headless) return RunScript(session, options);
+    return RunWindowed(session);
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    velmora::OptionsResult parsed = velmora::ParseOptions(args);
+    if (!parsed.options) {
+        if (!parsed.help) std::cerr << "velmora: " << parsed.error << "\n";
+        (parsed.help ? std::cout : std::cerr) << velmora::UsageText("velmora");
+        return parsed.help ? 0 : 2;
+    }
+    return velmora::Run(*parsed.options);
+}

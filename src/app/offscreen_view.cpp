@@ -1,0 +1,35 @@
+#include "app/offscreen_view.h"
+
+#include "platform/core/engine.h"
+#include "platform/render/png_writer.h"
+
+namespace velmora {
+
+std::unique_ptr<OffscreenView> OffscreenView::Create(Engine& engine, const std::filesystem::path& contentDir,
+                                                     std::string& error) {
+    RendererOptions options;
+    options.contentRoot = contentDir.string();
+    const Camera& camera = engine.MainCamera();
+    auto renderer = Renderer::Offscreen(camera.ScreenWidth(), camera.ScreenHeight(), options, error);
+    if (!renderer) return nullptr;
+    return std::unique_ptr<OffscreenView>(new OffscreenView(engine, std::move(renderer)));
+}
+
+OffscreenView::OffscreenView(Engine& engine, std::unique_ptr<Renderer> r)
+    : engine(engine), renderer(std::move(r)), scene(*renderer) {
+    scene.ServeAlphaHitTests(engine);
+}
+
+OffscreenView::~OffscreenView() { engine.Ui().SetAlphaSampler(nullptr); }
+
+std::string OffscreenView::Screenshot(const std::string& file) {
+    scene.Render(engine);
+    RgbaImage image = renderer->ReadPixels();
+    std::error_code ec;
+    std::filesystem::path path(file);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    PngWriteResult written = WritePngFile(image, file);
+    return written.ok ? std::string() : "screenshot: " + written.error;
+}
+
+}  // namespace velmora

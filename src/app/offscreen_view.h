@@ -1,0 +1,33 @@
+#pragma once
+// The picture of a headless run: the live scene drawn off-screen by the software renderer at
+// the screen size, only when a screenshot asks for it. It also answers the user interface's
+// alpha hit tests, so a headless tap hits exactly what a tap in the window hits.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/render/renderer.h"
+#include "platform/render/scene_renderer.h"
+
+namespace velmora {
+
+class Engine;
+
+class OffscreenView {
+public:
+    // Null with the reason in error when no renderer can be made.
+    static std::unique_ptr<OffscreenView> Create(Engine& engine, const std::filesystem::path& contentDir,
+                                                 std::string& error);
+    // Takes the hit tests back from the engine, which may outlive the view.
+    ~OffscreenView();
+    // Draws the current frame and writes it as a PNG file; an error message, empty on success.
+    std::string Screenshot(const std::string& file);
+
+private:
+    OffscreenView(Engine& engine, std::unique_ptr<Renderer> renderer);
+    Engine& engine;
+    std::unique_ptr<Renderer> renderer;
+    SceneRenderer scene;
+};
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+// The command line of the game: what to run (window, headless script, autoplay, content check)
+// and with which data folder, content, seed, screen size and advertisement fill.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;      // empty: the desktop's data folder
+    std::string scriptFile;   // "-" reads standard input; empty: no script
+    std::string contentDir;   // empty: the default content folder
+    unsigned seed = 0;
+    bool seedGiven = false;
+    int width = 1920;
+    int height = 1080;
+    bool sizeGiven = false;
+    bool keepGoing = false;
+    bool autoplay = false;
+    bool check = false;
+    bool fresh = false;
+    std::string adFill = "all";  // which advertising networks fill a request
+};
+
+struct OptionsResult {
+    std::optional<Options> options;  // empty when the line is wrong or help was asked for
+    std::string error;               // what was wrong; empty for --help
+    bool help = false;
+};
+
+OptionsResult ParseOptions(const std::vector<std::string>& args);
+// The usage text printed for --help and for a wrong command line.
+std::string UsageText(const std::string& program);
+
+}  // namespace velmora

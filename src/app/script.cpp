@@ -1,0 +1,199 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "app/ad_fill.h"
+#include "app/selector.h"
+
+namespace velmora {
+namespace {
+
+using Words = std::vector<std::string>;
+// Reads the words after the command name into the command; an error message or empty.
+using Reader = std::function<std::string(const Words&, Command&)>;
+
+bool ParseFloat(const std::string& text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty() && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+std::string Seconds(const std::string& what, const std::string& text, float& out) {
+    if (!ParseFloat(text, out) || out < 0) return what + " wants seconds (a number, 0 or more), got \"" + text + "\"";
+    return {};
+}
+
+// "X,Y" in screen pixels.
+bool ParsePoint(const std::string& text, Vec2& out) {
+    size_t comma = text.find(',');
+    return comma != std::string::npos && ParseFloat(text.substr(0, comma), out.x) &&
+           ParseFloat(text.substr(comma + 1), out.y);
+}
+
+bool LooksLikePoint(const std::string& text) {
+    return !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.') &&
+           text.find(',') != std::string::npos;
+}
+
+std::string Target(const std::string& what, const std::string& text, ScriptTarget& out, bool pointAllowed) {
+    if (pointAllowed && LooksLikePoint(text)) {
+        if (!ParsePoint(text, out.point.emplace())) return what + " wants X,Y in pixels, got \"" + text + "\"";
+        return {};
+    }
+    out.selector = text;
+    return CheckSelector(text);
+}
+
+std::string Count(const Words& w, size_t want, const std::string& usage) {
+    return w.size() == want ? std::string() : "usage: " + usage;
+}
+
+std::string ReadDrag(const Words& w, Command& c) {
+    const std::string usage = "drag SELECTOR [by CHILD] to SELECTOR|X,Y [hold SECONDS]";
+    size_t i = 0;
+    if (w.empty()) return "usage: " + usage;
+    if (std::string e = Target("drag", w[i++], c.target, false); !e.empty()) return e;
+    if (i < w.size() && w[i] == "by") {
+        if (++i >= w.size()) return "usage: " + usage;
+        c.by = w[i++];
+        if (std::string e = CheckSelector(c.by); !e.empty()) return e;
+    }
+    if (i >= w.size() || w[i] != "to" || i + 1 >= w.size()) return "usage: " + usage;
+    if (std::string e = Target("drag", w[i + 1], c.to, true); !e.empty()) return e;
+    i += 2;
+    if (i < w.size()) {
+        if (w[i] != "hold" || i + 2 != w.size()) return "usage: " + usage;
+        return Seconds("hold", w[i + 1], c.seconds);
+    }
+    return {};
+}
+
+std::string ReadUntil(const Words& w, Command& c) {
+    Words tokens = w;
+    c.seconds = DEFAULT_UNTIL_TIMEOUT;
+    if (tokens.size() >= 2 && tokens[tokens.size() - 2] == "timeout") {
+        if (std::string e = Seconds("timeout", tokens.back(), c.seconds); !e.empty()) return e;
+        tokens.resize(tokens.size() - 2);
+    }
+    ConditionParse parse = ParseCondition(tokens);
+    c.condition = parse.condition;
+    return parse.error;
+}
+
+std::string ReadPref(const Words& w, Command& c) {
+    if (w.size() == 3 && w[0] == "set") {
+        c.kind = CommandKind::PrefSet;
+        c.text = w[1];
+        if (!ParseInt(w[2], c.number)) return "pref set wants a whole number, got \"" + w[2] + "\"";
+        return {};
+    }
+    if (w.size() == 2 && w[0] == "delete") {
+        c.kind = CommandKind::PrefDelete;
+        c.text = w[1];
+        return {};
+    }
+    return "usage: pref set KEY VALUE | pref delete KEY";
+}
+
+const std::map<std::string, std::pair<CommandKind, Reader>>& Readers() {
+    using K = CommandKind;
+    static const std::map<std::string, std::pair<K, Reader>> readers{
+        {"wait", {K::Wait, [](const Words& w, Command& c) {
+             if (auto e = Count(w, 1, "wait SECONDS"); !e.empty()) return e;
+             return Seconds("wait", w[0], c.seconds); }}},
+        {"frames", {K::Frames, [](const Words& w, Command& c) {
+             if (auto e = Count(w, 1, "frames N"); !e.empty()) return e;
+             if (!ParseInt(w[0], c.number) || c.number < 0) return "frames wants a whole number, 0 or more, got \"" + w[0] + "\"";
+             return std::string(); }}},
+        {"tap", {K::Tap, [](const Words& w, Command& c) {
+             if (auto e = Count(w, 1, "tap SELECTOR|X,Y"); !e.empty()) return e;
+             return Target("tap", w[0], c.target, true); }}},
+        {"click", {K::Click, [](const Words& w, Command& c) {
+             if (auto e = Count(w, 1, "click SELECTOR"); !e.empty()) return e;
+             return Target("click", w[0], c.target, false); }}},
+        {"drag", {K::Drag, ReadDrag}},
+        {"down", {K::Down, [](const Words& w, Command& c) {
+             if (auto e = Count(w, 1, "down X,Y"); !e.empty()) return e;
+             return ParsePoint(w[0], c.target.point.emplace()) ? std::string() : "down wants X,Y in pixels, got \"" + w[0] + "\""; }}},
+        {"move", {K::Move, [](const Words& w, Command& c) {
+             if (auto e = Count(w, 1, "move X,Y"); !e.empty()) return e;
+             return ParsePoint(w[0], c.target.point.emplace()) ? std::string() : "move wants X,Y in pixels, got \"" + w[0] + "\""; }}},
+        {"up", {K::Up, [](const Words& w, Command&) { return Count(w, 0, "up"); }}},
+        {"key", {K::Key, [](const Words& w, Command& c) {
+             if (w.size() != 1 || w[0] != "back") return std::string("usage: key back");
+             c.text = w[0];
+             return std::string(); }}},
+        {"pref", {K::PrefSet, ReadPref}},
+        {"ads", {K::Ads, [](const Words& w, Command& c) {
+             if (auto e = Count(w, 1, "ads all|none|admob|ironsource"); !e.empty()) return e;
+             std::string error;
+             if (!ParseAdFill(w[0], error)) return "ads: " + error;
+             c.text = w[0];
+             return std::string(); }}},
+        {"screenshot", {K::Screenshot, [](const Words& w, Command& c) {
+             if (auto e = Count(w, 1, "screenshot FILE"); !e.empty()) return e;
+             c.text = w[0];
+             return std::string(); }}},
+        {"dump", {K::Dump, [](const Words& w, Command& c) {
+             if (auto e = Count(w, 1, "dump FILE|-"); !e.empty()) return e;
+             c.text = w[0];
+             return std::string(); }}},
+        {"until", {K::Until, ReadUntil}},
+        {"quit", {K::Quit, [](const Words& w, Command&) { return Count(w, 0, "quit"); }}},
+    };
+    return readers;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitWords(const std::string& line, std::string& error) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (line[i] == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) {
+                error = "unclosed quote";
+                return {};
+            }
+            word = line.substr(i + 1, close - i - 1);
+            i = close + 1;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+LineParse ParseLine(const std::string& line) {
+    LineParse parse;
+    Words words = SplitWords(line, parse.error);
+    if (!parse.error.empty() || words.empty()) return parse;
+    // No command starts with "#", so such a line is a comment (selectors never come first).
+    if (words[0].starts_with("#")) return parse;
+    auto it = Readers().find(words[0]);
+    if (it == Readers().end()) {
+        parse.error = "unknown command \"" + words[0] + "\"";
+        return parse;
+    }
+    Command command;
+    command.kind = it->second.first;
+    parse.error = it->second.second(Words(words.begin() + 1, words.end()), command);
+    if (parse.error.empty()) parse.command = command;
+    return parse;
+}
+
+}  // namespace velmora
