@@ -12,7 +12,7 @@ namespace {
 
 // A store in a fresh folder of its own, removed afterwards.
 class BenchStore {
-public:
+  public:
     BenchStore() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "velmora-prefs-bench-XXXXXX").string();
@@ -26,7 +26,7 @@ public:
     }
     velmora::PreferenceStore& Store() { return *store; }
 
-private:
+  private:
     std::filesystem::path folder;
     std::unique_ptr<velmora::PreferenceStore> store;
 };

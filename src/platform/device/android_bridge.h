@@ -37,7 +37,7 @@ inline constexpr int FLAG_GRANT_READ_URI_PERMISSION = 0x00000001;
 inline constexpr int FLAG_ACTIVITY_NEW_TASK = 0x10000000;
 
 class AndroidBridge {
-public:
+  public:
     virtual ~AndroidBridge() = default;
 
     // android.os.Build.VERSION.SDK_INT.

@@ -65,8 +65,8 @@ UrlOpening Application::Launch(const std::string& url) {
     pid_t child = 0;
     const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
     if (error != 0) {
-        Log::Error("application", "cannot start " + program + " to open " + url + ": " +
-                                      std::strerror(error));
+        Log::Error("application",
+                   "cannot start " + program + " to open " + url + ": " + std::strerror(error));
         return UrlOpening::LaunchFailed;
     }
     ReapLater(child);

@@ -33,7 +33,7 @@ bool HasDesktopDisplay();
 BuildSettings ReadBuildSettings(const std::filesystem::path& file);
 
 class Application {
-public:
+  public:
     // The recorder must outlive the application.
     Application(BuildSettings settings, DeviceRecorder& recorder, ApplicationOptions options);
 
@@ -50,7 +50,7 @@ public:
     void Quit();
     bool QuitRequested() const { return quitRequested.load(); }
 
-private:
+  private:
     UrlOpening Launch(const std::string& url);
 
     BuildSettings settings;

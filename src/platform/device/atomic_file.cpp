@@ -48,7 +48,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 DeviceStatus WriteFileAtomically(const std::filesystem::path& file,
                                  std::span<const std::uint8_t> bytes) {
-    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    const auto folder =
+        file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     struct stat folderInfo {};
     if (stat(folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode)) {
         return DeviceStatus::Fail("cannot write " + file.string() + ": the folder " +

@@ -1,7 +1,7 @@
 #include "platform/device/build_settings.h"
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -78,10 +78,31 @@ bool HasControlCharacter(const std::string& text) {
     return false;
 }
 
+// Two or more dot-separated parts, each a letter (or "_") then letters, digits, "_" and the
+// extra characters allowed.
+bool IsDottedName(const std::string& text, bool allowUnderscoreStart, std::string_view extra) {
+    int parts = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('.', start);
+        if (end == std::string::npos) end = text.size();
+        if (end == start) return false;
+        const unsigned char first = text[start];
+        if (!std::isalpha(first) && !(allowUnderscoreStart && first == '_')) return false;
+        for (size_t i = start + 1; i < end; ++i) {
+            const unsigned char c = text[i];
+            if (!std::isalnum(c) && c != '_' && extra.find(static_cast<char>(c)) == extra.npos) {
+                return false;
+            }
+        }
+        ++parts;
+        start = end + 1;
+    }
+    return parts >= 2;
+}
+
 // Why the text does not fit its kind; empty when it fits.
 std::string CheckKind(const std::string& text, SettingKind kind) {
-    static const std::regex package(R"([A-Za-z][A-Za-z0-9_]*(\.[A-Za-z][A-Za-z0-9_]*)+)");
-    static const std::regex javaClass(R"([A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_$]*)+)");
     switch (kind) {
         case SettingKind::Text:
             return HasControlCharacter(text) ? "must not contain control characters" : "";
@@ -95,11 +116,16 @@ std::string CheckKind(const std::string& text, SettingKind kind) {
             if (text.empty()) return "must not be empty";
             return HasControlCharacter(text) ? "must not contain control characters" : "";
         case SettingKind::PackageName:
-            return std::regex_match(text, package) ? "" : "must be a reverse-DNS name like com.studio.game";
+            return IsDottedName(text, false, "")
+                       ? ""
+                       : "must be a reverse-DNS name like com.studio.game";
         case SettingKind::JavaClass:
-            return std::regex_match(text, javaClass) ? "" : "must be a Java class name like com.studio.Plugin";
+            return IsDottedName(text, true, "$")
+                       ? ""
+                       : "must be a Java class name like com.studio.Plugin";
         case SettingKind::WebAddress:
-            return IsOpenableAddress(text, {"http", "https"}) ? "" : "must be an http or https address";
+            return IsOpenableAddress(text, {"http", "https"}) ? ""
+                                                              : "must be an http or https address";
         case SettingKind::StorePrefix:
             return IsOpenableAddress(text, {"http", "https", "market"})
                        ? ""
@@ -109,7 +135,7 @@ std::string CheckKind(const std::string& text, SettingKind kind) {
 }
 
 class SettingsReader {
-public:
+  public:
     SettingsReader(const JsonWithLines& doc, std::string label, BuildSettingsLoad& load)
         : doc(doc), label(std::move(label)), load(load) {}
 
@@ -122,7 +148,7 @@ public:
         ReportUnknown(doc.value, "");
     }
 
-private:
+  private:
     void Problem(int line, const std::string& what) {
         load.problems.push_back(label + ": line " + std::to_string(line) + ": " + what);
     }
@@ -179,8 +205,8 @@ private:
         for (const auto& [key, child] : node.items()) {
             const auto childPointer = JsonPointerChild(pointer, key);
             if (!IsKnown(childPointer)) {
-                Problem(doc.LineOf(childPointer), "unknown setting " + DisplayName(childPointer) +
-                                                      " (ignored)");
+                Problem(doc.LineOf(childPointer),
+                        "unknown setting " + DisplayName(childPointer) + " (ignored)");
             } else if (child.is_object()) {
                 ReportUnknown(child, childPointer);
             }

@@ -99,7 +99,8 @@ IntentRef DesktopAndroidBridge::CreateChooser(IntentRef target, const std::strin
     wrapped.extras[EXTRA_INTENT] = DescribeIntent(target);
     wrapped.extras[IntentFieldValue(IntentField::ExtraTitle)] = title;
     intents[chooser.id] = std::move(wrapped);
-    Record("Intent.createChooser", {{"target", target.id}, {"title", title}, {"intent", chooser.id}});
+    Record("Intent.createChooser",
+           {{"target", target.id}, {"title", title}, {"intent", chooser.id}});
     FindIntent(target, "Intent.createChooser");
     return chooser;
 }
@@ -137,10 +138,9 @@ UriRef DesktopAndroidBridge::UriFromFile(FileRef file) {
 }
 
 void DesktopAndroidBridge::ScanFile(ContextRef context, const std::vector<std::string>& paths) {
-    Record("MediaScannerConnection.scanFile", {{"context", context.id},
-                                               {"paths", paths},
-                                               {"mimeTypes", nullptr},
-                                               {"callback", nullptr}});
+    Record(
+        "MediaScannerConnection.scanFile",
+        {{"context", context.id}, {"paths", paths}, {"mimeTypes", nullptr}, {"callback", nullptr}});
     for (const auto& path : paths) Log::Info(SERVICE, "media scanner would register " + path);
 }
 
@@ -162,8 +162,11 @@ nlohmann::json DesktopAndroidBridge::DescribeIntent(IntentRef intent) const {
     auto found = intents.find(intent.id);
     if (found == intents.end()) return nullptr;
     const Intent& value = found->second;
-    return {{"action", value.action}, {"type", value.type},   {"data", value.data},
-            {"flags", value.flags},   {"extras", value.extras}};
+    return {{"action", value.action},
+            {"type", value.type},
+            {"data", value.data},
+            {"flags", value.flags},
+            {"extras", value.extras}};
 }
 
 DesktopAndroidBridge::Intent* DesktopAndroidBridge::FindIntent(IntentRef intent, const char* call) {

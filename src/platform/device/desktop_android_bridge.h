@@ -3,9 +3,8 @@
 // values, records every call in order and logs what Android would have been asked to do.
 // It starts nothing and writes no file: a share on the desktop is a log line and a record.
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/device/android_bridge.h"
 #include "platform/device/device_recorder.h"
@@ -14,7 +13,7 @@
 namespace velmora {
 
 class DesktopAndroidBridge : public AndroidBridge {
-public:
+  public:
     // A current Android version: the game registers photos with the media scanner there.
     static constexpr int DEFAULT_API_LEVEL = 30;
 
@@ -46,7 +45,7 @@ public:
     // The intent as it stands: {"action", "type", "data", "flags", "extras"}; null if unknown.
     nlohmann::json DescribeIntent(IntentRef intent) const;
 
-private:
+  private:
     struct Intent {
         std::string action;
         std::string type;

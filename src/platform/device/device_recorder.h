@@ -3,15 +3,14 @@
 // {"service": ..., "call": ..., "args": {...}}. The state dump and the tests read it.
 // Safe to use from any thread.
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace velmora {
 
 class DeviceRecorder {
-public:
+  public:
     // Appends one call; args is normally an object of the call's arguments.
     void Record(const std::string& service, const std::string& call,
                 nlohmann::json args = nlohmann::json::object());
@@ -21,7 +20,7 @@ public:
     std::vector<nlohmann::json> CallsOf(const std::string& service) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex;
     std::vector<nlohmann::json> calls;
 };

@@ -10,9 +10,11 @@ namespace velmora {
 
 template <typename T>
 class DeviceResult {
-public:
+  public:
     static DeviceResult Ok(T value) { return DeviceResult(std::move(value), {}); }
-    static DeviceResult Fail(std::string message) { return DeviceResult(std::nullopt, std::move(message)); }
+    static DeviceResult Fail(std::string message) {
+        return DeviceResult(std::nullopt, std::move(message));
+    }
 
     bool IsOk() const { return value.has_value(); }
     explicit operator bool() const { return IsOk(); }
@@ -32,7 +34,7 @@ public:
     // What went wrong; empty when IsOk().
     const std::string& Error() const { return error; }
 
-private:
+  private:
     DeviceResult(std::optional<T> v, std::string e) : value(std::move(v)), error(std::move(e)) {}
     std::optional<T> value;
     std::string error;

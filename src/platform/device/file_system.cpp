@@ -13,8 +13,8 @@ namespace velmora {
 namespace {
 
 FileTime ModificationTime(const struct stat& info) {
-    const auto since = std::chrono::seconds(info.st_mtim.tv_sec) +
-                       std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+    const auto since =
+        std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
     return FileTime(std::chrono::duration_cast<std::chrono::nanoseconds>(since));
 }
 
@@ -69,7 +69,8 @@ DeviceResult<std::vector<FileEntry>> FileSystem::ListFiles(const std::string& de
     if (!mapped) return DeviceResult<std::vector<FileEntry>>::Fail(mapped.Error());
     auto listed = ListHostFiles(mapped.Value());
     if (listed) {
-        for (auto& entry : listed.Value()) entry.devicePath = JoinDevicePath(devicePath, entry.name);
+        for (auto& entry : listed.Value())
+            entry.devicePath = JoinDevicePath(devicePath, entry.name);
     }
     return listed;
 }

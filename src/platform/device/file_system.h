@@ -17,14 +17,14 @@ namespace velmora {
 using FileTime = std::chrono::sys_time<std::chrono::nanoseconds>;
 
 struct FileEntry {
-    std::string name;                 // the file's name in its folder
-    std::string devicePath;           // folder + name, as the game writes paths
-    std::filesystem::path hostPath;   // where the file is on this machine
-    FileTime lastWriteTime;           // with the file system's full (sub-second) precision
+    std::string name;                // the file's name in its folder
+    std::string devicePath;          // folder + name, as the game writes paths
+    std::filesystem::path hostPath;  // where the file is on this machine
+    FileTime lastWriteTime;          // with the file system's full (sub-second) precision
 };
 
 class FileSystem {
-public:
+  public:
     // Both must outlive the file system.
     FileSystem(const Storage& storage, DeviceRecorder& recorder);
 
@@ -37,7 +37,7 @@ public:
     // The regular files directly in the folder, in the file system's order (not sorted).
     DeviceResult<std::vector<FileEntry>> ListFiles(const std::string& devicePath);
 
-private:
+  private:
     const Storage& storage;
     DeviceRecorder& recorder;
 };

@@ -1,7 +1,6 @@
 #include "platform/device/json_lines.h"
 
 #include <iterator>
-#include <regex>
 #include <vector>
 
 namespace velmora {
@@ -9,33 +8,25 @@ namespace {
 
 using nlohmann::json;
 
-// Follows the parser through the text: where the last token character it read stands.
-// (The parser's own position counts a newline it read ahead, which points one line too far.)
+// Follows the parser through the text: the line of the last token character it read. (The
+// parser's own position counts a newline it read ahead, which points one line too far.)
 struct LineTracker {
     const char* scanned = nullptr;
-    const char* lineStart = nullptr;
     int line = 1;
     int tokenLine = 1;
-    int tokenColumn = 1;
 
     void See(const char* at) {
         for (; scanned < at; ++scanned) {
-            if (*scanned == '\n') {
-                ++line;
-                lineStart = scanned + 1;
-            }
+            if (*scanned == '\n') ++line;
         }
         const char c = *at;
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
-            tokenLine = line;
-            tokenColumn = static_cast<int>(at - lineStart) + 1;
-        }
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') tokenLine = line;
     }
 };
 
 // A character iterator that tells the tracker what the parser reads.
 class TrackingIterator {
-public:
+  public:
     using iterator_category = std::forward_iterator_tag;
     using value_type = char;
     using difference_type = std::ptrdiff_t;
@@ -58,14 +49,14 @@ public:
     }
     bool operator==(const TrackingIterator& other) const { return at == other.at; }
 
-private:
+  private:
     const char* at;
     LineTracker* tracker;
 };
 
 // Builds the document and its line map from the parser's events.
 class LineSax {
-public:
+  public:
     explicit LineSax(LineTracker& tracker) : tracker(tracker) {}
 
     bool null() { return Place(nullptr); }
@@ -93,7 +84,7 @@ public:
     JsonWithLines result;
     std::string error;
 
-private:
+  private:
     struct OpenContainer {
         json* node;
         std::string pointer;
@@ -139,18 +130,16 @@ private:
 };
 
 // nlohmann's message reads "[json.exception...] parse error at line L, column C: what";
-// keep the what and put our own position before it.
+// keep the what and put our own line before it.
 std::string DescribeParseError(const std::string& message, const LineTracker& tracker) {
-    static const std::regex positioned(R"(column \d+: (.*))");
-    std::smatch match;
     std::string what = message;
-    if (std::regex_search(message, match, positioned)) {
-        what = match[1].str();
+    if (const auto column = message.find(", column "); column != std::string::npos) {
+        const auto colon = message.find(": ", column);
+        if (colon != std::string::npos) what = message.substr(colon + 2);
     } else if (const auto bracket = message.find("] "); bracket != std::string::npos) {
         what = message.substr(bracket + 2);
     }
-    return "line " + std::to_string(tracker.tokenLine) + ", column " +
-           std::to_string(tracker.tokenColumn) + ": " + what;
+    return "line " + std::to_string(tracker.tokenLine) + ": " + what;
 }
 
 }  // namespace
@@ -182,7 +171,6 @@ std::string JsonPointerChild(const std::string& parent, const std::string& key) 
 DeviceResult<JsonWithLines> ParseJsonWithLines(std::string_view text) {
     LineTracker tracker;
     tracker.scanned = text.data();
-    tracker.lineStart = text.data();
     LineSax sax(tracker);
     const TrackingIterator first(text.data(), &tracker);
     const TrackingIterator last(text.data() + text.size(), &tracker);

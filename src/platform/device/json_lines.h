@@ -2,10 +2,9 @@
 // JSON parsing that remembers on which line every value stands, so that settings files can
 // report a wrong value with its line, not only a syntax error.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/device/device_result.h"
 
@@ -21,7 +20,7 @@ struct JsonWithLines {
     int LineOf(const std::string& pointer) const;
 };
 
-// Fails with "line L, column C: what was wrong".
+// Fails with "line L: what was wrong".
 DeviceResult<JsonWithLines> ParseJsonWithLines(std::string_view text);
 
 // The JSON pointer of a member below a parent pointer ("~" and "/" escaped).

@@ -100,9 +100,10 @@ Attempt Inspect(sqlite3* db, bool& fresh) {
         columns.rows != ourColumns) {
         return Fail(Verdict::Damaged, "it is a database, but not laid out as a preference store");
     }
-    auto strays = Query(db,
-                        "SELECT count(*) FROM prefs WHERE typeof(key) != 'text' OR "
-                        "typeof(value) != 'integer' OR value NOT BETWEEN -2147483648 AND 2147483647");
+    auto strays =
+        Query(db,
+              "SELECT count(*) FROM prefs WHERE typeof(key) != 'text' OR "
+              "typeof(value) != 'integer' OR value NOT BETWEEN -2147483648 AND 2147483647");
     if (strays.rc != SQLITE_OK) return FromQueryError(db, strays.rc);
     if (strays.rows[0][0] != "0") {
         return Fail(Verdict::Damaged, "it holds values that are not whole numbers");
@@ -118,7 +119,8 @@ DeviceStatus SetUpJournal(sqlite3* db, bool fresh) {
     if (mode.rows.empty() || mode.rows[0][0] != "wal") {
         return DeviceStatus::Fail("the file cannot use a write-ahead log");
     }
-    if (auto done = Exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=1048576"); !done) {
+    if (auto done = Exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=1048576");
+        !done) {
         return done;
     }
     // Checkpoints run on the background thread, never inside a SetInt.
@@ -128,9 +130,13 @@ DeviceStatus SetUpJournal(sqlite3* db, bool fresh) {
                 "BEGIN IMMEDIATE;"
                 "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL,"
                 " value INTEGER NOT NULL) WITHOUT ROWID;"
-                "PRAGMA user_version=" + std::to_string(PREFS_SCHEMA_VERSION) + ";"
-                "PRAGMA application_id=" + std::to_string(PREFS_APPLICATION_ID) + ";"
-                "COMMIT;");
+                "PRAGMA user_version=" +
+                    std::to_string(PREFS_SCHEMA_VERSION) +
+                    ";"
+                    "PRAGMA application_id=" +
+                    std::to_string(PREFS_APPLICATION_ID) +
+                    ";"
+                    "COMMIT;");
 }
 
 DeviceStatus LoadValues(sqlite3* db, std::map<std::string, int>& values) {
@@ -183,7 +189,8 @@ DeviceResult<std::unique_ptr<SqlitePreferenceStore>> SqlitePreferenceStore::Open
                                 ") and could not be set aside: " + moved.Error());
         }
         Log::Error("prefs", name + " is damaged (" + attempt.reason + "); it was moved to " +
-                                moved.Value().string() + " and the game starts with an empty store");
+                                moved.Value().string() +
+                                " and the game starts with an empty store");
         attempt = TryOpen(file);
     }
     if (attempt.verdict != Verdict::Usable) return Result::Fail(name + ": " + attempt.reason);
@@ -197,7 +204,8 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path
     std::filesystem::create_directories(dataDir, error);
     if (error || !std::filesystem::is_directory(dataDir)) {
         const std::string why = error ? error.message() : "a file of that name is in the way";
-        Log::Error("prefs", "cannot create the data folder " + dataDir.string() + ": " + why + fallback);
+        Log::Error("prefs",
+                   "cannot create the data folder " + dataDir.string() + ": " + why + fallback);
         return std::make_unique<MemoryPreferenceStore>();
     }
     auto opened = SqlitePreferenceStore::Open(dataDir / PREFS_FILE_NAME);

@@ -50,9 +50,9 @@ DeviceResult<std::filesystem::path> MoveCompanions(const std::string& file,
     for (const char* suffix : COMPANIONS) {
         if (!Exists(file + suffix)) continue;
         if (const int error = MoveWithoutReplacing(file + suffix, target + suffix)) {
-            return DeviceResult<std::filesystem::path>::Fail(
-                "moved " + file + " to " + target + " but could not move " + file + suffix +
-                ": " + std::strerror(error));
+            return DeviceResult<std::filesystem::path>::Fail("moved " + file + " to " + target +
+                                                             " but could not move " + file +
+                                                             suffix + ": " + std::strerror(error));
         }
     }
     return DeviceResult<std::filesystem::path>::Ok(target);
@@ -69,8 +69,8 @@ DeviceResult<std::filesystem::path> SetAsideDamagedStore(const std::filesystem::
         const int error = MoveWithoutReplacing(from, candidate);
         if (error == EEXIST) continue;
         if (error != 0) {
-            return DeviceResult<std::filesystem::path>::Fail("could not move " + from + " to " +
-                                                             candidate + ": " + std::strerror(error));
+            return DeviceResult<std::filesystem::path>::Fail(
+                "could not move " + from + " to " + candidate + ": " + std::strerror(error));
         }
         return MoveCompanions(from, candidate);
     }

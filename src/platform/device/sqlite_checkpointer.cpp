@@ -17,7 +17,8 @@ std::unique_ptr<SqliteCheckpointer> SqliteCheckpointer::Start(const std::filesys
     // A connection only learns that the file keeps a log once it has read it; until then its
     // checkpoints do nothing.
     if (auto read = Exec(db.Value().get(), "SELECT count(*) FROM sqlite_schema"); !read) {
-        Log::Warning("prefs", "no background checkpoints for " + file.string() + ": " + read.Error());
+        Log::Warning("prefs",
+                     "no background checkpoints for " + file.string() + ": " + read.Error());
         return nullptr;
     }
     return std::unique_ptr<SqliteCheckpointer>(new SqliteCheckpointer(std::move(db).Value()));

@@ -16,7 +16,7 @@ namespace velmora {
 inline constexpr std::chrono::milliseconds CHECKPOINT_DELAY{200};
 
 class SqliteCheckpointer {
-public:
+  public:
     // Opens the thread's connection; nullptr (logged) when it cannot.
     static std::unique_ptr<SqliteCheckpointer> Start(const std::filesystem::path& file);
     // Stops the thread; a checkpoint in progress finishes first.
@@ -25,7 +25,7 @@ public:
     // Tells the thread that the log has grown; never waits for a checkpoint.
     void NoteWrite();
 
-private:
+  private:
     explicit SqliteCheckpointer(SqliteDb db);
     void Run();
     void Checkpoint();

@@ -22,8 +22,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path f, SqliteDb c
     if (up) upsert = std::move(up).Value();
     if (down) remove = std::move(down).Value();
     if (!upsert || !remove) {
-        Log::Error("prefs", "cannot prepare the writes of " + file.string() + ": " +
-                                SqliteError(db.get()));
+        Log::Error("prefs",
+                   "cannot prepare the writes of " + file.string() + ": " + SqliteError(db.get()));
     }
     checkpointer = SqliteCheckpointer::Start(file);
     // Without the background thread the log would only grow; SQLite folds it in as it goes.
@@ -69,7 +69,8 @@ bool SqlitePreferenceStore::Run(sqlite3_stmt* statement, const std::string& what
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc != SQLITE_DONE) {
-        Log::Error("prefs", "cannot " + what + " in " + file.string() + ": " + SqliteError(db.get()));
+        Log::Error("prefs",
+                   "cannot " + what + " in " + file.string() + ": " + SqliteError(db.get()));
         return false;
     }
     if (checkpointer) checkpointer->NoteWrite();

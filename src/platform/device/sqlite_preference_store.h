@@ -28,7 +28,7 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
 class SqliteCheckpointer;
 
 class SqlitePreferenceStore : public PreferenceStore {
-public:
+  public:
     // Opens the store file, creating it when missing. A damaged file (not a database, corrupt,
     // not laid out as a store, unreadable, not a file) is moved aside under a new name, logged,
     // and replaced by an empty store. Fails only when no usable store can be had here.
@@ -45,7 +45,7 @@ public:
 
     const std::filesystem::path& File() const { return file; }
 
-private:
+  private:
     SqlitePreferenceStore(std::filesystem::path file, SqliteDb db,
                           std::map<std::string, int> values);
     bool Run(sqlite3_stmt* statement, const std::string& what);

@@ -19,7 +19,7 @@ struct DesktopEnvironment {
 };
 
 class Storage {
-public:
+  public:
     // The device's shared-storage root, as the game writes it.
     static constexpr std::string_view DEVICE_ROOT = "/mnt/sdcard";
     // The camera folder below it, which a desktop user expects in the pictures folder.
@@ -39,7 +39,7 @@ public:
     // for paths with ".." segments, so nothing the game builds can leave its root.
     DeviceResult<std::filesystem::path> MapDevicePath(std::string_view devicePath) const;
 
-private:
+  private:
     Storage(std::filesystem::path dataDir, std::filesystem::path cameraDir);
     std::filesystem::path dataDir;
     std::filesystem::path cameraDir;

@@ -49,7 +49,7 @@ std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::strin
 }
 
 class DamagedStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -63,7 +63,7 @@ protected:
 struct Damage {
     const char* name;
     std::function<void(const fs::path&)> make;
-    const char* reason;  // part of the log line
+    const char* reason;       // part of the log line
     bool regularFile = true;  // false: compare the kind of file, not its bytes
 };
 
@@ -115,7 +115,8 @@ TEST_F(DamagedStoreTest, IsSetAsideWithItsCompanionsAndTheGameStartsEmpty) {
         Log::Clear();
         damage.make(store);
         test::WriteText(store.string() + "-wal", "left-over log");
-        const auto before = damage.regularFile ? test::ReadBytes(store) : std::vector<std::uint8_t>{};
+        const auto before =
+            damage.regularFile ? test::ReadBytes(store) : std::vector<std::uint8_t>{};
         const auto kind = fs::symlink_status(store).type();
 
         auto opened = OpenPreferenceStore(caseDir.Path());
@@ -169,18 +170,19 @@ TEST_F(DamagedStoreTest, ATakenNameGetsANumberAndIsNotOverwritten) {
         EXPECT_EQ(test::ReadBytes(blocker), test::Bytes("earlier damage"));
         EXPECT_EQ(test::ReadBytes(blocker.string() + "-wal"), test::Bytes("earlier log"));
     }
-    const bool movedToSecond = fs::exists(blockers[0].string() + "-2") ||
-                               fs::exists(blockers[1].string() + "-2");
+    const bool movedToSecond =
+        fs::exists(blockers[0].string() + "-2") || fs::exists(blockers[1].string() + "-2");
     EXPECT_TRUE(movedToSecond);
     const auto aside = fs::exists(blockers[0].string() + "-2") ? blockers[0].string() + "-2"
-                                                                : blockers[1].string() + "-2";
+                                                               : blockers[1].string() + "-2";
     EXPECT_EQ(test::ReadBytes(aside), test::Bytes("not a store"));
 }
 
 // Another program holding the file is no damage: the file stays where it is.
 TEST_F(DamagedStoreTest, ABusyFileIsLeftAloneAndTheGameUsesMemory) {
-    RunSql(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) "
-                 "WITHOUT ROWID; PRAGMA user_version=1; INSERT INTO prefs VALUES ('Music', 1)");
+    RunSql(file,
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) "
+           "WITHOUT ROWID; PRAGMA user_version=1; INSERT INTO prefs VALUES ('Music', 1)");
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);

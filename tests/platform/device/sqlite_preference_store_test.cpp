@@ -17,7 +17,7 @@ namespace velmora {
 namespace {
 
 class SqliteStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -104,7 +104,8 @@ std::optional<int> ValueInMainFile(const std::filesystem::path& file, const std:
                                error);
     sqlite3* db = nullptr;
     std::optional<int> value;
-    if (!error && sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (!error &&
+        sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement,
                                nullptr) == SQLITE_OK) {

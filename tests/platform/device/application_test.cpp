@@ -1,0 +1,131 @@
+#include "platform/device/application.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/core/log.h"
+#include "platform/device/support/temp_dir.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ApplicationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
+    }
+    void TearDown() override { Log::SetEcho(true); }
+
+    Application Make(bool headless, bool hasDisplay, std::string opener = "xdg-open") {
+        return Application(BuildSettings{}, recorder, {headless, hasDisplay, std::move(opener)});
+    }
+
+    DeviceRecorder recorder;
+};
+
+TEST_F(ApplicationTest, OnlyWebAndStoreAddressesAreOpened) {
+    struct Case {
+        const char* url;
+        UrlOpening expected;
+    };
+    const Case cases[] = {
+        {"https://play.google.com/store/apps/details?id=com.velmorakidsstudio.velmora",
+         UrlOpening::RecordedOnly},
+        {"http://velmora.example/privacy", UrlOpening::RecordedOnly},
+        {"market://details?id=com.velmorakidsstudio.velmora", UrlOpening::RecordedOnly},
+        {"HTTPS://VELMORA.EXAMPLE/", UrlOpening::RecordedOnly},
+        {"javascript:alert(1)", UrlOpening::Rejected},
+        {"file:///etc/passwd", UrlOpening::Rejected},
+        {"intent://details#Intent;end", UrlOpening::Rejected},
+        {"https://velmora.example/a b", UrlOpening::Rejected},
+        {"https://velmora.example/\nsecond line", UrlOpening::Rejected},
+        {"--help https://velmora.example", UrlOpening::Rejected},
+        {"https://", UrlOpening::Rejected},
+        {"", UrlOpening::Rejected},
+    };
+    Application application = Make(true, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(application.OpenUrl(c.url), c.expected);
+    }
+    const auto calls = recorder.CallsOf("application");
+    ASSERT_EQ(calls.size(), std::size(cases));
+    for (size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i]["call"], "OpenUrl");
+        EXPECT_EQ(calls[i]["args"]["url"], cases[i].url);
+    }
+}
+
+TEST_F(ApplicationTest, WithoutADisplayNothingIsStarted) {
+    test::TempDir dir;
+    const fs::path marker = dir / "started";
+    const fs::path opener = dir / "opener";
+    test::WriteText(opener, "#!/bin/sh\ntouch '" + marker.string() + "'\n");
+    chmod(opener.c_str(), 0755);
+    EXPECT_EQ(Make(false, false, opener).OpenUrl("https://velmora.example"),
+              UrlOpening::RecordedOnly);
+    EXPECT_EQ(Make(true, true, opener).OpenUrl("https://velmora.example"),
+              UrlOpening::RecordedOnly);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(fs::exists(marker));
+}
+
+// The address reaches the browser as one argument, exactly as given: nothing in it is run.
+TEST_F(ApplicationTest, TheBrowserGetsTheAddressAsItsOnlyArgument) {
+    test::TempDir dir;
+    const fs::path seen = dir / "seen";
+    const fs::path opener = dir / "opener";
+    test::WriteText(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + seen.string() +
+                                ".part'\nmv '" + seen.string() + ".part' '" + seen.string() +
+                                "'\n");
+    chmod(opener.c_str(), 0755);
+    const fs::path pwned = dir / "pwned";
+    const std::string url = "https://velmora.example/?a=1;touch${IFS}" + pwned.string() +
+                            "&b=$(touch${IFS}" + pwned.string() + ")`touch${IFS}" + pwned.string() +
+                            "`'\"";
+
+    EXPECT_EQ(Make(false, true, opener).OpenUrl(url), UrlOpening::Launched);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(seen) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(test::ReadBytes(seen), test::Bytes("1\n" + url + "\n"));
+    EXPECT_FALSE(fs::exists(pwned));
+}
+
+TEST_F(ApplicationTest, AMissingBrowserProgramIsLogged) {
+    EXPECT_EQ(Make(false, true, "/nonexistent/velmora-opener").OpenUrl("https://velmora.example"),
+              UrlOpening::LaunchFailed);
+    EXPECT_TRUE(test::LogHas(LogLevel::Error, "application", {"/nonexistent/velmora-opener"}));
+}
+
+TEST_F(ApplicationTest, QuitIsAFlagForTheFrontEnd) {
+    Application application = Make(true, false);
+    EXPECT_FALSE(application.QuitRequested());
+    application.Quit();
+    EXPECT_TRUE(application.QuitRequested());
+    ASSERT_EQ(recorder.CallsOf("application").size(), 1u);
+    EXPECT_EQ(recorder.CallsOf("application")[0]["call"], "Quit");
+}
+
+TEST_F(ApplicationTest, IdentityComesFromTheBuildFileAndFaultsAreLogged) {
+    test::TempDir dir;
+    test::WriteText(dir / "build.json",
+                    "{\n  \"productName\": \"Velmora Deluxe\",\n  \"identifier\": 5\n}\n");
+    Application application(ReadBuildSettings(dir / "build.json"), recorder, {});
+    EXPECT_EQ(application.ProductName(), "Velmora Deluxe");
+    EXPECT_EQ(application.Identifier(), BuildSettings().identifier);
+    EXPECT_EQ(application.CompanyName(), BuildSettings().companyName);
+    EXPECT_TRUE(test::LogHas(LogLevel::Error, "build",
+                             {"build.json: line 3: identifier must be a string"}));
+    EXPECT_TRUE(test::LogHas(LogLevel::Error, "build", {"missing setting companyName"}));
+}
+
+}  // namespace
+}  // namespace velmora
