@@ -92,6 +92,15 @@ void BM_EncodePngOfAFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodePngOfAFrame)->Unit(benchmark::kMillisecond);
 
+// What showing a stored photo costs before its first frame (the gallery's pictures).
+void BM_DecodePngOfAFrame(benchmark::State& state) {
+    auto renderer = MakeRenderer();
+    DrawBusyFrame(*renderer, 256);
+    std::vector<uint8_t> png = EncodePng(renderer->ReadPixels(), PngChannels::Rgb).bytes;
+    for (auto _ : state) benchmark::DoNotOptimize(DecodePng(png).image.pixels.data());
+}
+BENCHMARK(BM_DecodePngOfAFrame)->Unit(benchmark::kMillisecond);
+
 // What a photo costs from the frame to the file: read-back, encoding and the atomic write.
 void BM_PhotoPath(benchmark::State& state) {
     auto renderer = MakeRenderer();

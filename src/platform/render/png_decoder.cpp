@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -103,36 +104,59 @@ uint8_t Paeth(int a, int b, int c) {
     return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
 }
 
+// cur[i] += up[i] for every byte, eight bytes at a time: the carry out of each byte's low seven
+// bits is kept in the byte and its top bit is the sum's, so no byte spills into the next.
+void AddRowAbove(uint8_t* __restrict cur, const uint8_t* __restrict up, size_t n) {
+    constexpr uint64_t LOW7 = 0x7f7f7f7f7f7f7f7full, HIGH = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, cur + i, 8);
+        std::memcpy(&b, up + i, 8);
+        uint64_t sum = ((a & LOW7) + (b & LOW7)) ^ ((a ^ b) & HIGH);
+        std::memcpy(cur + i, &sum, 8);
+    }
+    for (; i < n; ++i) cur[i] = uint8_t(cur[i] + up[i]);
+}
+
+// Undoes one row's filter in place; up is the row above, already undone (null for the first).
+// The rows never overlap, which lets the compiler vectorise the common UP filter.
+void UnfilterRow(uint8_t filter, uint8_t* __restrict cur, const uint8_t* __restrict up, size_t n,
+                 size_t bpp) {
+    switch (filter) {
+        case 1:
+            for (size_t i = bpp; i < n; ++i) cur[i] = uint8_t(cur[i] + cur[i - bpp]);
+            break;
+        case 2:
+            if (up) AddRowAbove(cur, up, n);
+            break;
+        case 3:
+            for (size_t i = 0; i < n; ++i) {
+                int a = i >= bpp ? cur[i - bpp] : 0, b = up ? up[i] : 0;
+                cur[i] = uint8_t(cur[i] + (a + b) / 2);
+            }
+            break;
+        case 4:
+            for (size_t i = 0; i < n; ++i) {
+                int a = i >= bpp ? cur[i - bpp] : 0, b = up ? up[i] : 0;
+                int c = up && i >= bpp ? up[i - bpp] : 0;
+                cur[i] = uint8_t(cur[i] + Paeth(a, b, c));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 // Undoes the per-row filters in place; raw holds rows of one filter byte and rowBytes bytes.
 std::string Unfilter(std::vector<uint8_t>& raw, size_t rowBytes, uint32_t rows, int bpp) {
     for (uint32_t y = 0; y < rows; ++y) {
         uint8_t* row = &raw[y * (rowBytes + 1)];
-        uint8_t filter = row[0];
-        uint8_t* cur = row + 1;
-        const uint8_t* up = y > 0 ? cur - (rowBytes + 1) : nullptr;
-        if (filter > 4)
-            return "row " + std::to_string(y) + " has unknown filter " + std::to_string(filter);
-        for (size_t i = 0; i < rowBytes; ++i) {
-            int a = i >= size_t(bpp) ? cur[i - bpp] : 0;
-            int b = up ? up[i] : 0;
-            int c = up && i >= size_t(bpp) ? up[i - bpp] : 0;
-            switch (filter) {
-                case 1:
-                    cur[i] = uint8_t(cur[i] + a);
-                    break;
-                case 2:
-                    cur[i] = uint8_t(cur[i] + b);
-                    break;
-                case 3:
-                    cur[i] = uint8_t(cur[i] + (a + b) / 2);
-                    break;
-                case 4:
-                    cur[i] = uint8_t(cur[i] + Paeth(a, b, c));
-                    break;
-                default:
-                    break;
-            }
+        if (row[0] > 4) {
+            return "row " + std::to_string(y) + " has unknown filter " + std::to_string(row[0]);
         }
+        const uint8_t* up = y > 0 ? row + 1 - (rowBytes + 1) : nullptr;
+        UnfilterRow(row[0], row + 1, up, rowBytes, size_t(bpp));
     }
     return "";
 }
@@ -145,18 +169,22 @@ std::string ToRgba(const Chunks& chunks, const std::vector<uint8_t>& raw, RgbaIm
     out.pixels.resize(size_t(h.width) * h.height * 4);
     size_t rowBytes = size_t(h.width) * h.channels;
     uint8_t* dst = out.pixels.data();
+    if (h.colourType == 2) {
+        // Photos: the common case gets a loop of its own.
+        for (uint32_t y = 0; y < h.height; ++y) {
+            const uint8_t* p = &raw[y * (rowBytes + 1) + 1];
+            for (uint32_t x = 0; x < h.width; ++x, p += 3, dst += 4) {
+                dst[0] = p[0], dst[1] = p[1], dst[2] = p[2], dst[3] = 255;
+            }
+        }
+        return "";
+    }
     for (uint32_t y = 0; y < h.height; ++y) {
         const uint8_t* p = &raw[y * (rowBytes + 1) + 1];
         for (uint32_t x = 0; x < h.width; ++x, p += h.channels, dst += 4) {
             switch (h.colourType) {
                 case 0:
                     dst[0] = dst[1] = dst[2] = p[0];
-                    dst[3] = 255;
-                    break;
-                case 2:
-                    dst[0] = p[0];
-                    dst[1] = p[1];
-                    dst[2] = p[2];
                     dst[3] = 255;
                     break;
                 case 3:
