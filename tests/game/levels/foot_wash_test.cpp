@@ -1,7 +1,7 @@
 // The foot wash, played through real trigger contacts on a small scene built in code.
 #include <gtest/gtest.h>
 
-#include "game_world.h"
+#include "game/game_world.h"
 #include "levels/blink_animation.h"
 #include "levels/foot_wash/cleaning_tool.h"
 #include "levels/foot_wash/feet_colider.h"
