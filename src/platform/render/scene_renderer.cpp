@@ -109,9 +109,11 @@ void SceneRenderer::DrawWorldSprite(Engine& engine, GameObject& object) {
     auto* sprite = object.GetComponent<SpriteRenderer>();
     Vec2 size = sprite->size;
     if (size.x <= 0 && size.y <= 0) {
+        // Broken art has no size of its own; one unit square keeps its placeholder in sight.
         auto own = renderer.PictureSize(sprite->sprite);
-        if (own)
-            size = {own->width / Camera::PIXELS_PER_UNIT, own->height / Camera::PIXELS_PER_UNIT};
+        size =
+            own ? Vec2{own->width / Camera::PIXELS_PER_UNIT, own->height / Camera::PIXELS_PER_UNIT}
+                : Vec2{1, 1};
     }
     const Camera& camera = engine.MainCamera();
     Vec3 position = object.Position();

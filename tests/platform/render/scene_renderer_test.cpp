@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/sprite_renderer.h"
 #include "platform/core/ui.h"
 #include "platform/render/support/render_fixture.h"
@@ -88,6 +89,17 @@ TEST_F(SceneRendererTest, PlacesSpritesThroughTheOrthographicCamera) {
         engine.Destroy(o);
         engine.RunFrame(0);
     }
+}
+
+TEST_F(SceneRendererTest, BrokenArtShowsItsPlaceholderInTheWorld) {
+    Log::SetEcho(false);
+    Sprite("broken", {}, Color::White())->GetComponent<SpriteRenderer>()->sprite = "malformed.svg";
+    RgbaImage frame = Draw();
+    Log::SetEcho(true);
+    InkBox ink = test::FindInk(frame, BLACK);
+    EXPECT_NEAR(ink.w, 27, 1) << "one world unit";
+    EXPECT_NEAR(ink.h, 27, 1);
+    EXPECT_PRED3(Near, PixelAt(frame, ink.x + 1, ink.y + 1), (Pixel{255, 0, 255, 255}), 2);
 }
 
 TEST_F(SceneRendererTest, SortsByLayerThenOrderThenHierarchy) {
