@@ -21,9 +21,20 @@ velmora_install_deps() {
     fi
 }
 
+# One compile job per core, but no more than the memory allows (a C++20 file with the JSON
+# headers needs about 1.5 GB at its peak).
+velmora_jobs() {
+    local cores mem_kb by_memory
+    cores=$(nproc)
+    mem_kb=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
+    by_memory=$(( mem_kb / 1500000 ))
+    [ "$by_memory" -lt 1 ] && by_memory=1
+    echo $(( cores < by_memory ? cores : by_memory ))
+}
+
 velmora_build() {
     local dir="${1:-build}" type="${2:-RelWithDebInfo}"
     echo "velmora: building in $dir ($type)"
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null || return 1
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$(velmora_jobs)"
 }
