@@ -42,7 +42,15 @@ bool Truthy(const nlohmann::json& v) {
     return false;
 }
 
-std::string Shown(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+std::string Shown(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_float()) {
+        std::ostringstream out;
+        out << v.get<double>();
+        return out.str();
+    }
+    return v.dump();
+}
 
 // The value of a property; null with why set when the object has no such part.
 nlohmann::json PropertyOf(GameObject& o, const std::string& name, std::string& why) {

@@ -2,17 +2,30 @@
 
 #include <ostream>
 
-#include "platform/core/engine.h"
+#include "platform/content/content_check.h"
+#include "platform/content/content_loader.h"
+#include "platform/core/log.h"
 
 namespace velmora {
 
-std::string LoadGameContent(const std::filesystem::path& contentDir, Engine&) {
-    return "this build has no content loader yet, so " + (contentDir / "scenes").string() + " cannot be read";
+GameContent LoadGameContent(const std::filesystem::path& contentDir, Engine& engine) {
+    ContentSetup setup = LoadContent(contentDir, engine);
+    GameContent content;
+    content.fontFile = setup.fontFile;
+    if (!setup.installed) {
+        content.error = "the scene list cannot be used:\n" + JoinFaults(setup.faults);
+        return content;
+    }
+    for (const Fault& fault : setup.faults) Log::Error("scenes", fault.ToString());
+    return content;
 }
 
 int CheckGameContent(const std::filesystem::path& contentDir, std::ostream& out) {
-    out << "velmora --check: this build has no content checker yet; " << contentDir.string() << " was not checked\n";
-    return 1;
+    std::vector<Fault> faults = CheckContent(contentDir);
+    for (const Fault& fault : faults) out << fault.ToString() << "\n";
+    if (faults.empty()) out << "velmora --check: " << contentDir.string() << ": no faults\n";
+    else out << "velmora --check: " << faults.size() << (faults.size() == 1 ? " fault" : " faults") << "\n";
+    return faults.empty() ? 0 : 1;
 }
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
-// Where the front end meets the content loader: the scene list, sorting layers and build
-// settings of a content folder, and the check that reports every fault in it.
+// Where the front end meets the content loader: the scene list, sorting layers and font of a
+// content folder, and the check that reports every fault in it.
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -9,9 +9,14 @@ namespace velmora {
 
 class Engine;
 
-// Gives the engine the content's scene list; an error message, empty on success.
-std::string LoadGameContent(const std::filesystem::path& contentDir, Engine& engine);
-// Reports every fault of the content to out; the exit status: 0 when there is none, else 1.
+struct GameContent {
+    std::string error;     // why the game cannot start on this content; empty when it can
+    std::string fontFile;  // content-relative; empty for the renderer's default
+};
+
+// Gives the engine the content's scene list; faults that leave the game playable are logged.
+GameContent LoadGameContent(const std::filesystem::path& contentDir, Engine& engine);
+// Reports every fault of the content to out, one per line; the exit status: 0 for none, else 1.
 int CheckGameContent(const std::filesystem::path& contentDir, std::ostream& out);
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "app/audio_state.h"
 #include "app/content_hookup.h"
+#include "platform/anim/anim_systems.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/log.h"
 #include "platform/device/desktop_android_bridge.h"
@@ -27,12 +28,9 @@ Storage ChooseStorage(const Options& options) {
 
 }  // namespace
 
-std::filesystem::path ChooseContentDir(const Options& options) {
-    if (!options.contentDir.empty()) return options.contentDir;
-#ifdef VELMORA_SOURCE_DIR
-    std::filesystem::path source = std::filesystem::path(VELMORA_SOURCE_DIR) / "content";
-    if (std::filesystem::is_directory(source)) return source;
-#endif
+std::filesystem::path DefaultContentDir(const std::filesystem::path& sourceTree) {
+    std::error_code ec;
+    if (!sourceTree.empty() && std::filesystem::is_directory(sourceTree / "content", ec)) return sourceTree / "content";
     return ProgramDir() / "content";
 }
 
@@ -44,7 +42,7 @@ void RemoveGameData(const std::filesystem::path& dataDir) {
 }
 
 GameSession::GameSession(const Options& opts)
-    : options(opts), contentDir(ChooseContentDir(opts)), storage(ChooseStorage(opts)) {
+    : options(opts), contentDir(opts.contentDir), storage(ChooseStorage(opts)) {
     if (options.fresh) RemoveGameData(storage.DataDir());
     engine = std::make_unique<Engine>(OpenPreferenceStore(storage.DataDir()),
                                       options.seedGiven ? options.seed : static_cast<unsigned>(getpid()));
@@ -61,6 +59,7 @@ GameSession::GameSession(const Options& opts)
 
     audio = CreateAudioDevice(options.headless, contentDir.string());
     engine->SetService(audio);
+    RegisterAnimSystems(*engine);
     engine->AddLateSystem([this] { audio->Advance(engine->Time().unscaledDeltaTime); });
 }
 
@@ -70,12 +69,22 @@ GameSession::~GameSession() {
 }
 
 std::string GameSession::Start() {
-    std::string error = LoadGameContent(contentDir, *engine);
-    if (!error.empty()) return error;
+    GameContent content = LoadGameContent(contentDir, *engine);
+    if (!content.error.empty()) return content.error;
+    fontFile = content.fontFile;
     if (engine->Scenes().SceneCount() == 0) return "the content has no scenes";
     engine->Scenes().LoadScene(0);
     engine->RunFrame(FrameDriver::FRAME_SECONDS);
+    if (engine->Scenes().ActiveScene().buildIndex != 0)
+        return "the first scene, " + engine->Scenes().NameOf(0) + ", did not load (its faults are in the log above)";
     return {};
+}
+
+RendererOptions GameSession::RenderOptions() const {
+    RendererOptions render;
+    render.contentRoot = contentDir.string();
+    if (!fontFile.empty()) render.fontFile = fontFile;
+    return render;
 }
 
 DumpProviders GameSession::Providers() {

@@ -13,12 +13,13 @@
 #include "platform/device/application.h"
 #include "platform/device/device_recorder.h"
 #include "platform/device/storage.h"
+#include "platform/render/renderer.h"
 
 namespace velmora {
 
-// The content folder: --content, else the source tree's content/, else content/ beside the
-// program.
-std::filesystem::path ChooseContentDir(const Options& options);
+// The content folder when --content is not given: the source tree's content/ when it is there,
+// else content/ beside the program.
+std::filesystem::path DefaultContentDir(const std::filesystem::path& sourceTree);
 // The data folder's files that --fresh removes: the preference store and the device's files.
 void RemoveGameData(const std::filesystem::path& dataDir);
 
@@ -34,6 +35,10 @@ public:
     const Storage& GetStorage() const { return storage; }
     const std::filesystem::path& ContentDir() const { return contentDir; }
     const Options& GetOptions() const { return options; }
+    // The content's font for the renderer, content-relative; known once Start has run.
+    const std::string& FontFile() const { return fontFile; }
+    // The renderer's settings for this content: its folder and font.
+    RendererOptions RenderOptions() const;
 
     // Loads the content's scene list and the first scene; an error message, empty on success.
     std::string Start();
@@ -43,6 +48,7 @@ public:
 private:
     Options options;
     std::filesystem::path contentDir;
+    std::string fontFile;
     Storage storage;
     DeviceRecorder recorder;
     std::shared_ptr<AudioDevice> audio;

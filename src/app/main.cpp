@@ -24,14 +24,13 @@ int RunScript(GameSession& session, const Options& options) {
             return 2;
         }
     }
-    std::string error;
-    std::unique_ptr<OffscreenView> view = OffscreenView::Create(session.GetEngine(), session.ContentDir(), error);
-    if (!view) Log::Warning("app", "no screenshots in this run: " + error);
-    error = session.Start();
+    std::string error = session.Start();
     if (!error.empty()) {
         std::cerr << "velmora: the game cannot start: " << error << "\n";
         return 1;
     }
+    std::unique_ptr<OffscreenView> view = OffscreenView::Create(session.GetEngine(), session.RenderOptions(), error);
+    if (!view) Log::Warning("app", "no screenshots in this run: " + error);
     RunnerHooks hooks;
     hooks.dump = session.Providers();
     if (view) hooks.screenshot = [&view](const std::string& f) { return view->Screenshot(f); };
@@ -48,8 +47,13 @@ int RunWindowed(GameSession& session) {
     return RunWindow(session);
 }
 
+#ifndef VELMORA_SOURCE_DIR
+#define VELMORA_SOURCE_DIR ""
+#endif
+
 int Run(Options options) {
-    if (options.check) return CheckGameContent(ChooseContentDir(options), std::cout);
+    if (options.contentDir.empty()) options.contentDir = DefaultContentDir(VELMORA_SOURCE_DIR).string();
+    if (options.check) return CheckGameContent(options.contentDir, std::cout);
     if (options.headless && options.scriptFile.empty() && !options.autoplay) {
         std::cerr << "velmora: --headless wants --script FILE, --script - or --autoplay\n";
         return 2;

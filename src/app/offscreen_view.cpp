@@ -5,10 +5,8 @@
 
 namespace velmora {
 
-std::unique_ptr<OffscreenView> OffscreenView::Create(Engine& engine, const std::filesystem::path& contentDir,
+std::unique_ptr<OffscreenView> OffscreenView::Create(Engine& engine, const RendererOptions& options,
                                                      std::string& error) {
-    RendererOptions options;
-    options.contentRoot = contentDir.string();
     const Camera& camera = engine.MainCamera();
     auto renderer = Renderer::Offscreen(camera.ScreenWidth(), camera.ScreenHeight(), options, error);
     if (!renderer) return nullptr;

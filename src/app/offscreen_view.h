@@ -16,7 +16,7 @@ class Engine;
 class OffscreenView {
 public:
     // Null with the reason in error when no renderer can be made.
-    static std::unique_ptr<OffscreenView> Create(Engine& engine, const std::filesystem::path& contentDir,
+    static std::unique_ptr<OffscreenView> Create(Engine& engine, const RendererOptions& options,
                                                  std::string& error);
     // Takes the hit tests back from the engine, which may outlive the view.
     ~OffscreenView();

@@ -234,10 +234,8 @@ int RunWindow(GameSession& session) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
-    RendererOptions renderOptions;
-    renderOptions.contentRoot = session.ContentDir().string();
     std::string error;
-    auto renderer = Renderer::ForWindow(window, renderOptions, error);
+    auto renderer = Renderer::ForWindow(window, session.RenderOptions(), error);
     int status = 1;
     if (!renderer) {
         Log::Error("app", "cannot draw in the window: " + error);

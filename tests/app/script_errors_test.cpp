@@ -1,0 +1,101 @@
+// Every way a script line can fail ends the run with "script:LINE: message" and status 1.
+#include <gtest/gtest.h>
+
+#include "support/tiny_scene.h"
+
+namespace velmora::testing {
+namespace {
+
+struct BadLine {
+    std::string line;
+    std::string message;
+};
+
+const BadLine BAD_LINES[] = {
+    {"jump 3", "unknown command \"jump\""},
+    {"wait", "usage: wait SECONDS"},
+    {"wait soon", "wait wants seconds (a number, 0 or more), got \"soon\""},
+    {"wait -1", "wait wants seconds (a number, 0 or more), got \"-1\""},
+    {"frames -2", "frames wants a whole number, 0 or more, got \"-2\""},
+    {"frames 1.5", "frames wants a whole number, 0 or more, got \"1.5\""},
+    {"tap Nothing", "no object matches \"Nothing\""},
+    {"tap \"Soap", "unclosed quote"},
+    {"tap @TestUi", "selector \"@TestUi\" wants @Class.Method"},
+    {"tap Menu//Play", "selector \"Menu//Play\" has an empty name in its path"},
+    {"tap Hidden", "tap: Canvas/Hidden is not active"},
+    {"click Hidden", "click: Canvas/Hidden is not active"},
+    {"click Feet", "click: Feet has no button"},
+    {"click Locked", "click: Canvas/Menu/Locked is not interactable"},
+    {"click Covered", "click: Canvas/Menu/Covered is covered at 960,840 by Canvas/Menu/Cover"},
+    {"click @TestUi.Missing", "no object matches \"@TestUi.Missing\""},
+    {"click 10,10", "no object matches \"10,10\""},
+    {"drag Soap", "usage: drag SELECTOR [by CHILD] to SELECTOR|X,Y [hold SECONDS]"},
+    {"drag Soap to", "usage: drag SELECTOR [by CHILD] to SELECTOR|X,Y [hold SECONDS]"},
+    {"drag Soap to Feet hold", "usage: drag SELECTOR [by CHILD] to SELECTOR|X,Y [hold SECONDS]"},
+    {"drag Soap to Feet hold long", "hold wants seconds (a number, 0 or more), got \"long\""},
+    {"drag Soap to 1,x", "drag wants X,Y in pixels, got \"1,x\""},
+    {"drag Soap by Nose to Feet", "no part of Soap matches \"Nose\""},
+    {"drag Soap to Nowhere", "no object matches \"Nowhere\""},
+    {"drag Feet to Soap", "drag: Feet did not follow the pointer to 420,324 (691 px away)"},
+    {"down 10", "down wants X,Y in pixels, got \"10\""},
+    {"move", "usage: move X,Y"},
+    {"up now", "usage: up"},
+    {"key home", "usage: key back"},
+    {"pref set Music loud", "pref set wants a whole number, got \"loud\""},
+    {"pref Music", "usage: pref set KEY VALUE | pref delete KEY"},
+    {"pref delete", "usage: pref set KEY VALUE | pref delete KEY"},
+    {"ads some", "ads: unknown network \"some\" (use all, none, admob, ironsource)"},
+    {"screenshot", "usage: screenshot FILE"},
+    {"screenshot shot.png", "screenshot: this run has no renderer"},
+    {"dump", "usage: dump FILE|-"},
+    {"until", "until wants a condition"},
+    {"until Soap.colour",
+     "unknown property \"colour\" (exists, active, activeSelf, interactable, fill, x, y, alpha, sprite, text)"},
+    {"until Soap", "\"Soap\" wants SELECTOR.property or SELECTOR.Behaviour.Field"},
+    {"until scene StartScene", "expected a comparison (==, !=, <, <=, >, >=), got \"StartScene\""},
+    {"until scene ==", "comparison wants a value"},
+    {"until Soap.active but Feet.active", "expected and, or or the end of the condition, got \"but\""},
+    {"until Soap.active and", "condition ends where a test was expected"},
+    {"until Soap.active timeout never", "timeout wants seconds (a number, 0 or more), got \"never\""},
+    {"until Nothing.active timeout 0.1",
+     "until timed out after 0.1 s: Nothing.active (no object matches \"Nothing\")"},
+    {"until Feet.x > 1 timeout 0.05", "until timed out after 0.05 s: Feet.x > 1 (Feet.x is 0)"},
+    {"until Feet.alpha == high timeout 0", "until timed out after 0 s: Feet.alpha == high (\"high\" is not a number)"},
+    {"until Feet.sprite > a timeout 0",
+     "until timed out after 0 s: Feet.sprite > a (cannot order \"art/feet/feet.svg\": it is not a number)"},
+    {"until Feet.ContactCounter.nose timeout 0",
+     "until timed out after 0 s: Feet.ContactCounter.nose (ContactCounter has no public field nose)"},
+    {"until Feet.TestUi.presses timeout 0",
+     "until timed out after 0 s: Feet.TestUi.presses (Feet has no behaviour TestUi)"},
+    {"until Feet.fill timeout 0", "until timed out after 0 s: Feet.fill (Feet has no image)"},
+    {"quit now", "usage: quit"},
+};
+
+TEST(ScriptErrors, EachBadLineStopsTheRunWithItsLineNumberAndMessage) {
+    for (const BadLine& bad : BAD_LINES) {
+        RunnerFixture f;
+        // Comments and blank lines count as lines; the bad one is line 4, and line 5 never runs.
+        int status = f.Run("# a comment\n\nframes 1\n" + bad.line + "\nclick Play\n");
+        EXPECT_EQ(status, 1) << bad.line;
+        EXPECT_EQ(f.err.str(), "script:4: " + bad.message + "\n") << bad.line;
+        EXPECT_EQ(f.Ui().presses, 0) << bad.line;
+    }
+}
+
+TEST(ScriptErrors, KeepGoingReportsEveryFailureRunsTheRestAndStillFails) {
+    RunnerFixture f(/*keepGoing=*/true);
+    int status = f.Run("tap Nothing\nclick Play\njump\nclick Play\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(f.err.str(), "script:1: no object matches \"Nothing\"\nscript:3: unknown command \"jump\"\n");
+    EXPECT_EQ(f.Ui().presses, 2);
+}
+
+TEST(ScriptErrors, AGoodScriptEndsWithStatusZeroAndNoMessages) {
+    RunnerFixture f;
+    EXPECT_EQ(f.Run("frames 2\r\n# done\nquit\nclick Play\n"), 0);
+    EXPECT_EQ(f.err.str(), "");
+    EXPECT_EQ(f.Ui().presses, 0) << "nothing runs after quit";
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,113 @@
+// Driven from another program: each line runs as soon as it arrives, before the next is written.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <streambuf>
+#include <thread>
+
+#include "support/tiny_scene.h"
+
+namespace velmora::testing {
+namespace {
+
+// A stream whose text is written by the test while the runner reads it, like a pipe.
+class LinePipe : public std::streambuf {
+public:
+    void Write(const std::string& text) {
+        std::lock_guard lock(mutex);
+        pending += text;
+        wake.notify_all();
+    }
+    void Close() {
+        std::lock_guard lock(mutex);
+        closed = true;
+        wake.notify_all();
+    }
+
+protected:
+    int_type underflow() override {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return !pending.empty() || closed; });
+        if (pending.empty()) return traits_type::eof();
+        current = pending;
+        pending.clear();
+        setg(current.data(), current.data(), current.data() + current.size());
+        return traits_type::to_int_type(current[0]);
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::string pending, current;
+    bool closed = false;
+};
+
+// A text stream the test reads while the runner writes to it.
+class SharedText : public std::streambuf {
+public:
+    std::string Text() {
+        std::lock_guard lock(mutex);
+        return text;
+    }
+
+protected:
+    int_type overflow(int_type c) override {
+        std::lock_guard lock(mutex);
+        if (c != traits_type::eof()) text += traits_type::to_char_type(c);
+        return c;
+    }
+
+private:
+    std::mutex mutex;
+    std::string text;
+};
+
+bool Eventually(const std::function<bool()>& condition) {
+    for (int i = 0; i < 500; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(StdinDriving, EachLineRunsAsItArrives) {
+    Engine engine;
+    LoadTinyScene(engine);
+    LinePipe pipe;
+    SharedText output;
+    std::istream in(&pipe);
+    std::ostream out(&output);
+    std::ostringstream err;
+    HeadlessRunner runner(engine, {}, out, err, false);
+    int status = -1;
+    std::thread reader([&] { status = runner.Run(in); });
+
+    pipe.Write("dump -\n");
+    ASSERT_TRUE(Eventually([&] { return output.Text().find("\"frame\":2,") != std::string::npos; }))
+        << "the first dump came before the script ended";
+    pipe.Write("click Play\ndump -\n");
+    ASSERT_TRUE(Eventually([&] { return output.Text().find("\"presses\":1") != std::string::npos; }));
+    pipe.Write("quit\n");
+    reader.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(StdinDriving, TheEndOfInputEndsTheRun) {
+    Engine engine;
+    LoadTinyScene(engine);
+    LinePipe pipe;
+    std::istream in(&pipe);
+    std::ostringstream out, err;
+    HeadlessRunner runner(engine, {}, out, err, false);
+    std::thread reader([&] { runner.Run(in); });
+    pipe.Write("frames 4\n");
+    pipe.Close();
+    reader.join();
+    EXPECT_EQ(engine.Time().frameCount, 2 + 4);
+}
+
+}  // namespace
+}  // namespace velmora::testing
