@@ -1,0 +1,100 @@
+// Readers of the user-interface kinds: Canvas, RectTransform, Image and Text.
+#include "platform/content/builtin_readers.h"
+#include "platform/core/ui.h"
+
+namespace velmora {
+namespace {
+
+// Error unless value lies in 0..1.
+void CheckUnit(const std::string& key, float value, std::vector<FieldError>& errors) {
+    if (value < 0 || value > 1) errors.push_back({key, "expected a value from 0 to 1"});
+}
+
+std::vector<FieldError> ReadCanvas(const nlohmann::json& entry, const ReadContext& context,
+                                   GameObject& object) {
+    std::vector<FieldError> errors;
+    context.CheckKeys(entry, {"layer", "order"}, errors);
+    auto* canvas = object.AddComponent<Canvas>();
+    if (context.ReadKey(entry, "layer", canvas->sortingLayer, errors))
+        context.CheckSortingLayer("layer", canvas->sortingLayer, errors);
+    context.ReadKey(entry, "order", canvas->sortingOrder, errors);
+    return errors;
+}
+
+std::vector<FieldError> ReadRectTransform(const nlohmann::json& entry, const ReadContext& context,
+                                          GameObject& object) {
+    std::vector<FieldError> errors;
+    context.CheckKeys(entry, {"size"}, errors);
+    auto* rect = object.AddComponent<RectTransform>();
+    rect->size = {0, 0};  // until the object's image tells it
+    ReadSize(entry, "size", rect->size, context, errors);
+    return errors;
+}
+
+void ReadFill(const nlohmann::json& entry, const ReadContext& context, Image& image,
+              std::vector<FieldError>& errors) {
+    int choice = 0;
+    if (context.ReadChoice(entry, "imageType", {"simple", "filled"}, choice, errors))
+        image.type = static_cast<Image::Type>(choice);
+    if (context.ReadChoice(entry, "fillMethod", {"horizontal", "vertical"}, choice, errors))
+        image.fillMethod = static_cast<Image::FillMethod>(choice);
+    if (context.ReadKey(entry, "fillOrigin", image.fillOrigin, errors) &&
+        image.fillOrigin != 0 && image.fillOrigin != 1)
+        errors.push_back({"fillOrigin", "expected 0 (left or bottom) or 1 (right or top)"});
+    float amount = 1;
+    if (context.ReadKey(entry, "fillAmount", amount, errors)) {
+        CheckUnit("fillAmount", amount, errors);
+        image.SetFillAmount(amount);
+    }
+}
+
+std::vector<FieldError> ReadImage(const nlohmann::json& entry, const ReadContext& context,
+                                  GameObject& object) {
+    std::vector<FieldError> errors;
+    context.CheckKeys(entry, {"sprite", "color", "imageType", "fillMethod", "fillOrigin",
+                              "fillAmount", "raycastTarget", "alphaHitTestMinimumThreshold",
+                              "preserveAspect"},
+                      errors);
+    auto* image = object.AddComponent<Image>();
+    ReadSprite(entry, "sprite", image->sprite, context, errors);
+    context.ReadKey(entry, "color", image->color, errors);
+    ReadFill(entry, context, *image, errors);
+    context.ReadKey(entry, "raycastTarget", image->raycastTarget, errors);
+    if (context.ReadKey(entry, "alphaHitTestMinimumThreshold", image->alphaHitTestMinimumThreshold,
+                        errors))
+        CheckUnit("alphaHitTestMinimumThreshold", image->alphaHitTestMinimumThreshold, errors);
+    context.ReadKey(entry, "preserveAspect", image->preserveAspect, errors);
+    return errors;
+}
+
+std::vector<FieldError> ReadText(const nlohmann::json& entry, const ReadContext& context,
+                                 GameObject& object) {
+    std::vector<FieldError> errors;
+    context.CheckKeys(entry, {"text", "fontSize", "color", "alignment"}, errors);
+    auto* text = object.AddComponent<Text>();
+    context.ReadKey(entry, "text", text->text, errors);
+    float size = text->fontSize;
+    if (context.ReadKey(entry, "fontSize", size, errors)) {
+        if (size > 0) {
+            text->fontSize = size;
+        } else {
+            errors.push_back({"fontSize", "a font size must be above zero"});
+        }
+    }
+    context.ReadKey(entry, "color", text->color, errors);
+    int align = 0;
+    if (context.ReadChoice(entry, "alignment", {"left", "center", "right"}, align, errors))
+        text->alignment = static_cast<Text::Align>(align);
+    return errors;
+}
+
+}  // namespace
+
+void RegisterUiReaders(const RegisterReader& add) {
+    add("Canvas", ReadCanvas);
+    add("RectTransform", ReadRectTransform);
+    add("Image", ReadImage);
+    add("Text", ReadText);
+}
+
+}  // namespace velmora

@@ -1,0 +1,15 @@
+#pragma once
+// The content check behind `velmora --check`: loads every scene of the list without running it
+// and reports every fault of the whole content at once.
+#include <filesystem>
+#include <vector>
+
+#include "platform/content/fault.h"
+
+namespace velmora {
+
+// Every fault, in the order of the list; none when the content is sound. Faults of a prefab
+// shared by several scenes are reported once.
+std::vector<Fault> CheckContent(const std::filesystem::path& contentDir);
+
+}  // namespace velmora
