@@ -104,7 +104,13 @@ void Scheduler::ResumeEndOfFrame() {
 }
 
 void Scheduler::Sweep() {
-    std::erase_if(entries, [](const auto& e) { return e->dead && !e->running; });
+    // A dead routine's wait may hold the last reference to a held-back scene, whose objects stop
+    // their routines as they go: take the dead entries out first, and free them once the list
+    // is whole again.
+    std::vector<std::unique_ptr<Entry>> gone;
+    for (auto& e : entries)
+        if (e->dead && !e->running) gone.push_back(std::move(e));
+    std::erase(entries, nullptr);
 }
 
 size_t Scheduler::RunningCount() const {
