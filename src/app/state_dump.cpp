@@ -6,6 +6,9 @@
 
 #include "app/handler_name.h"
 #include "app/selector.h"
+#include "platform/anim/anim_json.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
 #include "platform/core/physics.h"
@@ -44,6 +47,9 @@ void AddLooks(GameObject& o, nlohmann::json& out) {
     if (auto* canvas = o.GetComponent<Canvas>())
         out["sorting"] = {{"layer", canvas->sortingLayer}, {"order", canvas->sortingOrder}};
     if (auto* text = o.GetComponent<Text>()) out["text"] = text->text;
+    if (auto* animator = o.GetComponent<Animator>()) out["animator"] = RoundNumbers(WriteAnimatorState(*animator));
+    if (auto* particles = o.GetComponent<ParticleSystem>())
+        out["particles"] = RoundNumbers(WriteParticleState(*particles));
 }
 
 void AddInteraction(GameObject& o, nlohmann::json& out) {

@@ -5,7 +5,7 @@
 //   scene {name, number}, frame, time, realTime, timeScale,
 //   objects [{path, name, tag, activeSelf, activeInHierarchy, position, scale, screenRect,
 //             sprite, color, sorting {layer, order}, collider {enabled, trigger},
-//             image {fillAmount}, text, button {interactable, handlers},
+//             image {fillAmount}, text, animator, particles, button {interactable, handlers},
 //             behaviours [{type, enabled, fields}]}],
 //   prefs, audio, ads, device
 #include <functional>
