@@ -29,7 +29,8 @@ std::vector<FieldError> ReadSpriteRenderer(const nlohmann::json& entry, const Re
     } else if (auto pixels = context.SvgSize(sprite->sprite)) {
         sprite->size = *pixels * (1 / Camera::PIXELS_PER_UNIT);
     } else {
-        errors.push_back({"sprite", "the SVG declares no width and height; give the sprite a size"});
+        errors.push_back(
+            {"sprite", "the SVG declares no width and height; give the sprite a size"});
     }
     return errors;
 }

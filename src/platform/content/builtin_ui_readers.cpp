@@ -38,8 +38,8 @@ void ReadFill(const nlohmann::json& entry, const ReadContext& context, Image& im
         image.type = static_cast<Image::Type>(choice);
     if (context.ReadChoice(entry, "fillMethod", {"horizontal", "vertical"}, choice, errors))
         image.fillMethod = static_cast<Image::FillMethod>(choice);
-    if (context.ReadKey(entry, "fillOrigin", image.fillOrigin, errors) &&
-        image.fillOrigin != 0 && image.fillOrigin != 1)
+    if (context.ReadKey(entry, "fillOrigin", image.fillOrigin, errors) && image.fillOrigin != 0 &&
+        image.fillOrigin != 1)
         errors.push_back({"fillOrigin", "expected 0 (left or bottom) or 1 (right or top)"});
     float amount = 1;
     if (context.ReadKey(entry, "fillAmount", amount, errors)) {
@@ -51,9 +51,9 @@ void ReadFill(const nlohmann::json& entry, const ReadContext& context, Image& im
 std::vector<FieldError> ReadImage(const nlohmann::json& entry, const ReadContext& context,
                                   GameObject& object) {
     std::vector<FieldError> errors;
-    context.CheckKeys(entry, {"sprite", "color", "imageType", "fillMethod", "fillOrigin",
-                              "fillAmount", "raycastTarget", "alphaHitTestMinimumThreshold",
-                              "preserveAspect"},
+    context.CheckKeys(entry,
+                      {"sprite", "color", "imageType", "fillMethod", "fillOrigin", "fillAmount",
+                       "raycastTarget", "alphaHitTestMinimumThreshold", "preserveAspect"},
                       errors);
     auto* image = object.AddComponent<Image>();
     ReadSprite(entry, "sprite", image->sprite, context, errors);

@@ -51,7 +51,8 @@ std::string FindTarget(GameObject& target, const std::string& className, Behavio
         for (const TypeInfo* t : Reflection::All()) all.push_back(t->name);
         return "no behaviour " + Quoted(className) + DidYouMean(className, all);
     }
-    return "object " + Quoted(target.Path()) + " has no " + className + DidYouMean(className, classes);
+    return "object " + Quoted(target.Path()) + " has no " + className +
+           DidYouMean(className, classes);
 }
 
 // Binds one handler; errors name the binding's keys ("onClick/2/method").
@@ -59,19 +60,23 @@ void ReadBinding(const nlohmann::json& binding, const std::string& key, const Re
                  Button& button, std::vector<FieldError>& errors) {
     if (!binding.is_object()) return errors.push_back({key, "expected {\"target\", \"method\"}"});
     for (auto& [k, v] : binding.items())
-        if (k != "target" && k != "method" && k != "arg") errors.push_back({key + "/" + k, "unknown key"});
+        if (k != "target" && k != "method" && k != "arg")
+            errors.push_back({key + "/" + k, "unknown key"});
     auto target = binding.find("target");
     auto method = binding.find("method");
     if (target == binding.end() || !target->is_string())
-        return errors.push_back({key + "/target", "expected the path of the object with the handler"});
+        return errors.push_back(
+            {key + "/target", "expected the path of the object with the handler"});
     if (method == binding.end() || !method->is_string())
         return errors.push_back({key + "/method", "expected \"Class.Method\""});
     const std::string path = target->get<std::string>(), name = method->get<std::string>();
     size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
-        return errors.push_back({key + "/method", "expected \"Class.Method\", got " + Quoted(name)});
+        return errors.push_back(
+            {key + "/method", "expected \"Class.Method\", got " + Quoted(name)});
     GameObject* object = context.resolve.findObject(path);
-    if (!object) return errors.push_back({key + "/target", "no object " + Quoted(path) + " in the scene"});
+    if (!object)
+        return errors.push_back({key + "/target", "no object " + Quoted(path) + " in the scene"});
     Behaviour* behaviour = nullptr;
     if (std::string e = FindTarget(*object, name.substr(0, dot), behaviour); !e.empty())
         return errors.push_back({key + "/method", e});

@@ -12,9 +12,10 @@ namespace {
 
 struct Registry {
     std::map<std::string, ComponentReader> readers;
-    Registry() { RegisterBuiltinReaders([this](const std::string& type, ComponentReader r) {
-        readers[type] = std::move(r);
-    }); }
+    Registry() {
+        RegisterBuiltinReaders(
+            [this](const std::string& type, ComponentReader r) { readers[type] = std::move(r); });
+    }
 };
 
 // Built when first asked for, so the engine's own kinds are there whatever the order of
@@ -47,7 +48,8 @@ std::vector<std::string> ComponentReaders::Types() {
 std::string CheckContentPath(const std::string& path) {
     std::filesystem::path p(path);
     if (path.empty()) return "an empty file path";
-    if (p.is_absolute()) return "the file path " + Quoted(path) + " must be relative to the content folder";
+    if (p.is_absolute())
+        return "the file path " + Quoted(path) + " must be relative to the content folder";
     for (auto& part : p)
         if (part == "..") return "the file path " + Quoted(path) + " leaves the content folder";
     return {};

@@ -17,11 +17,10 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/content/svg_size.h"
 #include "platform/core/field_codec.h"
@@ -78,7 +77,7 @@ using ComponentReader = std::function<std::vector<FieldError>(
     const nlohmann::json& entry, const ReadContext& context, GameObject& object)>;
 
 class ComponentReaders {
-public:
+  public:
     // A later registration of the same type replaces the earlier one.
     static void Register(const std::string& type, ComponentReader reader);
     // nullptr when no reader is registered for the type.
@@ -89,14 +88,14 @@ public:
 // An empty string when path is a usable content path (relative, not leaving the folder).
 std::string CheckContentPath(const std::string& path);
 
-#define VELMORA_COMPONENT_READER(Type, json, context, object)                                    \
-    static std::vector<::velmora::FieldError> Read##Type##Entry(                                 \
-        const nlohmann::json& json, const ::velmora::ReadContext& context,                       \
-        ::velmora::GameObject& object);                                                          \
-    [[maybe_unused]] static const bool registered##Type##Reader =                                              \
-        (::velmora::ComponentReaders::Register(#Type, &Read##Type##Entry), true);                \
-    static std::vector<::velmora::FieldError> Read##Type##Entry(                                 \
-        const nlohmann::json& json, const ::velmora::ReadContext& context,                       \
+#define VELMORA_COMPONENT_READER(Type, json, context, object)                     \
+    static std::vector<::velmora::FieldError> Read##Type##Entry(                  \
+        const nlohmann::json& json, const ::velmora::ReadContext& context,        \
+        ::velmora::GameObject& object);                                           \
+    [[maybe_unused]] static const bool registered##Type##Reader =                 \
+        (::velmora::ComponentReaders::Register(#Type, &Read##Type##Entry), true); \
+    static std::vector<::velmora::FieldError> Read##Type##Entry(                  \
+        const nlohmann::json& json, const ::velmora::ReadContext& context,        \
         ::velmora::GameObject& object)
 
 }  // namespace velmora

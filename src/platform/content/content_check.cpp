@@ -20,7 +20,8 @@ std::vector<Fault> CheckContent(const std::filesystem::path& contentDir) {
         if (!std::filesystem::is_regular_file(list->settings.ScenesDir() / entry.file)) continue;
         Scene scene(engine, entry.name, static_cast<int>(i));
         for (Fault& f : LoadSceneFile(list->settings, entry.file, entry.name, scene))
-            if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(std::move(f));
+            if (std::find(faults.begin(), faults.end(), f) == faults.end())
+                faults.push_back(std::move(f));
     }
     return faults;
 }

@@ -15,7 +15,8 @@ ContentSetup LoadContent(const std::filesystem::path& contentDir, Engine& engine
     std::vector<SceneEntry> scenes;
     for (const SceneListEntry& entry : list->scenes) {
         scenes.push_back({entry.name, [settings, entry](Scene& scene) {
-                              return JoinFaults(LoadSceneFile(*settings, entry.file, entry.name, scene));
+                              return JoinFaults(
+                                  LoadSceneFile(*settings, entry.file, entry.name, scene));
                           }});
     }
     engine.SetSortingLayers(list->settings.sortingLayers);

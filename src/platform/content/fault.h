@@ -6,11 +6,11 @@
 namespace velmora {
 
 struct Fault {
-    std::string file;     // the file as opened, "content/scenes/start_scene.scene.json"
-    int line = 0;         // 1-based; 0 when the file itself could not be read
-    int column = 0;       // given for malformed JSON only
-    std::string object;   // the object's path in the scene, "Canvas/Bar/Fill"; may be empty
-    std::string field;    // "position", "Image.fillAmount", "UiLevels.Deactivate[2]"; may be empty
+    std::string file;    // the file as opened, "content/scenes/start_scene.scene.json"
+    int line = 0;        // 1-based; 0 when the file itself could not be read
+    int column = 0;      // given for malformed JSON only
+    std::string object;  // the object's path in the scene, "Canvas/Bar/Fill"; may be empty
+    std::string field;   // "position", "Image.fillAmount", "UiLevels.Deactivate[2]"; may be empty
     std::string message;
 
     // "file:line: object: field: message", leaving out the parts that are empty or 0.

@@ -23,7 +23,8 @@ std::string ParseReason(const std::string& what) {
 
 Fault JsonDocument::FaultAt(const std::string& pointer, std::string object, std::string field,
                             std::string message) const {
-    return {file, lines.LineOf(pointer), 0, std::move(object), std::move(field), std::move(message)};
+    return {
+        file, lines.LineOf(pointer), 0, std::move(object), std::move(field), std::move(message)};
 }
 
 std::unique_ptr<JsonDocument> ReadJsonDocument(const std::filesystem::path& path,

@@ -2,10 +2,9 @@
 // A JSON file of the content (comments allowed), with the line of every value for messages.
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/content/fault.h"
 #include "platform/content/json_line_map.h"

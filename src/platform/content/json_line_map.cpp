@@ -7,7 +7,7 @@ namespace {
 constexpr int MAX_DEPTH = 256;
 
 class Scanner {
-public:
+  public:
     Scanner(std::string_view text, std::unordered_map<std::string, int>& lines)
         : text(text), lines(lines) {}
 
@@ -22,7 +22,7 @@ public:
         while (!AtEnd() && !IsDelimiter(text[at])) ++at;
     }
 
-private:
+  private:
     void Object(const std::string& pointer, int depth) {
         ++at;
         while (true) {
@@ -70,13 +70,26 @@ private:
             }
             char e = text[at++];
             switch (e) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'u': out += "\\u"; break;  // names in content are plain text
-                default: out += e;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'u':
+                    out += "\\u";
+                    break;  // names in content are plain text
+                default:
+                    out += e;
             }
         }
         if (!AtEnd()) ++at;

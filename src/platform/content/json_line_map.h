@@ -10,7 +10,7 @@
 namespace velmora {
 
 class JsonLineMap {
-public:
+  public:
     // Scans a document the parser has accepted; on other text it maps what it got through.
     static JsonLineMap Scan(std::string_view text);
     // The 1-based line of the value at pointer (of its key, for an object member); a pointer not
@@ -19,7 +19,7 @@ public:
     // The 1-based line and column of a byte offset of the text.
     static std::pair<int, int> Position(std::string_view text, size_t offset);
 
-private:
+  private:
     std::unordered_map<std::string, int> lines;
 };
 

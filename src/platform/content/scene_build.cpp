@@ -4,7 +4,9 @@
 
 namespace velmora {
 
-Source Source::At(const std::string& key) const { return {doc, ChildPointer(pointer, key), scopes}; }
+Source Source::At(const std::string& key) const {
+    return {doc, ChildPointer(pointer, key), scopes};
+}
 Source Source::At(size_t index) const { return {doc, ChildPointer(pointer, index), scopes}; }
 
 std::string FieldName(const std::string& type, const std::string& keyPath) {

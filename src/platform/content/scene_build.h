@@ -7,10 +7,9 @@
 // Internal to the content module.
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/content/component_readers.h"
 #include "platform/content/json_document.h"
@@ -38,11 +37,11 @@ struct Source {
 };
 
 class SceneBuild {
-public:
+  public:
     SceneBuild(const ContentSettings& settings, Scene& scene);
     std::vector<Fault> Run(const std::string& file, const std::string& expectedName);
 
-private:
+  private:
     struct Entry {
         GameObject* object;
         const nlohmann::json* json;
@@ -90,7 +89,8 @@ private:
     std::vector<std::pair<std::string, size_t>> ambiguous;  // paths naming more than one object
 };
 
-// "clips/0/events/1/method" of a component entry as a field name: "Animator.clips[0].events[1].method".
+// "clips/0/events/1/method" of a component entry as a field name:
+// "Animator.clips[0].events[1].method".
 std::string FieldName(const std::string& type, const std::string& keyPath);
 
 }  // namespace velmora

@@ -41,7 +41,8 @@ GameObject* SceneBuild::BuildObject(const nlohmann::json& node, const Source& so
     }
     if (node.contains("prefab")) return BuildInstance(node, source, parent, isTemplate);
     std::string name = ReadName(node, source, parent);
-    GameObject* object = isTemplate && !parent ? scene.CreateTemplate(name) : scene.CreateObject(name, parent);
+    GameObject* object =
+        isTemplate && !parent ? scene.CreateTemplate(name) : scene.CreateObject(name, parent);
     for (auto& [key, value] : node.items())
         if (!IsOneOf(key, {"name", "tag", "active", "position", "scale", "components", "children"}))
             Add(source.At(key), object, key, "unknown key");
@@ -53,7 +54,8 @@ GameObject* SceneBuild::BuildObject(const nlohmann::json& node, const Source& so
     return object;
 }
 
-std::string SceneBuild::ReadName(const nlohmann::json& node, const Source& source, GameObject* parent) {
+std::string SceneBuild::ReadName(const nlohmann::json& node, const Source& source,
+                                 GameObject* parent) {
     auto name = node.find("name");
     std::string text = name != node.end() && name->is_string() ? name->get<std::string>() : "";
     if (text.empty() || text.find('/') != std::string::npos)
@@ -62,20 +64,26 @@ std::string SceneBuild::ReadName(const nlohmann::json& node, const Source& sourc
     return text;
 }
 
-void SceneBuild::ReadTransform(const nlohmann::json& node, const Source& source, GameObject& object) {
+void SceneBuild::ReadTransform(const nlohmann::json& node, const Source& source,
+                               GameObject& object) {
     auto read = [&](const char* key, auto value, auto apply, auto parse) {
         auto it = node.find(key);
         if (it == node.end()) return;
-        if (std::string e = parse(*it, value); !e.empty()) return Add(source.At(key), &object, key, e);
+        if (std::string e = parse(*it, value); !e.empty())
+            return Add(source.At(key), &object, key, e);
         apply(value);
     };
     auto codec = [](const nlohmann::json& j, auto& value) {
         return FieldCodec<std::decay_t<decltype(value)>>::Read(j, value, ResolveContext{});
     };
-    read("tag", std::string(), [&](const std::string& v) { object.SetTag(v); }, codec);
-    read("active", true, [&](bool v) { object.SetActive(v); }, codec);
-    read("position", Vec3{}, [&](Vec3 v) { object.SetLocalPosition(v); }, codec);
-    read("scale", Vec3{}, [&](Vec3 v) { object.SetLocalScale(v); }, ReadScale);
+    read(
+        "tag", std::string(), [&](const std::string& v) { object.SetTag(v); }, codec);
+    read(
+        "active", true, [&](bool v) { object.SetActive(v); }, codec);
+    read(
+        "position", Vec3{}, [&](Vec3 v) { object.SetLocalPosition(v); }, codec);
+    read(
+        "scale", Vec3{}, [&](Vec3 v) { object.SetLocalScale(v); }, ReadScale);
 }
 
 // Queues the object's components and builds its children.
@@ -89,7 +97,8 @@ void SceneBuild::AddParts(const nlohmann::json& node, const Source& source, Game
         }
     }
     if (auto list = node.find("children"); list != node.end()) {
-        if (!list->is_array()) return Add(source.At("children"), &object, "children", "expected an array of objects");
+        if (!list->is_array())
+            return Add(source.At("children"), &object, "children", "expected an array of objects");
         for (size_t i = 0; i < list->size(); ++i)
             BuildObject((*list)[i], source.At("children").At(i), &object, false, false);
     }
@@ -98,8 +107,10 @@ void SceneBuild::AddParts(const nlohmann::json& node, const Source& source, Game
 GameObject* SceneBuild::BuildInstance(const nlohmann::json& node, const Source& source,
                                       GameObject* parent, bool isTemplate) {
     for (auto& [key, value] : node.items())
-        if (!IsOneOf(key, {"prefab", "name", "tag", "active", "position", "scale", "components", "children"}))
-            Add(source.At(key), parent, key, "unknown key (a prefab instance may only add to the prefab)");
+        if (!IsOneOf(key, {"prefab", "name", "tag", "active", "position", "scale", "components",
+                           "children"}))
+            Add(source.At(key), parent, key,
+                "unknown key (a prefab instance may only add to the prefab)");
     const nlohmann::json& file = node["prefab"];
     if (!file.is_string()) {
         Add(source.At("prefab"), parent, "prefab", "expected a prefab file");
@@ -108,7 +119,8 @@ GameObject* SceneBuild::BuildInstance(const nlohmann::json& node, const Source& 
     const JsonDocument* prefab = LoadPrefab(file.get<std::string>(), source.At("prefab"), parent);
     if (!prefab) return nullptr;
     openPrefabs.push_back(file.get<std::string>());
-    GameObject* object = BuildObject(prefab->root, {prefab, "", source.scopes}, parent, isTemplate, true);
+    GameObject* object =
+        BuildObject(prefab->root, {prefab, "", source.scopes}, parent, isTemplate, true);
     openPrefabs.pop_back();
     if (!object) return nullptr;
     if (node.contains("name")) object->SetName(ReadName(node, source, parent));
@@ -117,7 +129,8 @@ GameObject* SceneBuild::BuildInstance(const nlohmann::json& node, const Source& 
     return object;
 }
 
-const JsonDocument* SceneBuild::LoadPrefab(const std::string& file, const Source& at, GameObject* parent) {
+const JsonDocument* SceneBuild::LoadPrefab(const std::string& file, const Source& at,
+                                           GameObject* parent) {
     if (std::string bad = CheckContentPath(file); !bad.empty()) {
         Add(at, parent, "prefab", bad);
         return nullptr;

@@ -36,7 +36,8 @@ void SceneBuild::CreateBehaviours() {
         const nlohmann::json& json = *entry.json;
         auto type = json.is_object() ? json.find("type") : json.end();
         if (type == json.end() || !type->is_string()) {
-            Add(entry.source, entry.object, EntryName(entry.source), "a component needs a \"type\"");
+            Add(entry.source, entry.object, EntryName(entry.source),
+                "a component needs a \"type\"");
             continue;
         }
         const std::string name = type->get<std::string>();
@@ -51,7 +52,8 @@ void SceneBuild::CreateBehaviours() {
         }
         for (auto& [key, value] : json.items())
             if (key != "type" && key != "enabled" && key != "fields")
-                Add(entry.source.At(key), entry.object, name + "." + key, "unknown key (a behaviour has \"enabled\" and \"fields\")");
+                Add(entry.source.At(key), entry.object, name + "." + key,
+                    "unknown key (a behaviour has \"enabled\" and \"fields\")");
         auto behaviour = info->create();
         if (auto enabled = json.find("enabled"); enabled != json.end()) {
             if (enabled->is_boolean()) {
@@ -68,13 +70,14 @@ void SceneBuild::CreateBehaviours() {
 
 void SceneBuild::ReportUnknownType(const Entry& entry, const std::string& type) {
     if (entry.json->contains("fields")) {
-        Add(entry.source.At("type"), entry.object, EntryName(entry.source), "unknown behaviour " + Quoted(type) +
-                                                           DidYouMean(type, BehaviourNames()));
+        Add(entry.source.At("type"), entry.object, EntryName(entry.source),
+            "unknown behaviour " + Quoted(type) + DidYouMean(type, BehaviourNames()));
         return;
     }
     std::vector<std::string> known = ComponentReaders::Types();
     for (const std::string& b : BehaviourNames()) known.push_back(b);
-    Add(entry.source.At("type"), entry.object, EntryName(entry.source), "unknown component type " + Quoted(type) + DidYouMean(type, known));
+    Add(entry.source.At("type"), entry.object, EntryName(entry.source),
+        "unknown component type " + Quoted(type) + DidYouMean(type, known));
 }
 
 void SceneBuild::RunReaders() {
@@ -82,7 +85,8 @@ void SceneBuild::RunReaders() {
         const std::string type = (*entry.json)["type"].get<std::string>();
         size_t before = entry.object->Components().size();
         ReadContext context = ContextFor(entry.source.scopes);
-        std::vector<FieldError> errors = (*ComponentReaders::Find(type))(*entry.json, context, *entry.object);
+        std::vector<FieldError> errors =
+            (*ComponentReaders::Find(type))(*entry.json, context, *entry.object);
         for (const FieldError& e : errors) {
             Source at = entry.source;
             if (!e.key.empty()) at.pointer += "/" + e.key;
@@ -96,7 +100,8 @@ void SceneBuild::RunReaders() {
             continue;
         }
         const auto& components = entry.object->Components();
-        for (size_t i = before; i < components.size(); ++i) components[i]->SetEnabled(enabled->get<bool>());
+        for (size_t i = before; i < components.size(); ++i)
+            components[i]->SetEnabled(enabled->get<bool>());
     }
     ReadContext context = ContextFor({});
     for (GameObject* object : AllObjects(scene)) FinishBuiltinComponents(*object, context);
@@ -145,7 +150,8 @@ void SceneBuild::ReadFields() {
     }
 }
 
-void SceneBuild::CheckAssets(const PendingFields& pending, const FieldInfo& field, const Source& at) {
+void SceneBuild::CheckAssets(const PendingFields& pending, const FieldInfo& field,
+                             const Source& at) {
     std::vector<std::string> paths;
     field.assets(*pending.behaviour, paths);
     ReadContext context = ContextFor({});

@@ -9,7 +9,8 @@ std::vector<std::string> Split(const std::string& path) {
     size_t start = 0;
     while (true) {
         size_t slash = path.find('/', start);
-        parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        parts.push_back(
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
         if (slash == std::string::npos) return parts;
         start = slash + 1;
     }
@@ -40,8 +41,12 @@ GameObject* SceneBuild::Resolve(const std::string& path, const Scopes& scopes) {
 
 ReadContext SceneBuild::ContextFor(const Scopes& scopes) {
     ReadContext context;
-    context.resolve.findObject = [this, scopes](const std::string& path) { return Resolve(path, scopes); };
-    context.resolve.findTemplate = [this](const std::string& name) { return scene.FindTemplate(name); };
+    context.resolve.findObject = [this, scopes](const std::string& path) {
+        return Resolve(path, scopes);
+    };
+    context.resolve.findTemplate = [this](const std::string& name) {
+        return scene.FindTemplate(name);
+    };
     context.contentDir = settings.contentDir;
     context.sortingLayers = &settings.sortingLayers;
     context.svgSizes = &svgSizes;
@@ -50,7 +55,8 @@ ReadContext SceneBuild::ContextFor(const Scopes& scopes) {
 
 void SceneBuild::ReportAmbiguity(const Source& at, GameObject* object, const std::string& field) {
     for (auto& [path, count] : ambiguous)
-        Add(at, object, field, "the path \"" + path + "\" names " + std::to_string(count) + " objects");
+        Add(at, object, field,
+            "the path \"" + path + "\" names " + std::to_string(count) + " objects");
     ambiguous.clear();
 }
 

@@ -18,11 +18,13 @@ bool ReadName(const JsonDocument& doc, const nlohmann::json& parent, const std::
         out = it->get<std::string>();
         return true;
     }
-    faults.push_back(doc.FaultAt(ChildPointer(pointer, key), "", key, "expected a non-empty string"));
+    faults.push_back(
+        doc.FaultAt(ChildPointer(pointer, key), "", key, "expected a non-empty string"));
     return false;
 }
 
-bool ReadLayers(const JsonDocument& doc, std::vector<std::string>& layers, std::vector<Fault>& faults) {
+bool ReadLayers(const JsonDocument& doc, std::vector<std::string>& layers,
+                std::vector<Fault>& faults) {
     auto list = doc.root.find("sortingLayers");
     if (list == doc.root.end() || !list->is_array() || list->empty()) {
         faults.push_back(doc.FaultAt("/sortingLayers", "", "sortingLayers",
@@ -36,9 +38,11 @@ bool ReadLayers(const JsonDocument& doc, std::vector<std::string>& layers, std::
         if (!layer.is_string() || layer.get<std::string>().empty()) {
             faults.push_back(doc.FaultAt(pointer, "", "sortingLayers", "expected a layer name"));
             ok = false;
-        } else if (std::find(layers.begin(), layers.end(), layer.get<std::string>()) != layers.end()) {
-            faults.push_back(doc.FaultAt(pointer, "", "sortingLayers",
-                                         "the layer \"" + layer.get<std::string>() + "\" is listed twice"));
+        } else if (std::find(layers.begin(), layers.end(), layer.get<std::string>()) !=
+                   layers.end()) {
+            faults.push_back(
+                doc.FaultAt(pointer, "", "sortingLayers",
+                            "the layer \"" + layer.get<std::string>() + "\" is listed twice"));
             ok = false;
         } else {
             layers.push_back(layer.get<std::string>());
@@ -47,10 +51,12 @@ bool ReadLayers(const JsonDocument& doc, std::vector<std::string>& layers, std::
     return ok;
 }
 
-bool ReadEntries(const JsonDocument& doc, std::vector<SceneListEntry>& scenes, std::vector<Fault>& faults) {
+bool ReadEntries(const JsonDocument& doc, std::vector<SceneListEntry>& scenes,
+                 std::vector<Fault>& faults) {
     auto list = doc.root.find("scenes");
     if (list == doc.root.end() || !list->is_array() || list->empty()) {
-        faults.push_back(doc.FaultAt("/scenes", "", "scenes", "expected the scenes in their order"));
+        faults.push_back(
+            doc.FaultAt("/scenes", "", "scenes", "expected the scenes in their order"));
         return false;
     }
     bool ok = true;
@@ -74,9 +80,10 @@ bool ReadEntries(const JsonDocument& doc, std::vector<SceneListEntry>& scenes, s
         }
         for (const SceneListEntry& earlier : scenes) {
             if (!entry.name.empty() && earlier.name == entry.name) {
-                faults.push_back(doc.FaultAt(pointer, "", "name", "the scene \"" + entry.name +
-                                                "\" is listed twice (first on line " +
-                                                std::to_string(earlier.line) + ")"));
+                faults.push_back(doc.FaultAt(pointer, "", "name",
+                                             "the scene \"" + entry.name +
+                                                 "\" is listed twice (first on line " +
+                                                 std::to_string(earlier.line) + ")"));
                 ok = false;
             }
         }
@@ -114,12 +121,14 @@ std::optional<SceneList> ReadSceneList(const std::filesystem::path& contentDir,
 void CheckListedFiles(const SceneList& list, std::vector<Fault>& faults) {
     for (const SceneListEntry& entry : list.scenes)
         if (!std::filesystem::is_regular_file(list.settings.ScenesDir() / entry.file))
-            faults.push_back({list.file, entry.line, 0, "", "", "no scene file \"" + entry.file + "\""});
+            faults.push_back(
+                {list.file, entry.line, 0, "", "", "no scene file \"" + entry.file + "\""});
     if (list.font.empty()) return;
     if (std::string bad = CheckContentPath(list.font); !bad.empty()) {
         faults.push_back({list.file, list.fontLine, 0, "", "font", bad});
     } else if (!std::filesystem::is_regular_file(list.settings.contentDir / list.font)) {
-        faults.push_back({list.file, list.fontLine, 0, "", "font", "no file \"" + list.font + "\" in the content"});
+        faults.push_back({list.file, list.fontLine, 0, "", "font",
+                          "no file \"" + list.font + "\" in the content"});
     }
 }
 

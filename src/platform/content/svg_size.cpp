@@ -48,9 +48,9 @@ std::optional<Vec2> ReadSvgSize(const std::filesystem::path& file) {
     in.read(head.data(), HEAD_BYTES);
     head.resize(static_cast<size_t>(in.gcount()));
     size_t start = head.find("<svg");
-    while (start != std::string::npos && start + 4 < head.size() &&
-           head[start + 4] != ' ' && head[start + 4] != '\n' && head[start + 4] != '\t' &&
-           head[start + 4] != '\r' && head[start + 4] != '>')
+    while (start != std::string::npos && start + 4 < head.size() && head[start + 4] != ' ' &&
+           head[start + 4] != '\n' && head[start + 4] != '\t' && head[start + 4] != '\r' &&
+           head[start + 4] != '>')
         start = head.find("<svg", start + 1);
     if (start == std::string::npos) return std::nullopt;
     size_t end = head.find('>', start);
@@ -68,7 +68,8 @@ std::optional<Vec2> ReadSvgSize(const std::filesystem::path& file) {
 
 std::optional<Vec2> SvgSizes::Of(const std::string& contentPath) {
     auto it = known.find(contentPath);
-    if (it == known.end()) it = known.emplace(contentPath, ReadSvgSize(contentDir / contentPath)).first;
+    if (it == known.end())
+        it = known.emplace(contentPath, ReadSvgSize(contentDir / contentPath)).first;
     return it->second;
 }
 

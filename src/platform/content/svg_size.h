@@ -15,11 +15,11 @@ std::optional<Vec2> ReadSvgSize(const std::filesystem::path& file);
 
 // Remembers the sizes read during one load: many objects share one picture.
 class SvgSizes {
-public:
+  public:
     explicit SvgSizes(std::filesystem::path contentDir) : contentDir(std::move(contentDir)) {}
     std::optional<Vec2> Of(const std::string& contentPath);
 
-private:
+  private:
     std::filesystem::path contentDir;
     std::map<std::string, std::optional<Vec2>> known;
 };

@@ -14,7 +14,7 @@ namespace {
 
 // Stands for the animator: a list of events that call methods by name.
 class Cue : public ComponentOf<Cue> {
-public:
+  public:
     std::vector<std::string> events;
     std::string TypeName() const override { return "Cue"; }
 };
@@ -42,11 +42,12 @@ TEST(ComponentReaders, ARegisteredKindIsReadAndChecked) {
                                                  {"method": "Presss"}], "speed": 2},
     {"type": "ContentProbe"}]}]})");
     // The behaviour comes after the cue in the file, and is there when the cue is read.
-    EXPECT_EQ(dir.Describe(CheckContent(dir.Path())),
-              (std::vector<std::string>{
-                  "scenes/room.scene.json:4: A: Cue.speed: unknown key",
-                  "scenes/room.scene.json:4: A: Cue.events[1].method: no behaviour on the object has "
-                  "a method \"Presss\" (did you mean \"Press\"?)"}));
+    EXPECT_EQ(
+        dir.Describe(CheckContent(dir.Path())),
+        (std::vector<std::string>{
+            "scenes/room.scene.json:4: A: Cue.speed: unknown key",
+            "scenes/room.scene.json:4: A: Cue.events[1].method: no behaviour on the object has "
+            "a method \"Presss\" (did you mean \"Press\"?)"}));
 }
 
 TEST(ComponentReaders, EnabledAppliesToTheComponentTheReaderMade) {
@@ -63,8 +64,8 @@ TEST(ComponentReaders, EnabledAppliesToTheComponentTheReaderMade) {
 }
 
 TEST(ComponentReaders, TheEngineKindsAreRegistered) {
-    for (const char* type : {"SpriteRenderer", "BoxCollider2D", "Canvas", "RectTransform", "Image",
-                             "Button", "Text"})
+    for (const char* type :
+         {"SpriteRenderer", "BoxCollider2D", "Canvas", "RectTransform", "Image", "Button", "Text"})
         EXPECT_NE(ComponentReaders::Find(type), nullptr) << type;
 }
 

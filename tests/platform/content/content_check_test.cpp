@@ -1,8 +1,9 @@
 // The content check over whole content folders: the scene list's own faults, and every fault of
 // every scene at once.
+#include "platform/content/content_check.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/content/content_check.h"
 #include "support/content_dir.h"
 
 namespace velmora::testing {
@@ -17,21 +18,27 @@ TEST(ContentCheck, ReportsTheFaultsOfEverySceneAtOnce) {
     ContentDir dir;
     dir.Write("scenes/room.scene.json", R"({"name": "Room", "objects": [
   {"name": "A", "components": [{"type": "Imag"}, {"type": "SpriteRenderer", "sprite": "art/none.svg"}]}]})");
-    dir.Write("scenes/hall.scene.json", R"({"name": "Hall", "objects": [{"name": "B", "active": "no"}]})");
+    dir.Write("scenes/hall.scene.json",
+              R"({"name": "Hall", "objects": [{"name": "B", "active": "no"}]})");
     EXPECT_EQ(dir.Describe(CheckContent(dir.Path())),
-              (std::vector<std::string>{
-                  "scenes/room.scene.json:2: A: components[0]: unknown component type \"Imag\" (did you mean \"Image\"?)",
-                  "scenes/room.scene.json:2: A: SpriteRenderer.sprite: no file \"art/none.svg\" in the content",
-                  "scenes/hall.scene.json:1: B: active: expected bool"}));
+              (std::vector<std::string>{"scenes/room.scene.json:2: A: components[0]: unknown "
+                                        "component type \"Imag\" (did you mean \"Image\"?)",
+                                        "scenes/room.scene.json:2: A: SpriteRenderer.sprite: no "
+                                        "file \"art/none.svg\" in the content",
+                                        "scenes/hall.scene.json:1: B: active: expected bool"}));
 }
 
 TEST(ContentCheck, AFaultOfAPrefabSharedByScenesIsReportedOnce) {
     ContentDir dir;
-    dir.Write("scenes/prefabs/frame.prefab.json", R"({"name": "Frame", "components": [{"type": "Text", "fontSize": 0}]})");
-    dir.Write("scenes/room.scene.json", R"({"name": "Room", "objects": [{"prefab": "prefabs/frame.prefab.json"}]})");
-    dir.Write("scenes/hall.scene.json", R"({"name": "Hall", "objects": [{"prefab": "prefabs/frame.prefab.json"}]})");
+    dir.Write("scenes/prefabs/frame.prefab.json",
+              R"({"name": "Frame", "components": [{"type": "Text", "fontSize": 0}]})");
+    dir.Write("scenes/room.scene.json",
+              R"({"name": "Room", "objects": [{"prefab": "prefabs/frame.prefab.json"}]})");
+    dir.Write("scenes/hall.scene.json",
+              R"({"name": "Hall", "objects": [{"prefab": "prefabs/frame.prefab.json"}]})");
     EXPECT_EQ(dir.Describe(CheckContent(dir.Path())),
-              std::vector<std::string>{"scenes/prefabs/frame.prefab.json:1: Frame: Text.fontSize: a font size must be above zero"});
+              std::vector<std::string>{"scenes/prefabs/frame.prefab.json:1: Frame: Text.fontSize: "
+                                       "a font size must be above zero"});
 }
 
 struct ListCase {
@@ -41,25 +48,34 @@ struct ListCase {
 };
 
 const ListCase LIST_CASES[] = {
-    {"a listed scene file that is missing, and the font", R"({"sortingLayers": ["Default"],
+    {"a listed scene file that is missing, and the font",
+     R"({"sortingLayers": ["Default"],
  "font": "fonts/none.otf",
  "scenes": [{"name": "Room", "file": "room.scene.json"},
             {"name": "Gone", "file": "gone.scene.json"}]})",
      {"scenes/scenes.json:4: no scene file \"gone.scene.json\"",
       "scenes/scenes.json:2: font: no file \"fonts/none.otf\" in the content"}},
-    {"a scene listed twice", R"({"sortingLayers": ["Default"], "scenes": [
+    {"a scene listed twice",
+     R"({"sortingLayers": ["Default"], "scenes": [
   {"name": "Room", "file": "room.scene.json"},
   {"name": "Room", "file": "hall.scene.json"}]})",
      {"scenes/scenes.json:3: name: the scene \"Room\" is listed twice (first on line 2)"}},
-    {"entries without name or file, and unknown keys", R"({"sortingLayers": ["Default"], "scenes": [
+    {"entries without name or file, and unknown keys",
+     R"({"sortingLayers": ["Default"], "scenes": [
   {"name": "Room"},
   {"file": "hall.scene.json", "number": 2}], "extra": 1})",
-     {"scenes/scenes.json:3: extra: unknown key", "scenes/scenes.json:2: file: expected a non-empty string",
-      "scenes/scenes.json:3: number: unknown key", "scenes/scenes.json:3: name: expected a non-empty string"}},
-    {"no sorting layers, a layer twice", R"({"sortingLayers": ["Default", "Ui", "Default"],
+     {"scenes/scenes.json:3: extra: unknown key",
+      "scenes/scenes.json:2: file: expected a non-empty string",
+      "scenes/scenes.json:3: number: unknown key",
+      "scenes/scenes.json:3: name: expected a non-empty string"}},
+    {"no sorting layers, a layer twice",
+     R"({"sortingLayers": ["Default", "Ui", "Default"],
  "scenes": [{"name": "Room", "file": "room.scene.json"}]})",
      {"scenes/scenes.json:1: sortingLayers: the layer \"Default\" is listed twice"}},
-    {"malformed list", "{\"scenes\": [}", {"scenes/scenes.json:1:13: malformed JSON: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal"}},
+    {"malformed list",
+     "{\"scenes\": [}",
+     {"scenes/scenes.json:1:13: malformed JSON: syntax error while parsing value - unexpected '}'; "
+      "expected '[', '{', or a literal"}},
 };
 
 class SceneListFaults : public ::testing::TestWithParam<ListCase> {};

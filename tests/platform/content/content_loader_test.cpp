@@ -1,7 +1,8 @@
 // LoadContent: the scene list and layers reach the engine, and a broken scene does not load.
+#include "platform/content/content_loader.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/content/content_loader.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "support/content_dir.h"
@@ -17,7 +18,8 @@ bool Logged(const std::string& part) {
 
 TEST(LoadContent, InstallsTheScenesInTheirOrderAndTheSortingLayers) {
     ContentDir dir;
-    dir.Write("scenes/scenes.json", R"({"sortingLayers": ["Back", "Front"], "font": "art/square.svg",
+    dir.Write("scenes/scenes.json",
+              R"({"sortingLayers": ["Back", "Front"], "font": "art/square.svg",
  "scenes": [{"name": "Room", "file": "room.scene.json"}, {"name": "Hall", "file": "hall.scene.json"}]})");
     Engine engine;
     ContentSetup setup = LoadContent(dir.Path(), engine);

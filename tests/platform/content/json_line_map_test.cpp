@@ -1,7 +1,7 @@
 // The line map: every value of a document with comments and tricky strings finds its line.
-#include <gtest/gtest.h>
-
 #include "platform/content/json_line_map.h"
+
+#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {

@@ -13,7 +13,7 @@ namespace velmora::testing {
 namespace {
 
 class HallTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ContentSetup setup = LoadContent(dir.Path(), engine);
         ASSERT_TRUE(setup.installed);
@@ -24,12 +24,16 @@ protected:
     }
     GameObject& Object(const std::string& path) {
         GameObject* found = nullptr;
-        auto look = [&](GameObject& o) { found = found ? found : (o.Path() == path ? &o : nullptr); };
+        auto look = [&](GameObject& o) {
+            found = found ? found : (o.Path() == path ? &o : nullptr);
+        };
         for (auto& root : engine.ActiveScene().Roots()) root->Visit(look);
         if (!found) throw std::runtime_error("no object " + path);
         return *found;
     }
-    ContentProbe& Probe(const std::string& path) { return *Object(path).GetComponent<ContentProbe>(); }
+    ContentProbe& Probe(const std::string& path) {
+        return *Object(path).GetComponent<ContentProbe>();
+    }
 
     ContentDir dir;
     Engine engine;

@@ -1,9 +1,9 @@
 #include "support/content_dir.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
-
-#include <unistd.h>
 
 namespace velmora::testing {
 namespace {
@@ -16,8 +16,9 @@ ContentDir::ContentDir() {
     root = std::filesystem::temp_directory_path() /
            ("velmora-content-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(root);
-    std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/platform/content/data/content",
-                          root, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(
+        std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/platform/content/data/content", root,
+        std::filesystem::copy_options::recursive);
 }
 
 ContentDir::~ContentDir() {
@@ -31,7 +32,9 @@ void ContentDir::Write(const std::string& relative, const std::string& text) con
     std::ofstream(file, std::ios::binary) << text;
 }
 
-void ContentDir::Remove(const std::string& relative) const { std::filesystem::remove(root / relative); }
+void ContentDir::Remove(const std::string& relative) const {
+    std::filesystem::remove(root / relative);
+}
 
 std::string ContentDir::Describe(const Fault& fault) const {
     Fault shown = fault;

@@ -10,7 +10,7 @@
 namespace velmora::testing {
 
 class ContentDir {
-public:
+  public:
     ContentDir();
     ~ContentDir();
     ContentDir(const ContentDir&) = delete;
@@ -23,7 +23,7 @@ public:
     std::string Describe(const Fault& fault) const;
     std::vector<std::string> Describe(const std::vector<Fault>& faults) const;
 
-private:
+  private:
     std::filesystem::path root;
 };
 

@@ -11,7 +11,7 @@
 namespace velmora::testing {
 
 class ContentProbe : public BehaviourOf<ContentProbe> {
-public:
+  public:
     int Count = 0;
     float Speed = 0;
     std::string Label;
