@@ -1,29 +1,247 @@
 #include "outreach/advertisement_manager.h"
 
+#include "platform/ads/ad_screen.h"
+#include "platform/ads/iron_source_client.h"
 #include "platform/core/engine.h"
+#include "platform/device/application.h"
+#include "shell/const.h"
 
 namespace velmora {
 
 VELMORA_BEHAVIOUR(AdvertisementManager, t) {
+    t.Field("AdMobAppID", &AdvertisementManager::AdMobAppID);
+    t.Field("AdMobBannerID", &AdvertisementManager::AdMobBannerID);
+    t.Field("AdMobInterstitialID_1", &AdvertisementManager::AdMobInterstitialID_1);
+    t.Field("AdMobInterstitialID_2", &AdvertisementManager::AdMobInterstitialID_2);
+    t.Field("AdMobInterstitialID_3", &AdvertisementManager::AdMobInterstitialID_3);
+    t.Field("IronSourceAppKey", &AdvertisementManager::IronSourceAppKey);
+    t.Field("dropboxURL", &AdvertisementManager::dropboxURL);
+    t.Field("backupDropboxURL", &AdvertisementManager::backupDropboxURL);
+    t.Field("imageFade", &AdvertisementManager::imageFade);
+    t.Field("textLoading", &AdvertisementManager::textLoading);
     t.Method("ShowEntranceInterstitial", &AdvertisementManager::ShowEntranceInterstitial);
     t.Method("ShowChooseLevelInterstitial", &AdvertisementManager::ShowChooseLevelInterstitial);
     t.Method("ShowLeavingGalleryInterstitial", &AdvertisementManager::ShowLeavingGalleryInterstitial);
     t.Method("ShowExitInterstitial", &AdvertisementManager::ShowExitInterstitial);
     t.Method("ShowAdMobBanner", &AdvertisementManager::ShowAdMobBanner);
     t.Method("HideAdMobBanner", &AdvertisementManager::HideAdMobBanner);
+    t.Method("OnButton_ShowCrossPromotionAd", &AdvertisementManager::OnButton_ShowCrossPromotionAd);
+    t.Method("ShowCrossPromotion", &AdvertisementManager::ShowCrossPromotion);
+}
+
+namespace {
+
+constexpr float IMAGE_SHOWN_ALPHA = 0.9f;
+constexpr float IMAGE_FADE_SECONDS = 1.55f;
+constexpr float CAPTION_FADE_SECONDS = 1.0f;
+constexpr float CLOSE_FADE_DELAY = 0.3f;
+
+void FillIfEmpty(std::string& field, const std::string& setting) {
+    if (field.empty()) field = setting;
+}
+
+}  // namespace
+
+void AdvertisementManager::TakeBuildSettings() {
+    Application* app = GetEngine().Service<Application>();
+    if (!app) return;
+    const BuildSettings& s = app->Settings();
+    FillIfEmpty(AdMobAppID, s.ads.adMobAppId);
+    FillIfEmpty(AdMobBannerID, s.ads.adMobBannerId);
+    FillIfEmpty(AdMobInterstitialID_1, s.ads.adMobInterstitialEntrance);
+    FillIfEmpty(AdMobInterstitialID_2, s.ads.adMobInterstitialChooseLevel);
+    FillIfEmpty(AdMobInterstitialID_3, s.ads.adMobInterstitialLeavingGallery);
+    FillIfEmpty(IronSourceAppKey, s.ads.ironSourceAppKey);
+    FillIfEmpty(dropboxURL, s.plugins.crossPromotionUrl);
+    FillIfEmpty(backupDropboxURL, s.plugins.crossPromotionBackupUrl);
 }
 
 void AdvertisementManager::Start() {
     instance = this;
     GetEngine().DontDestroyOnLoad(gameObject());
+    if (Text* caption = textLoading.Get()) captionBaseAlpha = caption->color.a;
+    imageAlpha.Set(0);
+    textAlpha.Set(0);
+    ApplyOverlay();
+    TakeBuildSettings();
+    if (AdScreen* screen = GetEngine().Service<AdScreen>()) screen->Attach(*gameObject());
+
+    if (AdMobClient* adMob = GetEngine().Service<AdMobClient>()) adMob->Initialize(AdMobAppID);
+    RequestAdmobInterstitial_1();
+    RequestAdmobInterstitial_2();
+    RequestAdmobInterstitial_3();
+    RequestAdMobBanner();
+    if (IronSourceClient* ironSource = GetEngine().Service<IronSourceClient>()) ironSource->Init(IronSourceAppKey);
+    RequestIronSourceInterstitial_1();
+    InitializeCrossPromotion();
 }
 
-void AdvertisementManager::ShowEntranceInterstitial() {}
-void AdvertisementManager::ShowChooseLevelInterstitial() {}
-void AdvertisementManager::ShowLeavingGalleryInterstitial() {}
-void AdvertisementManager::ShowExitInterstitial() {}
-void AdvertisementManager::ShowAdMobBanner() {}
-void AdvertisementManager::HideAdMobBanner() {}
-void AdvertisementManager::SetCrossPromoButton(Button*) {}
+void AdvertisementManager::OnEnable() {
+    Ref<AdvertisementManager> self(this);
+    sceneLoaded.connection = Scenes().OnSceneLoaded([self](const SceneInfo& scene) {
+        if (AdvertisementManager* m = self.Get()) m->OnSceneLoaded(scene);
+    });
+}
+
+void AdvertisementManager::OnDisable() { sceneLoaded.connection.Disconnect(); }
+
+// Placements.
+
+void AdvertisementManager::ShowEntranceInterstitial() {
+    if (!ShowAdmobInterstitial_1()) ShowIronSourceInterstitial_1();
+}
+
+void AdvertisementManager::ShowChooseLevelInterstitial() {
+    if (!ShowAdmobInterstitial_2()) ShowIronSourceInterstitial_1();
+}
+
+void AdvertisementManager::ShowLeavingGalleryInterstitial() {
+    if (!ShowAdmobInterstitial_3()) ShowIronSourceInterstitial_1();
+}
+
+void AdvertisementManager::ShowExitInterstitial() { ShowIronSourceInterstitial_1(); }
+
+void AdvertisementManager::ShowAdMobBanner() {
+    if (adMob_Banner) adMob_Banner->Show();
+}
+
+void AdvertisementManager::HideAdMobBanner() {
+    if (adMob_Banner) adMob_Banner->Hide();
+}
+
+// AdMob interstitial slots: requested, loaded, shown, closed, destroyed and requested again.
+
+bool AdvertisementManager::ShowAdmobInterstitial(int k) {
+    const auto& ad = slots[k - 1];
+    if (!ad || !ad->IsLoaded()) return false;
+    FadeIn();
+    ad->Show();
+    return true;
+}
+
+void AdvertisementManager::RequestAdmobInterstitial(int k) {
+    AdMobClient* adMob = GetEngine().Service<AdMobClient>();
+    if (!adMob) return;
+    const std::string& unit = k == 1 ? AdMobInterstitialID_1 : (k == 2 ? AdMobInterstitialID_2 : AdMobInterstitialID_3);
+    auto& ad = slots[k - 1];
+    ad = adMob->NewInterstitial(unit);
+    ad->LoadAd(AdRequest{});
+    Ref<AdvertisementManager> self(this);
+    ad->OnAdClosed([self, k](const void* sender, const AdEventArgs& args) {
+        AdvertisementManager* m = self.Get();
+        if (!m) return;
+        if (k == 1) m->AdMob_Insterstitial_1_OnAdClosed(sender, args);
+        else if (k == 2) m->AdMob_Insterstitial_2_OnAdClosed(sender, args);
+        else m->AdMob_Insterstitial_3_OnAdClosed(sender, args);
+    });
+}
+
+void AdvertisementManager::DestroyAdmobInterstitial(int k) {
+    if (auto& ad = slots[k - 1]) ad->Destroy();
+}
+
+void AdvertisementManager::AdMobInterstitialClosed(int k) {
+    FadeOut(true);
+    DestroyAdmobInterstitial(k);
+    RequestAdmobInterstitial(k);
+}
+
+bool AdvertisementManager::ShowAdmobInterstitial_1() { return ShowAdmobInterstitial(1); }
+bool AdvertisementManager::ShowAdmobInterstitial_2() { return ShowAdmobInterstitial(2); }
+bool AdvertisementManager::ShowAdmobInterstitial_3() { return ShowAdmobInterstitial(3); }
+void AdvertisementManager::RequestAdmobInterstitial_1() { RequestAdmobInterstitial(1); }
+void AdvertisementManager::RequestAdmobInterstitial_2() { RequestAdmobInterstitial(2); }
+void AdvertisementManager::RequestAdmobInterstitial_3() { RequestAdmobInterstitial(3); }
+void AdvertisementManager::DestroyAdmobInterstitial_1() { DestroyAdmobInterstitial(1); }
+void AdvertisementManager::DestroyAdmobInterstitial_2() { DestroyAdmobInterstitial(2); }
+void AdvertisementManager::DestroyAdmobInterstitial_3() { DestroyAdmobInterstitial(3); }
+void AdvertisementManager::AdMob_Insterstitial_1_OnAdClosed(const void*, const AdEventArgs&) { AdMobInterstitialClosed(1); }
+void AdvertisementManager::AdMob_Insterstitial_2_OnAdClosed(const void*, const AdEventArgs&) { AdMobInterstitialClosed(2); }
+void AdvertisementManager::AdMob_Insterstitial_3_OnAdClosed(const void*, const AdEventArgs&) { AdMobInterstitialClosed(3); }
+
+// IronSource: one interstitial, held by the network.
+
+void AdvertisementManager::RequestIronSourceInterstitial_1() {
+    IronSourceClient* ironSource = GetEngine().Service<IronSourceClient>();
+    if (!ironSource) return;
+    ironSource->LoadInterstitial();
+    Ref<AdvertisementManager> self(this);
+    ironSource->AddInterstitialAdClosedHandler({this, "InterstitialAdClosedEvent"}, [self] {
+        if (AdvertisementManager* m = self.Get()) m->InterstitialAdClosedEvent();
+    });
+}
+
+bool AdvertisementManager::ShowIronSourceInterstitial_1() {
+    IronSourceClient* ironSource = GetEngine().Service<IronSourceClient>();
+    if (!ironSource || !ironSource->IsInterstitialReady()) return false;
+    FadeIn();
+    ironSource->ShowInterstitial();
+    return true;
+}
+
+void AdvertisementManager::InterstitialAdClosedEvent() {
+    FadeOut(true);
+    RequestIronSourceInterstitial_1();
+}
+
+// The banner: made and hidden at start-up, then shown and hidden by the screens.
+
+void AdvertisementManager::RequestAdMobBanner() {
+    AdMobClient* adMob = GetEngine().Service<AdMobClient>();
+    if (!adMob) return;
+    adMob_Banner = adMob->NewBanner(AdMobBannerID, AdSize::SmartBanner, AdPosition::Bottom);
+    adMob_Banner->LoadAd(AdRequest{});
+    adMob_Banner->Hide();
+    Ref<AdvertisementManager> self(this);
+    adMob_Banner->OnAdLoaded([self](const void* sender, const AdEventArgs& args) {
+        if (AdvertisementManager* m = self.Get()) m->AdMob_Banner_OnAdLoaded(sender, args);
+    });
+    adMob_Banner->OnAdFailedToLoad([self](const void* sender, const AdEventArgs& args) {
+        if (AdvertisementManager* m = self.Get()) m->AdMob_Banner_OnAdFailedToLoad(sender, args);
+    });
+}
+
+// Neither answer changes anything: a banner that failed stays empty and hidden.
+void AdvertisementManager::AdMob_Banner_OnAdLoaded(const void*, const AdEventArgs&) {}
+void AdvertisementManager::AdMob_Banner_OnAdFailedToLoad(const void*, const AdEventArgs&) {}
+
+// The fade overlay.
+
+void AdvertisementManager::FadeIn() {
+    imageAlpha.Set(IMAGE_SHOWN_ALPHA);
+    textAlpha.Set(1);
+    ApplyOverlay();
+}
+
+void AdvertisementManager::FadeOut() {
+    imageAlpha.FadeTo(0, IMAGE_FADE_SECONDS);
+    textAlpha.FadeTo(0, CAPTION_FADE_SECONDS);
+}
+
+void AdvertisementManager::FadeOut(bool keepOnChooseLevel) {
+    if (keepOnChooseLevel && Scenes().ActiveScene().name == Const::CHOOSE_LVL) return;
+    StartRoutine(DelayFadeOut());
+}
+
+Routine AdvertisementManager::DelayFadeOut() {
+    co_await WaitForSeconds(CLOSE_FADE_DELAY);
+    FadeOut();
+}
+
+void AdvertisementManager::OnSceneLoaded(const SceneInfo& scene) {
+    if (scene.name != Const::CHOOSE_LVL) FadeOut();
+}
+
+void AdvertisementManager::Update() {
+    float real = Time().unscaledDeltaTime;
+    bool image = imageAlpha.Advance(real);
+    bool caption = textAlpha.Advance(real);
+    if (image || caption) ApplyOverlay();
+}
+
+void AdvertisementManager::ApplyOverlay() {
+    if (Image* image = imageFade.Get()) image->CrossFadeAlpha(imageAlpha.Value(), 0, true);
+    if (Text* caption = textLoading.Get()) caption->color.a = captionBaseAlpha * textAlpha.Value();
+}
 
 }  // namespace velmora

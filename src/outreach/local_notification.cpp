@@ -1,0 +1,26 @@
+#include "outreach/local_notification.h"
+
+#include "platform/ads/notification_plugin.h"
+#include "platform/core/engine.h"
+
+namespace velmora {
+
+VELMORA_BEHAVIOUR(LocalNotification, t) {
+    t.Field("gameName", &LocalNotification::gameName);
+    t.Field("descriptionText", &LocalNotification::descriptionText);
+    t.Method("SetNotificationWithRepeat", &LocalNotification::SetNotificationWithRepeat);
+}
+
+void LocalNotification::Start() { SetNotificationWithRepeat(); }
+
+void LocalNotification::SetNotificationWithRepeat() {
+    AndroidBridge* bridge = GetEngine().Service<AndroidBridge>();
+    ActivityRef activity = bridge ? bridge->CurrentActivity() : ActivityRef{};
+    if (NotificationPlugin* plugin = GetEngine().Service<NotificationPlugin>()) {
+        plugin->NewAlarmReceiver();
+        plugin->SetNotificationWithThreeDayRepetition(gameName, descriptionText, activity);
+    }
+    instance = this;
+}
+
+}  // namespace velmora

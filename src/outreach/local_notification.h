@@ -1,0 +1,21 @@
+#pragma once
+// Asks the notification plug-in, each time its scene starts, to remind the player of the game
+// every three days.
+#include <string>
+
+#include "platform/core/reflection.h"
+
+namespace velmora {
+
+class LocalNotification : public BehaviourOf<LocalNotification> {
+public:
+    static inline Ref<LocalNotification> instance;
+
+    std::string gameName;
+    std::string descriptionText;
+
+    void Start() override;
+    void SetNotificationWithRepeat();
+};
+
+}  // namespace velmora

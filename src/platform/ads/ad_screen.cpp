@@ -1,0 +1,111 @@
+#include "platform/ads/ad_screen.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/ui.h"
+
+namespace velmora {
+namespace {
+
+constexpr float SCREEN_W = 1920, SCREEN_H = 1080;
+constexpr float BANNER_H = 150;
+const Color AD_BACKGROUND{0.16f, 0.12f, 0.32f, 1};
+const Color BANNER_BACKGROUND{1.0f, 0.93f, 0.62f, 1};
+const Color CLOSE_BACKGROUND{0.95f, 0.35f, 0.45f, 1};
+const Color LIGHT_TEXT{1, 1, 1, 1};
+const Color DARK_TEXT{0.25f, 0.18f, 0.35f, 1};
+
+GameObject* Child(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    GameObject* o = parent.GetEngine().ActiveScene().CreateObject(name, &parent);
+    o->SetLocalPosition({position.x, position.y, 0});
+    o->AddComponent<RectTransform>()->size = size;
+    return o;
+}
+
+Image* Panel(GameObject& o, Color colour) {
+    auto* image = o.AddComponent<Image>();
+    image->color = colour;
+    return image;
+}
+
+Text* Label(GameObject& o, const std::string& text, float fontSize, Color colour) {
+    auto* label = o.AddComponent<Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = colour;
+    return label;
+}
+
+}  // namespace
+
+void AdScreen::Attach(GameObject& host) {
+    if (root) return;
+    GameObject* canvas = Child(host, "AdScreen", {0, 0}, {SCREEN_W, SCREEN_H});
+    auto* c = canvas->AddComponent<Canvas>();
+    c->sortingLayer = SORTING_LAYER;
+    c->sortingOrder = SORTING_ORDER;
+    root = canvas;
+    BuildBanner(*canvas);
+    BuildFullScreen(*canvas);
+}
+
+void AdScreen::BuildBanner(GameObject& canvas) {
+    GameObject* b = Child(canvas, "TestBanner", {0, -(SCREEN_H - BANNER_H) / 2}, {SCREEN_W, BANNER_H});
+    Panel(*b, BANNER_BACKGROUND);
+    Label(*Child(*b, "Label", {0, 0}, {SCREEN_W, BANNER_H}), "", 44, DARK_TEXT);
+    b->SetActive(false);
+    banner = b;
+}
+
+void AdScreen::BuildFullScreen(GameObject& canvas) {
+    GameObject* f = Child(canvas, "TestInterstitial", {0, 0}, {SCREEN_W, SCREEN_H});
+    Panel(*f, AD_BACKGROUND);  // catches every press, so the game underneath is not played
+    Label(*Child(*f, "Title", {0, 300}, {1600, 120}), "", 80, LIGHT_TEXT);
+    Label(*Child(*f, "Detail", {0, 190}, {1600, 80}), "", 40, LIGHT_TEXT);
+    GameObject* picture = Child(*f, "Picture", {0, -80}, {384, 384});
+    Panel(*picture, Color::White(1))->preserveAspect = true;
+    GameObject* close = Child(*f, "Close", {800, 430}, {220, 110});
+    Panel(*close, CLOSE_BACKGROUND);
+    Label(*Child(*close, "Label", {0, 0}, {220, 110}), "Close", 48, LIGHT_TEXT);
+    close->AddComponent<Button>()->AddListener([this] {
+        if (closeAction) closeAction();
+    });
+    f->SetActive(false);
+    fullScreen = f;
+}
+
+void AdScreen::ShowFullScreen(const std::string& title, const std::string& detail, const std::string& picture,
+                              std::function<void()> onClose) {
+    closeAction = std::move(onClose);
+    GameObject* f = fullScreen.Get();
+    if (!f) return;
+    f->FindChild("Title")->GetComponent<Text>()->text = title;
+    f->FindChild("Detail")->GetComponent<Text>()->text = detail;
+    GameObject* p = f->FindChild("Picture");
+    p->GetComponent<Image>()->sprite = picture;
+    p->SetActive(!picture.empty());
+    f->SetActive(true);
+}
+
+void AdScreen::CloseFullScreen() {
+    closeAction = nullptr;
+    if (GameObject* f = fullScreen.Get()) f->SetActive(false);
+}
+
+bool AdScreen::FullScreenShown() const {
+    GameObject* f = fullScreen.Get();
+    return f && f->ActiveSelf();
+}
+
+void AdScreen::SetBanner(bool visible, const std::string& label) {
+    GameObject* b = banner.Get();
+    if (!b) return;
+    b->FindChild("Label")->GetComponent<Text>()->text = label;
+    b->SetActive(visible);
+}
+
+bool AdScreen::BannerShown() const {
+    GameObject* b = banner.Get();
+    return b && b->ActiveSelf();
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+#pragma once
+// Where the desktop forms of the networks and the cross-promotion plug-in draw: a full-screen
+// test advertisement (or offer screen) with a close control, and a banner at the bottom of the
+// screen. They are ordinary UI objects on a canvas of the "Overlay" sorting layer under a host
+// object that survives scene loads, so the renderer and the state dump see them like any other.
+#include <functional>
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+
+namespace velmora {
+
+class AdScreen {
+  public:
+    static constexpr const char* SORTING_LAYER = "Overlay";
+    static constexpr int SORTING_ORDER = 100;
+
+    // Builds the canvas as a child of host. Before this the screen draws nothing (the networks
+    // still load, show and close).
+    void Attach(GameObject& host);
+    bool Attached() const { return static_cast<bool>(root); }
+
+    // Covers the screen; onClose runs when the close control is pressed. picture is a sprite
+    // path, or empty for none.
+    void ShowFullScreen(const std::string& title, const std::string& detail, const std::string& picture,
+                        std::function<void()> onClose);
+    void CloseFullScreen();
+    bool FullScreenShown() const;
+
+    void SetBanner(bool visible, const std::string& label);
+    bool BannerShown() const;
+
+  private:
+    void BuildFullScreen(GameObject& canvas);
+    void BuildBanner(GameObject& canvas);
+
+    Ref<GameObject> root, fullScreen, banner;
+    std::function<void()> closeAction;
+};
+
+}  // namespace velmora

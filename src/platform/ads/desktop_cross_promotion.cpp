@@ -1,0 +1,123 @@
+#include "platform/ads/desktop_cross_promotion.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/log.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+std::string OfferProblem(const std::filesystem::path& file, size_t index, const std::string& what) {
+    return file.string() + ": offer " + std::to_string(index + 1) + ": " + what;
+}
+
+}  // namespace
+
+OfferList ReadOffers(const std::filesystem::path& file, const std::filesystem::path& contentDir) {
+    OfferList list;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        list.problems.push_back(file.string() + ": cannot be read");
+        return list;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    json root;
+    try {
+        root = json::parse(text.str(), nullptr, true, true);
+    } catch (const json::parse_error& e) {
+        list.problems.push_back(file.string() + ": " + e.what());  // the message names line and column
+        return list;
+    }
+    if (!root.is_object() || !root.contains("offers") || !root["offers"].is_array()) {
+        list.problems.push_back(file.string() + ": expected {\"offers\": [...]}");
+        return list;
+    }
+    const json& offers = root["offers"];
+    for (size_t i = 0; i < offers.size(); ++i) {
+        const json& o = offers[i];
+        if (!o.is_object() || !o.contains("id") || !o["id"].is_number_integer()) {
+            list.problems.push_back(OfferProblem(file, i, "expected a whole-number \"id\""));
+            continue;
+        }
+        if (!o.contains("picture") || !o["picture"].is_string()) {
+            list.problems.push_back(OfferProblem(file, i, "expected a \"picture\" path"));
+            continue;
+        }
+        CrossPromotionOffer offer{o["id"].get<std::int64_t>(), o.value("title", std::string()),
+                                  o["picture"].get<std::string>()};
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(contentDir / offer.picture, ec)) {
+            list.problems.push_back(OfferProblem(file, i, "no picture file \"" + offer.picture + "\""));
+            continue;
+        }
+        list.offers.push_back(std::move(offer));
+    }
+    return list;
+}
+
+DesktopCrossPromotion::DesktopCrossPromotion(DesktopAdContext context, std::filesystem::path contentDir)
+    : context(context), contentDir(std::move(contentDir)), alive(std::make_shared<DesktopCrossPromotion*>(this)) {}
+
+DesktopCrossPromotion::~DesktopCrossPromotion() { *alive = nullptr; }
+
+void DesktopCrossPromotion::Init(ActivityRef activity, const std::string& url, const std::string& backupUrl) {
+    context.recorder.Record("crosspromotion", "init",
+                            {{"activity", activity.id}, {"url", url}, {"backupUrl", backupUrl}});
+    if (initialised) return;
+    initialised = true;
+    OfferList list = ReadOffers(contentDir / "crosspromo" / "offers.json", contentDir);
+    for (const std::string& problem : list.problems) Log::Warning("crosspromo", problem);
+    offers = std::move(list.offers);
+    context.network.After(REPORT_SECONDS, [weak = std::weak_ptr(alive)] {
+        if (auto self = weak.lock(); self && *self) (*self)->reported = true;
+    });
+}
+
+void DesktopCrossPromotion::ShowCrossAd(ActivityRef activity, std::int64_t offerId) {
+    context.recorder.Record("crosspromotion", "showCrossAd", {{"activity", activity.id}, {"offerId", offerId}});
+    if (!reported || offers.empty()) return;
+    const CrossPromotionOffer* shown = &offers.front();
+    for (const auto& offer : offers)
+        if (offer.id == offerId) shown = &offer;
+    context.screen.ShowFullScreen("More games", shown->title, shown->picture,
+                                  [this] { context.screen.CloseFullScreen(); });
+}
+
+void DesktopCrossPromotion::InitButtonImages() { context.recorder.Record("crosspromotion", "ButtonImages.init"); }
+
+std::int32_t DesktopCrossPromotion::GetSize() {
+    auto size = static_cast<std::int32_t>(reported ? offers.size() : 0);
+    context.recorder.Record("crosspromotion", "getSize", {{"result", size}});
+    return size;
+}
+
+const CrossPromotionOffer* DesktopCrossPromotion::Offer(std::int32_t index) const {
+    if (!reported || index < 0 || static_cast<size_t>(index) >= offers.size()) return nullptr;
+    return &offers[static_cast<size_t>(index)];
+}
+
+std::vector<std::uint8_t> DesktopCrossPromotion::GetAdsButtonImage(std::int32_t index) {
+    context.recorder.Record("crosspromotion", "getAdsButtonImage", {{"index", index}});
+    const CrossPromotionOffer* offer = Offer(index);
+    if (!offer) return {};
+    std::ifstream in(contentDir / offer->picture, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::int64_t DesktopCrossPromotion::GetAdsID(std::int32_t index) {
+    context.recorder.Record("crosspromotion", "getAdsID", {{"index", index}});
+    const CrossPromotionOffer* offer = Offer(index);
+    return offer ? offer->id : -1;
+}
+
+json DesktopCrossPromotion::State() const {
+    json ids = json::array();
+    for (const auto& offer : offers) ids.push_back(offer.id);
+    return {{"initialised", initialised}, {"reported", reported}, {"offers", ids}};
+}
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+#include "platform/ads/desktop_notification.h"
+
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/device/file_system.h"
+
+namespace velmora {
+namespace {
+
+constexpr long long SECONDS_PER_DAY = 24 * 60 * 60;
+
+long long SecondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+DesktopNotification::DesktopNotification(std::filesystem::path dataDir, DeviceRecorder& recorder,
+                                         std::function<long long()> clock)
+    : dataDir(std::move(dataDir)), recorder(recorder), now(clock ? std::move(clock) : SecondsNow) {}
+
+AlarmReceiverRef DesktopNotification::NewAlarmReceiver() {
+    recorder.Record("notification", "new AlarmReceiver");
+    return AlarmReceiverRef{++receivers};
+}
+
+void DesktopNotification::SetNotificationWithThreeDayRepetition(const std::string& title, const std::string& text,
+                                                                ActivityRef activity) {
+    recorder.Record("notification", "setNotificationWithThreeDayRepetition",
+                    {{"title", title}, {"text", text}, {"activity", activity.id}});
+    long long scheduledAt = now();
+    nlohmann::json schedule{{"title", title},
+                            {"text", text},
+                            {"scheduledAt", scheduledAt},
+                            {"firstAt", scheduledAt + REPEAT_DAYS * SECONDS_PER_DAY},
+                            {"repeatSeconds", REPEAT_DAYS * SECONDS_PER_DAY}};
+    std::string bytes = nlohmann::json{{"reminder", schedule}}.dump(2) + "\n";
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    DeviceStatus written = WriteFileAtomically(
+        ScheduleFile(), std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    if (!written) Log::Warning("notification", "the reminder was not kept: " + written.Error());
+}
+
+}  // namespace velmora

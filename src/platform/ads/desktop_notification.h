@@ -1,0 +1,34 @@
+#pragma once
+// The desktop form of the notification plug-in: the reminder's schedule is written to
+// notifications.json in the data folder (a new call replaces the schedule, as one alarm per
+// receiver does on the device) and every call is recorded under the service "notification".
+// No notification is shown on the desktop.
+#include <filesystem>
+#include <functional>
+
+#include "platform/ads/notification_plugin.h"
+#include "platform/device/device_recorder.h"
+
+namespace velmora {
+
+class DesktopNotification : public NotificationPlugin {
+  public:
+    static constexpr int REPEAT_DAYS = 3;
+    // now gives the seconds since the epoch (a test fixes it).
+    DesktopNotification(std::filesystem::path dataDir, DeviceRecorder& recorder,
+                        std::function<long long()> now = nullptr);
+
+    AlarmReceiverRef NewAlarmReceiver() override;
+    void SetNotificationWithThreeDayRepetition(const std::string& title, const std::string& text,
+                                               ActivityRef activity) override;
+
+    std::filesystem::path ScheduleFile() const { return dataDir / "notifications.json"; }
+
+  private:
+    std::filesystem::path dataDir;
+    DeviceRecorder& recorder;
+    std::function<long long()> now;
+    int receivers = 0;
+};
+
+}  // namespace velmora
