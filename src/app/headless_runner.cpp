@@ -96,9 +96,9 @@ std::string HeadlessRunner::Execute(const Command& c) {
         case CommandKind::PrefSet: engine.Prefs().SetInt(c.text, c.number); return {};
         case CommandKind::PrefDelete: engine.Prefs().DeleteKey(c.text); return {};
         case CommandKind::Ads: {
-            std::string error;
-            adFill = *ParseAdFill(c.text, error);
-            if (hooks.setAdFill) hooks.setAdFill(adFill);
+            std::string error = hooks.setAdFill ? hooks.setAdFill(c.text) : std::string();
+            if (!error.empty()) return "ads: " + error;
+            adFill = c.text;
             return {};
         }
         case CommandKind::Screenshot:
@@ -153,7 +153,7 @@ std::string HeadlessRunner::ExecuteDump(const std::string& file) {
     DumpProviders providers = hooks.dump;
     if (!providers.ads) {
         // Without an advertising module the dump still says which networks were set to fill.
-        providers.ads = [this] { return nlohmann::json{{"fill", AdFillText(adFill)}}; };
+        providers.ads = [this] { return nlohmann::json{{"fill", adFill}}; };
     }
     std::string text = DumpText(DumpState(engine, providers));
     if (file == "-") {

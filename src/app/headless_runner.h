@@ -6,7 +6,6 @@
 #include <iosfwd>
 #include <string>
 
-#include "app/ad_fill.h"
 #include "app/gestures.h"
 #include "app/script.h"
 #include "app/state_dump.h"
@@ -19,8 +18,9 @@ struct RunnerHooks {
     DumpProviders dump;
     // Draws the current frame into a PNG file; returns an error message, empty on success.
     std::function<std::string(const std::string& file)> screenshot;
-    // Tells the advertising networks which of them fill a request.
-    std::function<void(const AdFill&)> setAdFill;
+    // Tells the advertising networks which of them fill a request ("all", "none", "admob",
+    // "ironsource", ...); returns what was wrong with the fill, empty on success.
+    std::function<std::string(const std::string& fill)> setAdFill;
 };
 
 class HeadlessRunner {
@@ -38,7 +38,8 @@ public:
 
     bool AnyFailed() const { return failures > 0; }
     bool QuitAsked() const { return quitAsked; }
-    const AdFill& CurrentAdFill() const { return adFill; }
+    // The fill the script last set, "all" until it sets one.
+    const std::string& CurrentAdFill() const { return adFill; }
 
 private:
     // An error message, empty on success.
@@ -55,7 +56,7 @@ private:
     std::ostream& err;
     bool keepGoing;
     Gestures gestures;
-    AdFill adFill;
+    std::string adFill = "all";
     int lineNumber = 0;
     int failures = 0;
     bool quitAsked = false;

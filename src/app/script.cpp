@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 
-#include "app/ad_fill.h"
 #include "app/selector.h"
 
 namespace velmora {
@@ -132,9 +131,7 @@ const std::map<std::string, std::pair<CommandKind, Reader>>& Readers() {
              return std::string(); }}},
         {"pref", {K::PrefSet, ReadPref}},
         {"ads", {K::Ads, [](const Words& w, Command& c) {
-             if (auto e = Count(w, 1, "ads all|none|admob|ironsource"); !e.empty()) return e;
-             std::string error;
-             if (!ParseAdFill(w[0], error)) return "ads: " + error;
+             if (auto e = Count(w, 1, "ads FILL"); !e.empty()) return e;
              c.text = w[0];
              return std::string(); }}},
         {"screenshot", {K::Screenshot, [](const Words& w, Command& c) {

@@ -105,14 +105,21 @@ TEST(Runner, PrefCommandsWriteTheStoreAndConditionsReadIt) {
     EXPECT_FALSE(f.engine.Prefs().HasKey("Music"));
 }
 
-TEST(Runner, AdsFillIsHandedToTheNetworks) {
-    AdFill seen;
+TEST(Runner, AdsFillIsHandedToTheNetworksWhichMayRefuseIt) {
+    std::string seen;
     RunnerHooks hooks;
-    hooks.setAdFill = [&seen](const AdFill& fill) { seen = fill; };
+    hooks.setAdFill = [&seen](const std::string& fill) {
+        if (fill == "some") return std::string("no such fill \"some\"");
+        seen = fill;
+        return std::string();
+    };
     RunnerFixture f(false, hooks);
     ASSERT_EQ(f.Run("ads ironsource\n"), 0);
-    EXPECT_EQ(seen, (AdFill{false, true}));
-    EXPECT_EQ(f.runner.CurrentAdFill(), (AdFill{false, true}));
+    EXPECT_EQ(seen, "ironsource");
+    EXPECT_EQ(f.runner.CurrentAdFill(), "ironsource");
+    EXPECT_EQ(f.Run("ads some\n"), 1);
+    EXPECT_EQ(f.err.str(), "script:2: ads: no such fill \"some\"\n");
+    EXPECT_EQ(f.runner.CurrentAdFill(), "ironsource") << "a refused fill changes nothing";
 }
 
 TEST(Runner, ScreenshotGoesThroughTheRendererHook) {

@@ -44,7 +44,7 @@ const BadLine BAD_LINES[] = {
     {"pref set Music loud", "pref set wants a whole number, got \"loud\""},
     {"pref Music", "usage: pref set KEY VALUE | pref delete KEY"},
     {"pref delete", "usage: pref set KEY VALUE | pref delete KEY"},
-    {"ads some", "ads: unknown network \"some\" (use all, none, admob, ironsource)"},
+    {"ads", "usage: ads FILL"},
     {"screenshot", "usage: screenshot FILE"},
     {"screenshot shot.png", "screenshot: this run has no renderer"},
     {"dump", "usage: dump FILE|-"},
