@@ -15,8 +15,7 @@ public:
     AudioSource() = default;
     // A copy has the settings, not the sound.
     AudioSource(const AudioSource& other)
-        : ComponentOf(other), playOnAwake(other.playOnAwake), clip(other.clip), loop(other.loop),
-          volume(other.volume) {}
+        : ComponentOf(other), clip(other.clip), loop(other.loop), volume(other.volume) {}
 
     const AudioClip& Clip() const { return clip; }
     void SetClip(const AudioClip& value);
@@ -24,7 +23,6 @@ public:
     void SetLoop(bool value);
     float Volume() const { return volume; }
     void SetVolume(float value);
-    bool playOnAwake = false;
 
     void Play();
     void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1.0f);
@@ -35,7 +33,7 @@ public:
     bool IsPaused() const;
     // The playback state, for the state dump; nullptr until the source first sounded.
     AudioSourceState* State() const { return state.get(); }
-    std::string TypeName() const override { return "AudioSource"; }
+    std::string TypeName() const override;
 
 private:
     AudioSourceState* Live();
