@@ -185,6 +185,7 @@ bool ReadAnimator(const nlohmann::json& j, Animator& animator, std::vector<Field
     fields.String("type", type);
     fields.Bool("enabled", enabled);
     fields.Float("speed", read.speed);
+    if (read.speed < 0) fields.Fail("speed", "expected 0 or more");
     fields.String("updateMode", mode);
     if (mode != "normal" && mode != "unscaled")
         fields.Fail("updateMode", "expected \"normal\" or \"unscaled\"");

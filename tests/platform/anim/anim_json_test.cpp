@@ -9,6 +9,7 @@
 #include "anim_world.h"
 #include "platform/anim/anim_json.h"
 #include "platform/anim/json_fields.h"
+#include "platform/core/sprite_renderer.h"
 
 namespace velmora::testing {
 namespace {
@@ -46,6 +47,30 @@ TEST(AnimJson, EveryExampleOfTheDocsReads) {
         std::vector<FieldError> faults;
         EXPECT_TRUE(ReadEntry(example, faults)) << example.dump() << "\n" << JoinFaults(faults);
     }
+}
+
+// The fading sign of the docs: shown, faded out by its trigger, then switched off.
+TEST(AnimJson, TheFadeExampleOfTheDocsFadesThenSwitchesItsObjectOff) {
+    json fade;
+    for (const json& example : DocExamples())
+        if (example.contains("triggers") && example["triggers"][0]["trigger"] == "FadeOut") fade = example;
+    ASSERT_FALSE(fade.is_null());
+    AnimWorld w;
+    SpriteRenderer* sprite = nullptr;
+    std::string error;
+    w.Load([&](Scene& s) {
+        GameObject* sign = s.CreateObject("Sign");
+        sprite = sign->AddComponent<SpriteRenderer>();
+        ASSERT_TRUE(ReadAnimator(fade, *sign->AddComponent<Animator>(), error)) << error;
+    });
+    w.driver.Frames(30);
+    EXPECT_FLOAT_EQ(sprite->color.a, 1);
+    w.root->GetComponent<Animator>()->SetTrigger("FadeOut");
+    w.driver.Frames(15);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 0.02f);
+    EXPECT_TRUE(w.root->ActiveSelf()) << "still shown while it fades";
+    w.driver.Frames(16);
+    EXPECT_FALSE(w.root->ActiveSelf());
 }
 
 TEST(AnimJson, AnimatorFieldsLandWhereTheyBelong) {
@@ -102,9 +127,9 @@ TEST(AnimJson, FaultsAreAllReportedByPathAndLeaveTheComponentAlone) {
          {{"clips/0/tracks/0/keys/0/value", "true or false"}}},
         {R"({"clips": [{"name": "A", "length": 1, "events": [{"time": 0.5, "arg": [1]}]}]})",
          {{"clips/0/events/0/method", "missing"}, {"clips/0/events/0/arg", "a number or a string"}}},
-        {R"({"default": "B", "updateMode": "fast", "clips": [{"name": "A", "length": 1}],
+        {R"({"default": "B", "speed": -1, "updateMode": "fast", "clips": [{"name": "A", "length": 1}],
              "triggers": [{"trigger": "Go", "clip": "C", "next": "D"}]})",
-         {{"updateMode", "\"normal\" or \"unscaled\""}, {"default", "no clip \"B\""},
+         {{"speed", "0 or more"}, {"updateMode", "\"normal\" or \"unscaled\""}, {"default", "no clip \"B\""},
           {"triggers/0/clip", "no clip \"C\""}, {"triggers/0/next", "no clip \"D\""}}},
         {R"({"type": "ParticleSystem", "duration": 1, "bursts": [{"time": 1, "count": -2}],
              "startLifetime": [2, 1], "rateOverTime": -1, "materials": ["a.svg", 3], "order": 1.5})",

@@ -28,10 +28,13 @@ TEST(Particles, EmitAtTheRateAndInBurstsOverTheirCycles) {
         int frames;
         size_t expected;
         bool emitting;
+        float frameSeconds = FrameDriver::FRAME_SECONDS;
     };
     const Case cases[] = {
         {"ten a second for a second", [](ParticleSystem&) {}, 60, 10, true},
         {"thirty a second for half a second", [](ParticleSystem& p) { p.rateOverTime = 30; }, 30, 15, true},
+        // 0.02 s as a float is just below 0.02, so fifty frames fall just short of a second.
+        {"ten a second at fifty frames a second", [](ParticleSystem&) {}, 50, 10, true, 0.02f},
         {"a burst at the start", [](ParticleSystem& p) {
              p.rateOverTime = 0;
              p.bursts = {{0, 7}};
@@ -50,7 +53,7 @@ TEST(Particles, EmitAtTheRateAndInBurstsOverTheirCycles) {
     };
     for (const Case& c : cases) {
         BubbleWorld w(c.setup);
-        w.driver.Frames(c.frames);
+        for (int i = 0; i < c.frames; ++i) w.engine.RunFrame(c.frameSeconds);
         EXPECT_EQ(w.Count(), c.expected) << c.name;
         EXPECT_EQ(w.system->IsEmitting(), c.emitting) << c.name;
     }
