@@ -1,0 +1,129 @@
+#include "autoplay/autoplay.h"
+
+#include <optional>
+#include <ostream>
+
+#include "autoplay/finger.h"
+#include "autoplay/level_hints.h"
+#include "autoplay/level_player.h"
+#include "autoplay/scene_survey.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
+
+namespace velmora {
+namespace {
+
+constexpr double SCENE_CHANGE_SECONDS = 20;
+// Scenes visited at most; a game that keeps going round its menus is stuck.
+constexpr int MAX_SCENES = 64;
+
+class Autoplay {
+  public:
+    Autoplay(Engine& engine, FrameDriver& driver, std::ostream& out)
+        : engine(engine), driver(driver), out(out), finger(engine, driver) {}
+
+    int Run() {
+        if (Scene().empty()) LoadFirstLevel("no first scene is running");
+        for (int visited = 0; visited < MAX_SCENES; ++visited) {
+            std::string scene = Scene();
+            if (std::string handler = MenuButton(scene); !handler.empty()) {
+                if (PassMenu(scene, handler)) continue;
+                if (levelsPlayed > 0) return 1;
+                LoadFirstLevel(scene + " does not lead on");
+                continue;
+            }
+            if (!IsLevel())
+                return Stop("autoplay: " + scene + " is not a level the player knows; stopping");
+            LevelPlayer level(engine, driver, out);
+            LevelPlayer::Result result = level.Play();
+            if (result == LevelPlayer::Result::Stuck) return 1;
+            if (result == LevelPlayer::Result::NoTools)
+                return Stop("autoplay: " + scene + " has no care tools yet; stopping" +
+                            (lastLevel.empty() ? std::string() : " after " + lastLevel));
+            ++levelsPlayed;
+            lastLevel = scene;
+            if (std::optional<int> status = LeaveLevel(level, scene)) return *status;
+        }
+        out << "autoplay: still going after " << MAX_SCENES << " scenes; stopping\n";
+        return 1;
+    }
+
+  private:
+    std::string Scene() { return engine.Scenes().ActiveScene().name; }
+
+    int Stop(const std::string& line) {
+        out << line << "\n";
+        return levelsPlayed > 0 ? 0 : 1;
+    }
+
+    bool IsLevel() {
+        bool found = false;
+        engine.VisitLive([&](GameObject& o) {
+            for (const auto& c : o.Components())
+                if (c->TypeName() == "UiLevels" || c->TypeName() == "UiPedicure") found = true;
+        });
+        return found;
+    }
+
+    void LoadFirstLevel(const std::string& why) {
+        out << "autoplay: " << why << "; loading " << FirstLevel() << " directly\n";
+        engine.Scenes().LoadScene(FirstLevel());
+        driver.Frames(2);
+    }
+
+    bool WaitForSceneChange(const std::string& from) {
+        double until = engine.Time().time + SCENE_CHANGE_SECONDS;
+        while (Scene() == from && engine.Time().time < until) driver.Frames(1);
+        // Let the new scene create and start its behaviours before looking at it.
+        driver.Frames(2);
+        return Scene() != from;
+    }
+
+    // Presses the menu's button once it can be pressed, and waits for the scene it leads to.
+    bool PassMenu(const std::string& scene, const std::string& handler) {
+        double until = engine.Time().time + LevelPlayer::PATIENCE_SECONDS;
+        std::string error = "it never appeared";
+        while (engine.Time().time < until) {
+            GameObject* button = FindButton(engine, handler);
+            if (button && IsUsable(button) && (error = finger.Click(*button)).empty()) {
+                out << "autoplay: " << scene << ": click " << button->Path() << " (" << handler
+                    << ")\n";
+                return WaitForSceneChange(scene);
+            }
+            driver.Frames(1);
+        }
+        out << "autoplay: " << scene << ": cannot press " << handler << ": " << error << "\n";
+        return false;
+    }
+
+    // Presses the level's next-level button and waits for the following scene; the run's exit
+    // status when there is nothing to go on to.
+    std::optional<int> LeaveLevel(LevelPlayer& level, const std::string& scene) {
+        GameObject* next = level.NextButton();
+        std::string error = next ? finger.Click(*next) : "the next-level button went away";
+        if (!error.empty()) return Stop("autoplay: " + scene + ": cannot press next: " + error), 1;
+        if (WaitForSceneChange(scene)) return std::nullopt;
+        int following = engine.Scenes().IndexOf(scene) + 1;
+        if (following >= engine.Scenes().SceneCount())
+            out << "autoplay: " << scene << " is the last scene; the game is played\n";
+        else
+            out << "autoplay: " << engine.Scenes().NameOf(following)
+                << " is not in the content yet; stopping after " << scene << "\n";
+        return 0;
+    }
+
+    Engine& engine;
+    FrameDriver& driver;
+    std::ostream& out;
+    Finger finger;
+    int levelsPlayed = 0;
+    std::string lastLevel;
+};
+
+}  // namespace
+
+int RunAutoplay(Engine& engine, FrameDriver& driver, std::ostream& out) {
+    return Autoplay(engine, driver, out).Run();
+}
+
+}  // namespace velmora

@@ -1,0 +1,39 @@
+#include "autoplay/level_hints.h"
+
+#include <array>
+
+#include "shell/const.h"
+
+namespace velmora {
+namespace {
+
+struct Hint {
+    const char* scene;
+    const char* value;
+};
+
+// The way from the splash into the first level: start, play, level 1.
+constexpr std::array MENU_BUTTONS{
+    Hint{"SplashScene", "SimpleHideSplash.OnStartButtonClicked"},
+    Hint{"StartScene", "UiStart.PlayButtonPress"},
+    Hint{"ChooseLevelScene", "ChooseLevelUi.Lv1"},
+};
+
+constexpr std::array FEET{
+    Hint{"FootWashScene", "FeetColider"},
+};
+
+template <class Table>
+std::string Look(const Table& table, const std::string& scene) {
+    for (const Hint& hint : table)
+        if (scene == hint.scene) return hint.value;
+    return {};
+}
+
+}  // namespace
+
+std::string MenuButton(const std::string& scene) { return Look(MENU_BUTTONS, scene); }
+std::string FeetBehaviour(const std::string& scene) { return Look(FEET, scene); }
+std::string FirstLevel() { return Const::FOOT_WASH; }
+
+}  // namespace velmora

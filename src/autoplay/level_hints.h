@@ -1,0 +1,16 @@
+#pragma once
+// The little the built-in player is told about the game: which button leads on from each menu,
+// and, for a level whose feet it could not find by itself, the behaviour on their trigger area.
+#include <string>
+
+namespace velmora {
+
+// The handler of the button to press in a menu scene ("UiStart.PlayButtonPress"); empty when the
+// scene is not a menu the player knows.
+std::string MenuButton(const std::string& scene);
+// The behaviour type on the level's feet ("FeetColider"); empty: find the largest trigger.
+std::string FeetBehaviour(const std::string& scene);
+// The first care level, started directly when the menus before it are not there.
+std::string FirstLevel();
+
+}  // namespace velmora

@@ -1,0 +1,149 @@
+#include "autoplay/level_player.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <ostream>
+
+#include "autoplay/level_hints.h"
+#include "autoplay/scene_survey.h"
+#include "platform/core/engine.h"
+#include "platform/core/ui.h"
+#include "shell/const.h"
+
+namespace velmora {
+namespace {
+
+constexpr int APPROACH_FRAMES = 10;
+// One gentle circle over the feet takes this many frames; not a multiple of the tools' half-second
+// position sample, so a tool is never caught standing where it was sampled.
+constexpr int CIRCLE_FRAMES = 40;
+constexpr float CIRCLE_SHARE_OF_SCREEN = 0.01f;
+// When nothing on the feet changes for this long, the player moves on to another spot of them.
+constexpr double STALL_SECONDS = 2;
+
+std::string Format(const char* pattern, auto... values) {
+    char text[256];
+    std::snprintf(text, sizeof text, pattern, values...);
+    return text;
+}
+
+bool Usable(const GameObject& tool) {
+    auto* box = tool.GetComponent<Collider2D>();
+    return tool.ActiveInHierarchy() && box && box->Enabled();
+}
+
+}  // namespace
+
+LevelPlayer::LevelPlayer(Engine& engine, FrameDriver& driver, std::ostream& out)
+    : engine(engine),
+      driver(driver),
+      out(out),
+      finger(engine, driver),
+      scene(engine.Scenes().ActiveScene().name) {}
+
+double LevelPlayer::Now() const { return engine.Time().time; }
+
+void LevelPlayer::Say(const std::string& line) { out << line << "\n" << std::flush; }
+
+float LevelPlayer::BarFill() {
+    if (!bar) bar = FindBar(engine);
+    return bar ? bar->FillAmount() : 0;
+}
+
+GameObject* LevelPlayer::NextButton() {
+    for (const char* handler : {"UiLevels.OnNextPress", "UiPedicure.OnNextPress"})
+        if (GameObject* next = FindButton(engine, handler); IsUsable(next)) return next;
+    return nullptr;
+}
+
+LevelPlayer::Offer LevelPlayer::WaitForOffer(const GameObject* used) {
+    double until = Now() + PATIENCE_SECONDS;
+    Offer offer;
+    while (Now() < until && engine.Scenes().ActiveScene().name == scene) {
+        if ((offer.next = NextButton())) return offer;
+        offer.tool = OfferedTool(engine);
+        if (offer.tool && offer.tool != used) return offer;
+        offer.tool = nullptr;
+        driver.Frames(1);
+    }
+    return offer;
+}
+
+LevelPlayer::Result LevelPlayer::Play() {
+    double start = Now();
+    if (!HasTools(engine)) return Result::NoTools;
+    GameObject* feet = FindFeet(engine, FeetBehaviour(scene));
+    if (!feet) {
+        Say(scene + ": the player cannot find the feet");
+        return Result::Stuck;
+    }
+    Offer offer = WaitForOffer(nullptr);
+    float lastBar = BarFill();
+    for (int stage = 1; offer.tool; ++stage) {
+        Ref<GameObject> tool(offer.tool);
+        std::string part = WorkingPart(*offer.tool)->Name();
+        double pressed = Now();
+        if (!Work(*offer.tool, *feet)) {
+            Say(Format("%s stage %d: %s did not finish its job in %.0f s (bar %.2f)", scene.c_str(),
+                       stage, part.c_str(), PATIENCE_SECONDS, BarFill()));
+            return Result::Stuck;
+        }
+        offer = WaitForOffer(tool.Get());
+        Say(Format("%s stage %d: %s, bar %.2f -> %.2f, %.1f s", scene.c_str(), stage, part.c_str(),
+                   lastBar, BarFill(), Now() - pressed));
+        lastBar = BarFill();
+    }
+    if (!offer.next) {
+        Say(Format("%s: no tool offered and no next-level button after %.1f s (bar %.2f)",
+                   scene.c_str(), PATIENCE_SECONDS, BarFill()));
+        return Result::Stuck;
+    }
+    Say(Format("%s done in %.1f s game time, unlock count %d", scene.c_str(), Now() - start,
+               engine.Prefs().GetInt(Const::LEVEL_UNLOCKED, 0)));
+    return Result::Finished;
+}
+
+void LevelPlayer::Approach(Vec2 target) {
+    Vec2 from = finger.Position();
+    for (int frame = 1; frame <= APPROACH_FRAMES; ++frame)
+        finger.MoveTo(from + (target - from) * (static_cast<float>(frame) / APPROACH_FRAMES));
+}
+
+bool LevelPlayer::Work(GameObject& toolObject, GameObject& feet) {
+    Ref<GameObject> tool(&toolObject);
+    Ref<GameObject> part(WorkingPart(toolObject));
+    Ref<GameObject> feetRef(&feet);
+    const Camera& camera = engine.MainCamera();
+    auto gone = [&] { return !tool || !part || !Usable(*tool) || !part->ActiveInHierarchy(); };
+    // Where the finger goes so that the part, not the tool's middle, lands on a spot.
+    auto fingerFor = [&](Vec2 spot) {
+        Vec3 pivot = tool->Position(), held = part->Position();
+        return camera.WorldToScreen({spot.x + pivot.x - held.x, spot.y + pivot.y - held.y});
+    };
+    std::vector<Vec2> spots = Spots(engine, feet);
+    size_t spot = 0;
+    float radius = CIRCLE_SHARE_OF_SCREEN * static_cast<float>(camera.ScreenHeight());
+    double until = Now() + PATIENCE_SECONDS;
+
+    finger.Down(TouchPoint(engine, toolObject));
+    while (!gone() && Now() < until) {
+        Vec2 centre = fingerFor(spots[spot]);
+        Approach(centre);
+        float look = feetRef ? FeetLook(*feetRef) + BarFill() : 0;
+        double changed = Now();
+        for (int i = 1; !gone() && Now() - changed < STALL_SECONDS && Now() < until; ++i) {
+            float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / CIRCLE_FRAMES;
+            finger.MoveTo(centre + Vec2{std::sin(angle), 1 - std::cos(angle)} * radius);
+            float now = feetRef ? FeetLook(*feetRef) + BarFill() : 0;
+            if (now != look) look = now, changed = Now();
+        }
+        spot = (spot + 1) % spots.size();
+        if (feetRef && spot == 0) spots = Spots(engine, *feetRef);
+    }
+    bool done = gone();
+    finger.Up();
+    return done;
+}
+
+}  // namespace velmora

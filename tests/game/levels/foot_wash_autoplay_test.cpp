@@ -1,0 +1,70 @@
+// The built-in player plays the foot wash of the real content through the pointer alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/content_hookup.h"
+#include "app/game_session.h"
+#include "autoplay/autoplay.h"
+#include "platform/core/frame_driver.h"
+#include "platform/core/ui.h"
+#include "shell/const.h"
+
+namespace velmora::testing {
+namespace {
+
+struct ContentRun {
+    std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                 ("velmora-footwash-autoplay-" + std::to_string(::getpid()));
+    std::unique_ptr<GameSession> session;
+
+    ContentRun() {
+        Options options;
+        options.headless = true;
+        options.dataDir = data.string();
+        options.fresh = true;
+        options.seedGiven = true;
+        options.seed = 7;
+        options.contentDir = std::string(VELMORA_SOURCE_DIR) + "/content";
+        session = std::make_unique<GameSession>(options);
+    }
+    ~ContentRun() {
+        session.reset();
+        std::filesystem::remove_all(data);
+    }
+    Engine& GetEngine() { return session->GetEngine(); }
+};
+
+TEST(FootWashAutoplay, PlaysEveryStageInOrderAndEndsTheLevel) {
+    ContentRun run;
+    Engine& engine = run.GetEngine();
+    ASSERT_EQ(LoadGameContent(run.session->ContentDir(), engine).error, "");
+    engine.Scenes().LoadScene(Const::FOOT_WASH);
+    FrameDriver driver(engine);
+    driver.Frames(2);
+    ASSERT_EQ(engine.Scenes().ActiveScene().name, Const::FOOT_WASH);
+
+    std::ostringstream out;
+    int status = RunAutoplay(engine, driver, out);
+    std::string log = out.str();
+
+    // One line per stage, in the level's order, each naming the part that did the work.
+    size_t at = 0;
+    int stage = 0;
+    for (const char* part : {"Soap", "Sponge", "Shower", "Gel", "Shower", "Towel"}) {
+        std::string line =
+            "FootWashScene stage " + std::to_string(++stage) + ": " + part + ", bar ";
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "no line \"" << line << "\" in order in:\n" << log;
+    }
+    EXPECT_NE(log.find("FootWashScene done in "), std::string::npos) << log;
+    EXPECT_NE(log.find("unlock count 2"), std::string::npos) << log;
+    EXPECT_EQ(engine.Prefs().GetInt(Const::LEVEL_UNLOCKED, 0), 2);
+    EXPECT_NE(engine.Scenes().ActiveScene().name, Const::FOOT_WASH)
+        << "the next-level button was pressed";
+    EXPECT_EQ(status, 0) << log;
+}
+
+}  // namespace
+}  // namespace velmora::testing
