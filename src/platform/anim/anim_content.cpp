@@ -24,17 +24,22 @@ ArgKind KindOf(const MethodArg& arg) {
 
 const char* KindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "no argument";
-        case ArgKind::Int: return "an int";
-        case ArgKind::Float: return "a float";
-        case ArgKind::String: return "a string";
+        case ArgKind::None:
+            return "no argument";
+        case ArgKind::Int:
+            return "an int";
+        case ArgKind::Float:
+            return "a float";
+        case ArgKind::String:
+            return "a string";
     }
     return "";
 }
 
 // The fault of an event whose method no behaviour of the object has, or takes another argument
 // (an int may stand for a float); empty when it is fine.
-std::string CheckEvent(const GameObject& object, const AnimationEvent& event, const ReadContext& context) {
+std::string CheckEvent(const GameObject& object, const AnimationEvent& event,
+                       const ReadContext& context) {
     std::string missing = context.CheckHandler(object, event.method);
     if (!missing.empty()) return missing;
     for (auto& component : object.Components()) {
@@ -43,10 +48,11 @@ std::string CheckEvent(const GameObject& object, const AnimationEvent& event, co
         const MethodInfo* method = type ? type->FindMethod(event.method) : nullptr;
         if (!method) continue;
         ArgKind given = KindOf(event.arg);
-        bool fits = given == method->arg || (method->arg == ArgKind::Float && given == ArgKind::Int);
+        bool fits =
+            given == method->arg || (method->arg == ArgKind::Float && given == ArgKind::Int);
         if (fits) return {};
-        return type->name + "." + event.method + " takes " + KindName(method->arg) + ", the event gives " +
-               KindName(given);
+        return type->name + "." + event.method + " takes " + KindName(method->arg) +
+               ", the event gives " + KindName(given);
     }
     return {};
 }
@@ -57,14 +63,17 @@ void CheckClip(const AnimationClip& clip, const std::string& where, GameObject& 
         const AnimationTrack& track = clip.tracks[t];
         std::string at = where + "/tracks/" + std::to_string(t);
         if (!ResolveTarget(object, track.target))
-            faults.push_back({at + "/target", "no object \"" + track.target + "\" below " + object.Name()});
+            faults.push_back(
+                {at + "/target", "no object \"" + track.target + "\" below " + object.Name()});
         if (track.property != TrackProperty::Sprite) continue;
         for (size_t k = 0; k < track.keys.size(); ++k)
-            context.CheckAsset(at + "/keys/" + std::to_string(k) + "/value", track.keys[k].sprite, faults);
+            context.CheckAsset(at + "/keys/" + std::to_string(k) + "/value", track.keys[k].sprite,
+                               faults);
     }
     for (size_t e = 0; e < clip.events.size(); ++e) {
         std::string fault = CheckEvent(object, clip.events[e], context);
-        if (!fault.empty()) faults.push_back({where + "/events/" + std::to_string(e) + "/method", fault});
+        if (!fault.empty())
+            faults.push_back({where + "/events/" + std::to_string(e) + "/method", fault});
     }
 }
 

@@ -10,7 +10,8 @@ nlohmann::json WriteAnimatorState(const Animator& animator) {
             {"clip", animator.CurrentClip()},
             {"normalizedTime", animator.NormalizedTime()},
             {"speed", animator.speed},
-            {"updateMode", animator.updateMode == Animator::UpdateMode::UnscaledTime ? "unscaled" : "normal"},
+            {"updateMode",
+             animator.updateMode == Animator::UpdateMode::UnscaledTime ? "unscaled" : "normal"},
             {"pendingTriggers", animator.PendingTriggers()}};
 }
 

@@ -21,8 +21,10 @@ Found Collect(Engine& engine) {
     engine.VisitLive([&found](GameObject& o) {
         for (auto& c : o.Components()) {
             if (!c->Enabled()) continue;
-            if (auto* a = dynamic_cast<Animator*>(c.get())) found.animators.emplace_back(a);
-            else if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) found.particles.emplace_back(p);
+            if (auto* a = dynamic_cast<Animator*>(c.get()))
+                found.animators.emplace_back(a);
+            else if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
+                found.particles.emplace_back(p);
         }
     });
     return found;

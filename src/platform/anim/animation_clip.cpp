@@ -33,8 +33,10 @@ bool ApplyVector(GameObject& o, const AnimationTrack& track, float t) {
 
 bool ApplyColor(GameObject& o, const AnimationTrack& track, float t) {
     Color* color = nullptr;
-    if (auto* sprite = o.GetComponent<SpriteRenderer>()) color = &sprite->color;
-    else if (auto* image = o.GetComponent<Image>()) color = &image->color;
+    if (auto* sprite = o.GetComponent<SpriteRenderer>())
+        color = &sprite->color;
+    else if (auto* image = o.GetComponent<Image>())
+        color = &image->color;
     if (!color) return false;
     WriteChannels(&color->r, track, SampleChannels(track, t));
     return true;
@@ -42,9 +44,12 @@ bool ApplyColor(GameObject& o, const AnimationTrack& track, float t) {
 
 bool ApplySprite(GameObject& o, const AnimationTrack& track, float t) {
     const std::string& picture = KeyAt(track, t).sprite;
-    if (auto* sprite = o.GetComponent<SpriteRenderer>()) sprite->sprite = picture;
-    else if (auto* image = o.GetComponent<Image>()) image->sprite = picture;
-    else return false;
+    if (auto* sprite = o.GetComponent<SpriteRenderer>())
+        sprite->sprite = picture;
+    else if (auto* image = o.GetComponent<Image>())
+        image->sprite = picture;
+    else
+        return false;
     return true;
 }
 
@@ -91,10 +96,15 @@ bool ApplyTrack(GameObject& root, const AnimationTrack& track, float t) {
     if (!target || track.keys.empty()) return false;
     switch (track.property) {
         case TrackProperty::LocalPosition:
-        case TrackProperty::LocalScale: return ApplyVector(*target, track, t);
-        case TrackProperty::Color: return ApplyColor(*target, track, t);
-        case TrackProperty::Sprite: return ApplySprite(*target, track, t);
-        case TrackProperty::Active: target->SetActive(KeyAt(track, t).values[0] >= 0.5f); return true;
+        case TrackProperty::LocalScale:
+            return ApplyVector(*target, track, t);
+        case TrackProperty::Color:
+            return ApplyColor(*target, track, t);
+        case TrackProperty::Sprite:
+            return ApplySprite(*target, track, t);
+        case TrackProperty::Active:
+            target->SetActive(KeyAt(track, t).values[0] >= 0.5f);
+            return true;
     }
     return false;
 }

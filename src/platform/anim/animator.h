@@ -23,7 +23,7 @@ struct AnimatorTrigger {
 };
 
 class Animator : public ComponentOf<Animator> {
-public:
+  public:
     enum class UpdateMode { Normal, UnscaledTime };
 
     std::vector<AnimationClip> clips;
@@ -53,7 +53,7 @@ public:
 
     std::string TypeName() const override;
 
-private:
+  private:
     // What is playing now. A copy of the animator starts afresh.
     struct Playback {
         Playback() = default;

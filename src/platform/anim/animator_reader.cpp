@@ -44,9 +44,10 @@ bool ReadProperty(JsonFields& fields, AnimationTrack& track) {
             track.channelCount = p.channelCount;
             return true;
         }
-    fields.Fail("property", (name.empty() ? std::string("missing") : "unknown property \"" + name + "\"") +
-                                " (localPosition, localScale, color, their .x/.y/.z or "
-                                ".r/.g/.b/.a, active, sprite)");
+    fields.Fail("property",
+                (name.empty() ? std::string("missing") : "unknown property \"" + name + "\"") +
+                    " (localPosition, localScale, color, their .x/.y/.z or "
+                    ".r/.g/.b/.a, active, sprite)");
     return false;
 }
 
@@ -85,9 +86,11 @@ void ReadKey(const nlohmann::json& j, const std::string& where, float length, bo
     JsonFields key(j, where, faults);
     Keyframe frame;
     key.Float("time", frame.time);
-    if (frame.time < 0 || frame.time > length) key.Fail("time", "outside the clip (0 to its length)");
+    if (frame.time < 0 || frame.time > length)
+        key.Fail("time", "outside the clip (0 to its length)");
     const nlohmann::json* value = key.Value("value");
-    if (!value) key.Fail("value", "missing");
+    if (!value)
+        key.Fail("value", "missing");
     else if (std::string fault = typed ? ReadKeyValue(*value, track, frame) : ""; !fault.empty())
         key.Fail("value", fault);
     if (key.Finish()) track.keys.push_back(std::move(frame));
@@ -116,14 +119,19 @@ void ReadEvent(const nlohmann::json& j, const std::string& where, float length,
                AnimationEvent& event, std::vector<FieldError>& faults) {
     JsonFields fields(j, where, faults);
     fields.Float("time", event.time);
-    if (event.time < 0 || event.time > length) fields.Fail("time", "outside the clip (0 to its length)");
+    if (event.time < 0 || event.time > length)
+        fields.Fail("time", "outside the clip (0 to its length)");
     fields.String("method", event.method);
     if (event.method.empty()) fields.Fail("method", "missing");
     const nlohmann::json* arg = fields.Value("arg");
-    if (arg && arg->is_number_integer()) event.arg = arg->get<int>();
-    else if (arg && arg->is_number()) event.arg = arg->get<float>();
-    else if (arg && arg->is_string()) event.arg = arg->get<std::string>();
-    else if (arg) fields.Fail("arg", "expected a number or a string");
+    if (arg && arg->is_number_integer())
+        event.arg = arg->get<int>();
+    else if (arg && arg->is_number())
+        event.arg = arg->get<float>();
+    else if (arg && arg->is_string())
+        event.arg = arg->get<std::string>();
+    else if (arg)
+        fields.Fail("arg", "expected a number or a string");
     fields.Finish();
 }
 
@@ -137,12 +145,15 @@ void ReadClip(const nlohmann::json& j, const std::string& where, AnimationClip& 
     fields.Bool("loop", clip.loop);
     const nlohmann::json* tracks = fields.Array("tracks");
     for (size_t i = 0; tracks && i < tracks->size(); ++i)
-        ReadTrack((*tracks)[i], fields.Item("tracks", i), clip.length, clip.tracks.emplace_back(), faults);
+        ReadTrack((*tracks)[i], fields.Item("tracks", i), clip.length, clip.tracks.emplace_back(),
+                  faults);
     const nlohmann::json* events = fields.Array("events");
     for (size_t i = 0; events && i < events->size(); ++i)
-        ReadEvent((*events)[i], fields.Item("events", i), clip.length, clip.events.emplace_back(), faults);
-    std::stable_sort(clip.events.begin(), clip.events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+        ReadEvent((*events)[i], fields.Item("events", i), clip.length, clip.events.emplace_back(),
+                  faults);
+    std::stable_sort(
+        clip.events.begin(), clip.events.end(),
+        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     fields.Finish();
 }
 
@@ -189,18 +200,23 @@ bool ReadAnimator(const nlohmann::json& j, Animator& animator, std::vector<Field
     fields.String("updateMode", mode);
     if (mode != "normal" && mode != "unscaled")
         fields.Fail("updateMode", "expected \"normal\" or \"unscaled\"");
-    read.updateMode = mode == "unscaled" ? Animator::UpdateMode::UnscaledTime : Animator::UpdateMode::Normal;
-    ReadList(fields, "clips", read.clips,
-             [&](const nlohmann::json& c, const std::string& at, AnimationClip& clip) { ReadClip(c, at, clip, faults); },
-             [](const AnimationClip& c) -> const std::string& { return c.name; }, faults);
+    read.updateMode =
+        mode == "unscaled" ? Animator::UpdateMode::UnscaledTime : Animator::UpdateMode::Normal;
+    ReadList(
+        fields, "clips", read.clips,
+        [&](const nlohmann::json& c, const std::string& at, AnimationClip& clip) {
+            ReadClip(c, at, clip, faults);
+        },
+        [](const AnimationClip& c) -> const std::string& { return c.name; }, faults);
     fields.String("default", read.defaultClip);
     if (!read.defaultClip.empty() && !read.FindClip(read.defaultClip))
         fields.Fail("default", "no clip \"" + read.defaultClip + "\"");
-    ReadList(fields, "triggers", read.triggers,
-             [&](const nlohmann::json& t, const std::string& at, AnimatorTrigger& trigger) {
-                 ReadTrigger(t, at, read, trigger, faults);
-             },
-             [](const AnimatorTrigger& t) -> const std::string& { return t.trigger; }, faults);
+    ReadList(
+        fields, "triggers", read.triggers,
+        [&](const nlohmann::json& t, const std::string& at, AnimatorTrigger& trigger) {
+            ReadTrigger(t, at, read, trigger, faults);
+        },
+        [](const AnimatorTrigger& t) -> const std::string& { return t.trigger; }, faults);
     if (!fields.Finish()) return false;
     animator.clips = std::move(read.clips);
     animator.defaultClip = std::move(read.defaultClip);

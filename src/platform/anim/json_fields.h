@@ -2,11 +2,10 @@
 // Reads the fields of one JSON object of a scene file, adding a fault for each thing wrong
 // with it, keyed by its path below the component ("clips/2/length"). Fields are optional: an
 // absent one leaves its value alone.
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/content/component_readers.h"
 #include "platform/core/math.h"
@@ -16,7 +15,7 @@ namespace velmora {
 struct FloatRange;
 
 class JsonFields {
-public:
+  public:
     // where is the object's key path ("clips/2"); "" for the component itself.
     JsonFields(const nlohmann::json& object, std::string where, std::vector<FieldError>& faults);
 
@@ -39,7 +38,7 @@ public:
     // A fault for each key that was never asked for (a misspelt field); the result is Ok().
     bool Finish();
 
-private:
+  private:
     const nlohmann::json* Take(const std::string& key);
 
     const nlohmann::json& object;

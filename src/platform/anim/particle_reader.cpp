@@ -24,8 +24,10 @@ void ReadBursts(JsonFields& fields, ParticleSettings& read, std::vector<FieldErr
 void ReadMaterials(JsonFields& fields, ParticleSettings& read) {
     const nlohmann::json* materials = fields.Array("materials");
     for (size_t i = 0; materials && i < materials->size(); ++i) {
-        if ((*materials)[i].is_string()) read.materials.push_back((*materials)[i].get<std::string>());
-        else fields.Fail("materials/" + std::to_string(i), "expected a sprite path");
+        if ((*materials)[i].is_string())
+            read.materials.push_back((*materials)[i].get<std::string>());
+        else
+            fields.Fail("materials/" + std::to_string(i), "expected a sprite path");
     }
 }
 
@@ -68,7 +70,8 @@ void ReadDrawing(JsonFields& fields, ParticleSettings& read) {
 
 }  // namespace
 
-bool ReadParticleSystem(const nlohmann::json& j, ParticleSystem& system, std::vector<FieldError>& faults) {
+bool ReadParticleSystem(const nlohmann::json& j, ParticleSystem& system,
+                        std::vector<FieldError>& faults) {
     ParticleSettings read;
     JsonFields fields(j, "", faults);
     std::string type;

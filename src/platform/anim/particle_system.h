@@ -46,12 +46,13 @@ struct ParticleSettings {
     FloatRange startSpeed{5, 5};
     FloatRange startSize{1, 1};
     Color startColor;
-    float direction = 90;  // degrees: 0 to the right, 90 up
-    float spread = 0;      // degrees: the whole width of the cone around direction
-    float radius = 0;      // particles start anywhere within this circle around the emitter
-    float gravity = 0;     // world units per second squared, downwards
-    float endSizeMultiplier = 1;   // the start size is scaled by this at the end of life
-    float endAlphaMultiplier = 1;  // the start alpha is scaled by this at the end of life (0: fade out)
+    float direction = 90;         // degrees: 0 to the right, 90 up
+    float spread = 0;             // degrees: the whole width of the cone around direction
+    float radius = 0;             // particles start anywhere within this circle around the emitter
+    float gravity = 0;            // world units per second squared, downwards
+    float endSizeMultiplier = 1;  // the start size is scaled by this at the end of life
+    float endAlphaMultiplier =
+        1;                   // the start alpha is scaled by this at the end of life (0: fade out)
     bool worldSpace = true;  // particles stay where they were emitted when the emitter moves
     bool unscaledTime = false;
 
@@ -62,7 +63,7 @@ struct ParticleSettings {
 };
 
 class ParticleSystem : public ComponentOf<ParticleSystem>, public ParticleSettings {
-public:
+  public:
     // Starts a cycle at its beginning; does nothing while one is emitting.
     void Play();
     // Stops emission at once; the live particles live on to the end of their lifetime.
@@ -87,7 +88,7 @@ public:
 
     std::string TypeName() const override;
 
-private:
+  private:
     // The running state. A copy of the system starts with none.
     struct Run {
         Run() = default;

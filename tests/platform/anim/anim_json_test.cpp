@@ -1,5 +1,7 @@
 // Scene-file readers of the animator and the particle system (and the examples in docs/anim.md),
 // their checks against the scene in the content registry, and their state-dump writers.
+#include "platform/anim/anim_json.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,15 +9,14 @@
 #include <sstream>
 
 #include "anim_world.h"
-#include "platform/anim/anim_json.h"
 #include "platform/anim/json_fields.h"
 #include "platform/core/sprite_renderer.h"
 
 namespace velmora::testing {
 namespace {
 
-using ::testing::HasSubstr;
 using nlohmann::json;
+using ::testing::HasSubstr;
 
 bool ReadEntry(const json& entry, std::vector<FieldError>& faults) {
     if (entry.value("type", "") == "ParticleSystem") {
@@ -32,7 +33,8 @@ std::vector<json> DocExamples() {
     text << file.rdbuf();
     std::string doc = text.str();
     std::vector<json> out;
-    for (size_t at = doc.find("```json\n"); at != std::string::npos; at = doc.find("```json\n", at)) {
+    for (size_t at = doc.find("```json\n"); at != std::string::npos;
+         at = doc.find("```json\n", at)) {
         size_t start = at + 8, end = doc.find("```", start);
         out.push_back(json::parse(doc.substr(start, end - start)));
         at = end + 3;
@@ -53,7 +55,8 @@ TEST(AnimJson, EveryExampleOfTheDocsReads) {
 TEST(AnimJson, TheFadeExampleOfTheDocsFadesThenSwitchesItsObjectOff) {
     json fade;
     for (const json& example : DocExamples())
-        if (example.contains("triggers") && example["triggers"][0]["trigger"] == "FadeOut") fade = example;
+        if (example.contains("triggers") && example["triggers"][0]["trigger"] == "FadeOut")
+            fade = example;
     ASSERT_FALSE(fade.is_null());
     AnimWorld w;
     SpriteRenderer* sprite = nullptr;
@@ -114,27 +117,36 @@ TEST(AnimJson, FaultsAreAllReportedByPathAndLeaveTheComponentAlone) {
         std::vector<std::pair<std::string, std::string>> faults;  // key, part of the message
     };
     const Case cases[] = {
-        {R"({"clips": [{"name": "A", "lenght": 1}]})",
-         {{"clips/0/lenght", "unknown key"}}},
+        {R"({"clips": [{"name": "A", "lenght": 1}]})", {{"clips/0/lenght", "unknown key"}}},
         {R"({"clips": [{"name": "A", "length": 0}, {"name": "A", "length": 1}]})",
          {{"clips/0/length", "more than 0"}, {"clips/1", "a second entry named \"A\""}}},
         {R"({"clips": [{"name": "A", "length": 1, "tracks": [{"property": "rotation", "keys": []}]}]})",
-         {{"clips/0/tracks/0/property", "unknown property \"rotation\""}, {"clips/0/tracks/0/keys", "at least one"}}},
+         {{"clips/0/tracks/0/property", "unknown property \"rotation\""},
+          {"clips/0/tracks/0/keys", "at least one"}}},
         {R"({"clips": [{"name": "A", "length": 1, "tracks": [{"property": "localScale",
              "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 2, "value": [1, 1]}]}]}]})",
-         {{"clips/0/tracks/0/keys/1/time", "outside the clip"}, {"clips/0/tracks/0/keys/1/value", "expected 3 numbers"}}},
+         {{"clips/0/tracks/0/keys/1/time", "outside the clip"},
+          {"clips/0/tracks/0/keys/1/value", "expected 3 numbers"}}},
         {R"({"clips": [{"name": "A", "length": 1, "tracks": [{"property": "active", "keys": [{"time": 0, "value": 1}]}]}]})",
          {{"clips/0/tracks/0/keys/0/value", "true or false"}}},
         {R"({"clips": [{"name": "A", "length": 1, "events": [{"time": 0.5, "arg": [1]}]}]})",
-         {{"clips/0/events/0/method", "missing"}, {"clips/0/events/0/arg", "a number or a string"}}},
+         {{"clips/0/events/0/method", "missing"},
+          {"clips/0/events/0/arg", "a number or a string"}}},
         {R"({"default": "B", "speed": -1, "updateMode": "fast", "clips": [{"name": "A", "length": 1}],
              "triggers": [{"trigger": "Go", "clip": "C", "next": "D"}]})",
-         {{"speed", "0 or more"}, {"updateMode", "\"normal\" or \"unscaled\""}, {"default", "no clip \"B\""},
-          {"triggers/0/clip", "no clip \"C\""}, {"triggers/0/next", "no clip \"D\""}}},
+         {{"speed", "0 or more"},
+          {"updateMode", "\"normal\" or \"unscaled\""},
+          {"default", "no clip \"B\""},
+          {"triggers/0/clip", "no clip \"C\""},
+          {"triggers/0/next", "no clip \"D\""}}},
         {R"({"type": "ParticleSystem", "duration": 1, "bursts": [{"time": 1, "count": -2}],
              "startLifetime": [2, 1], "rateOverTime": -1, "materials": ["a.svg", 3], "order": 1.5})",
-         {{"rateOverTime", "0 or more"}, {"startLifetime", "min is above max"}, {"materials/1", "sprite path"},
-          {"order", "whole number"}, {"bursts/0/time", "outside the cycle"}, {"bursts/0/count", "from 0"}}},
+         {{"rateOverTime", "0 or more"},
+          {"startLifetime", "min is above max"},
+          {"materials/1", "sprite path"},
+          {"order", "whole number"},
+          {"bursts/0/time", "outside the cycle"},
+          {"bursts/0/count", "from 0"}}},
         {R"({"type": "ParticleSystem", "startLifetime": 0, "startColor": "red", "spread": "wide"})",
          {{"startLifetime", "more than 0"}, {"startColor", ""}, {"spread", "a number"}}},
     };
@@ -151,7 +163,8 @@ TEST(AnimJson, FaultsAreAllReportedByPathAndLeaveTheComponentAlone) {
     Animator animator;
     animator.clips = {{"Kept", 1, false, {}, {}}};
     std::string error;
-    EXPECT_FALSE(ReadAnimator(json::parse(R"({"clips": [{"name": "New", "length": -1}]})"), animator, error));
+    EXPECT_FALSE(ReadAnimator(json::parse(R"({"clips": [{"name": "New", "length": -1}]})"),
+                              animator, error));
     EXPECT_EQ(error, "clips/0/length: expected more than 0 seconds");
     EXPECT_EQ(animator.clips[0].name, "Kept");
 }
@@ -169,26 +182,30 @@ TEST(AnimJson, TheContentRegistryChecksTargetsFilesMethodsAndLayers) {
     const ComponentReader* particleReader = ComponentReaders::Find("ParticleSystem");
     ASSERT_TRUE(animatorReader && particleReader);
 
-    auto faults = (*animatorReader)(json::parse(R"({"type": "Animator", "clips": [{"name": "A", "length": 1,
+    auto faults =
+        (*animatorReader)(json::parse(R"({"type": "Animator", "clips": [{"name": "A", "length": 1,
         "tracks": [{"target": "Left", "property": "sprite", "keys": [{"time": 0, "value": "art/feet/massage_hands_1.svg"},
                                                                       {"time": 0.5, "value": "art/none.svg"}]}],
         "events": [{"time": 0, "method": "Tap"}, {"time": 0.1, "method": "Count", "arg": "x"},
                    {"time": 0.2, "method": "Level", "arg": 1}, {"time": 0.3, "method": "Tapp"}]}]})"),
-                                    context, hands);
+                          context, hands);
     std::vector<std::string> keys;
     for (auto& f : faults) keys.push_back(f.key + ": " + f.message);
-    EXPECT_THAT(keys, ::testing::ElementsAre(HasSubstr("clips/0/tracks/0/target: no object \"Left\""),
-                                             HasSubstr("clips/0/tracks/0/keys/1/value: no file"),
-                                             HasSubstr("clips/0/events/1/method: EventProbe.Count takes an int"),
-                                             HasSubstr("clips/0/events/3/method: no behaviour")));
+    EXPECT_THAT(keys, ::testing::ElementsAre(
+                          HasSubstr("clips/0/tracks/0/target: no object \"Left\""),
+                          HasSubstr("clips/0/tracks/0/keys/1/value: no file"),
+                          HasSubstr("clips/0/events/1/method: EventProbe.Count takes an int"),
+                          HasSubstr("clips/0/events/3/method: no behaviour")));
     ASSERT_NE(hands.GetComponent<Animator>(), nullptr);
 
-    faults = (*particleReader)(json::parse(R"({"type": "ParticleSystem", "material": "art/common/particle_bubble.svg",
+    faults = (*particleReader)(
+        json::parse(R"({"type": "ParticleSystem", "material": "art/common/particle_bubble.svg",
         "materials": ["art/common/particle_star.svg", "art/common/nothing.svg"], "layer": "Front"})"),
-                               context, hands);
+        context, hands);
     keys.clear();
     for (auto& f : faults) keys.push_back(f.key + ": " + f.message);
-    EXPECT_THAT(keys, ::testing::ElementsAre(HasSubstr("materials/1: no file"), HasSubstr("layer: no sorting layer")));
+    EXPECT_THAT(keys, ::testing::ElementsAre(HasSubstr("materials/1: no file"),
+                                             HasSubstr("layer: no sorting layer")));
 }
 
 TEST(AnimJson, StateDumpsShowClipTimeAndParticles) {

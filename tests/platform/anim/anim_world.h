@@ -16,7 +16,7 @@ namespace velmora::testing {
 
 // Notes each call it receives as "Method" or "Method arg", with the frame it came in.
 class EventProbe : public BehaviourOf<EventProbe> {
-public:
+  public:
     struct Call {
         std::string what;
         long frame;
@@ -40,13 +40,13 @@ public:
     }
     std::vector<Call> calls;
 
-private:
+  private:
     void Note(const std::string& what) { calls.push_back({what, Time().frameCount}); }
 };
 
 // A behaviour that has methods, but none an event in these tests names.
 class QuietProbe : public BehaviourOf<QuietProbe> {
-public:
+  public:
     void Hum() {}
 };
 

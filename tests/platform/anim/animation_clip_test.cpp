@@ -54,13 +54,16 @@ TEST(Keyframes, ApplyWritesOnlyTheTrackChannelsOfItsTarget) {
         left->SetLocalPosition({1, 2, 3});
         left->AddComponent<SpriteRenderer>()->color = {0.5f, 0.5f, 0.5f, 1};
     });
-    ASSERT_TRUE(ApplyTrack(*hands, Track(TrackProperty::LocalPosition, {{0, 0}, {1, 8}}, 1, "Pair/Left"), 0.5f));
-    ASSERT_TRUE(ApplyTrack(*hands, Track(TrackProperty::Color, {{0, 1}, {1, 0}}, 3, "Pair/Left"), 0.25f));
+    ASSERT_TRUE(ApplyTrack(
+        *hands, Track(TrackProperty::LocalPosition, {{0, 0}, {1, 8}}, 1, "Pair/Left"), 0.5f));
+    ASSERT_TRUE(
+        ApplyTrack(*hands, Track(TrackProperty::Color, {{0, 1}, {1, 0}}, 3, "Pair/Left"), 0.25f));
     EXPECT_EQ(left->LocalPosition(), (Vec3{1, 4, 3}));
     EXPECT_EQ(left->GetComponent<SpriteRenderer>()->color, (Color{0.5f, 0.5f, 0.5f, 0.75f}));
     EXPECT_FALSE(ApplyTrack(*hands, Track(TrackProperty::Color, {{0, 1}}, 3, "Pair"), 0))
         << "no sprite or image to colour";
-    EXPECT_FALSE(ApplyTrack(*hands, Track(TrackProperty::LocalScale, {{0, 1}}, 0, "Pair/Right"), 0));
+    EXPECT_FALSE(
+        ApplyTrack(*hands, Track(TrackProperty::LocalScale, {{0, 1}}, 0, "Pair/Right"), 0));
     EXPECT_FALSE(ApplyTrack(*hands, Track(TrackProperty::LocalScale, {{0, 1}}, 0, "Left"), 0))
         << "a path names children step by step, not any descendant";
 }
@@ -73,7 +76,8 @@ TEST(Keyframes, ActiveTrackSwitchesAnInactiveChildOn) {
         drop = s.CreateObject("Drop", hands);
         drop->SetActive(false);
     });
-    ASSERT_TRUE(ApplyTrack(*hands, Track(TrackProperty::Active, {{0, 0}, {0.5f, 1}}, 0, "Drop"), 0.5f));
+    ASSERT_TRUE(
+        ApplyTrack(*hands, Track(TrackProperty::Active, {{0, 0}, {0.5f, 1}}, 0, "Drop"), 0.5f));
     EXPECT_TRUE(drop->ActiveInHierarchy());
 }
 

@@ -14,7 +14,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-AnimationClip Clip(std::string name, float length, bool loop, std::vector<AnimationEvent> events = {},
+AnimationClip Clip(std::string name, float length, bool loop,
+                   std::vector<AnimationEvent> events = {},
                    std::vector<AnimationTrack> tracks = {}) {
     return {std::move(name), length, loop, std::move(tracks), std::move(events)};
 }
@@ -23,7 +24,8 @@ AnimationClip Clip(std::string name, float length, bool loop, std::vector<Animat
 struct HandsWorld : AnimWorld {
     Animator* animator = nullptr;
     EventProbe* probe = nullptr;
-    explicit HandsWorld(std::vector<AnimationClip> clips, std::vector<AnimatorTrigger> triggers = {}) {
+    explicit HandsWorld(std::vector<AnimationClip> clips,
+                        std::vector<AnimatorTrigger> triggers = {}) {
         Load([&](Scene& s) {
             GameObject* hands = s.CreateObject("Hands");
             animator = hands->AddComponent<Animator>();
@@ -90,7 +92,8 @@ TEST(Animator, EventsFireOncePerPassIncludingTheClipStartAndEnd) {
         {"stopped clock", true, 0, 160, 1, 0, 0},
     };
     for (const Case& c : cases) {
-        HandsWorld w({Clip("Massage", 1, c.loop, {Event(0, "Count", 0), Event(0.5f, "Count", 1), Event(1, "Count", 2)})});
+        HandsWorld w({Clip("Massage", 1, c.loop,
+                           {Event(0, "Count", 0), Event(0.5f, "Count", 1), Event(1, "Count", 2)})});
         w.animator->speed = c.speed;
         w.driver.Frames(c.frames);
         EXPECT_EQ(w.CallCount("Count 0"), c.atStart) << c.name;
@@ -101,8 +104,8 @@ TEST(Animator, EventsFireOncePerPassIncludingTheClipStartAndEnd) {
 
 TEST(Animator, EventsCarryTheirArgumentAndTheFirstBehaviourWithTheMethodGetsThem) {
     HandsWorld w({Clip("Cut", 1, false,
-                       {Event(0.1f, "Count", 3), Event(0.2f, "Level", 2), Event(0.3f, "Say", std::string("snip")),
-                        Event(0.4f, "Hum")})});
+                       {Event(0.1f, "Count", 3), Event(0.2f, "Level", 2),
+                        Event(0.3f, "Say", std::string("snip")), Event(0.4f, "Hum")})});
     auto* second = w.root->AddComponent<EventProbe>();
     w.root->AddComponent<QuietProbe>();
     w.driver.Frames(30);
@@ -113,7 +116,8 @@ TEST(Animator, EventsCarryTheirArgumentAndTheFirstBehaviourWithTheMethodGetsThem
 TEST(Animator, UnknownMethodsAndWrongArgumentsAreReportedOnce) {
     Log::SetEcho(false);
     Log::Clear();
-    HandsWorld w({Clip("Loop", 0.25f, true, {Event(0, "PlayCuttSound"), Event(0.1f, "Count", std::string("x"))})});
+    HandsWorld w({Clip("Loop", 0.25f, true,
+                       {Event(0, "PlayCuttSound"), Event(0.1f, "Count", std::string("x"))})});
     w.driver.Frames(60);
     auto lines = Log::Lines();
     ASSERT_EQ(lines.size(), 2u);
@@ -127,7 +131,8 @@ TEST(Animator, UnknownMethodsAndWrongArgumentsAreReportedOnce) {
 TEST(Animator, NoEventsWhileTheObjectIsInactiveAndItStartsOverWhenBack) {
     HandsWorld w({Clip("Massage", 1, false, {Event(0, "Count", 0), Event(0.5f, "Count", 1)})});
     w.driver.Frames(1);
-    EXPECT_THAT(w.probe->Names(), ElementsAre("Count 0")) << "an event at 0 fires in the first frame";
+    EXPECT_THAT(w.probe->Names(), ElementsAre("Count 0"))
+        << "an event at 0 fires in the first frame";
     w.driver.Frames(9);
     w.root->SetActive(false);
     w.driver.Frames(60);

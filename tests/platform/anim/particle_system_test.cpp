@@ -32,22 +32,29 @@ TEST(Particles, EmitAtTheRateAndInBurstsOverTheirCycles) {
     };
     const Case cases[] = {
         {"ten a second for a second", [](ParticleSystem&) {}, 60, 10, true},
-        {"thirty a second for half a second", [](ParticleSystem& p) { p.rateOverTime = 30; }, 30, 15, true},
+        {"thirty a second for half a second", [](ParticleSystem& p) { p.rateOverTime = 30; }, 30,
+         15, true},
         // 0.02 s as a float is just below 0.02, so fifty frames fall just short of a second.
         {"ten a second at fifty frames a second", [](ParticleSystem&) {}, 50, 10, true, 0.02f},
-        {"a burst at the start", [](ParticleSystem& p) {
+        {"a burst at the start",
+         [](ParticleSystem& p) {
              p.rateOverTime = 0;
              p.bursts = {{0, 7}};
-         }, 1, 7, true},
-        {"a burst each looping cycle", [](ParticleSystem& p) {
+         },
+         1, 7, true},
+        {"a burst each looping cycle",
+         [](ParticleSystem& p) {
              p.rateOverTime = 0;
              p.duration = 1;
              p.bursts = {{0, 2}, {0.5f, 3}};
-         }, 140, 12, true},
-        {"one cycle without loop", [](ParticleSystem& p) {
+         },
+         140, 12, true},
+        {"one cycle without loop",
+         [](ParticleSystem& p) {
              p.loop = false;
              p.duration = 1;
-         }, 120, 10, false},
+         },
+         120, 10, false},
         {"at most maxParticles", [](ParticleSystem& p) { p.maxParticles = 4; }, 60, 4, true},
         {"not playing on awake", [](ParticleSystem& p) { p.playOnAwake = false; }, 60, 0, false},
     };
@@ -147,7 +154,8 @@ TEST(Particles, TheSameSeedGivesTheSameParticles) {
         w.system->PickRandomMaterial();
         w.driver.Frames(30);
         std::vector<float> out;
-        for (const Particle& p : w.system->Particles()) out.insert(out.end(), {p.position.x, p.position.y, p.size});
+        for (const Particle& p : w.system->Particles())
+            out.insert(out.end(), {p.position.x, p.position.y, p.size});
         return std::make_pair(out, w.system->material);
     };
     EXPECT_EQ(positions(11), positions(11));
