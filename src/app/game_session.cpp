@@ -4,6 +4,7 @@
 
 #include "app/audio_state.h"
 #include "app/content_hookup.h"
+#include "platform/ads/desktop_ads.h"
 #include "platform/anim/anim_systems.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/log.h"
@@ -57,6 +58,14 @@ GameSession::GameSession(const Options& opts)
     engine->SetService(std::make_shared<FileSystem>(storage, recorder));
     engine->SetService<AndroidBridge>(std::make_shared<DesktopAndroidBridge>(storage, recorder));
 
+    DesktopAdsOptions ads;
+    ads.headless = options.headless;
+    ads.contentDir = contentDir;
+    ads.dataDir = storage.DataDir();
+    InstallDesktopAds(*engine, recorder, ads);
+    // The fill was checked with the command line; the networks take it before their first load.
+    if (std::string error = SetAdFill(*engine, options.adFill); !error.empty()) Log::Error("app", "--ads: " + error);
+
     audio = CreateAudioDevice(options.headless, contentDir.string());
     engine->SetService(audio);
     RegisterAnimSystems(*engine);
@@ -87,9 +96,14 @@ RendererOptions GameSession::RenderOptions() const {
     return render;
 }
 
+std::function<std::string(const std::string&)> GameSession::AdFillSetter() {
+    return [this](const std::string& fill) { return SetAdFill(*engine, fill); };
+}
+
 DumpProviders GameSession::Providers() {
     DumpProviders providers;
     providers.audio = [this] { return AudioState(*audio); };
+    providers.ads = [this] { return AdsState(*engine); };
     providers.device = [this] { return recorder.Calls(); };
     return providers;
 }

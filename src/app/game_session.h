@@ -3,6 +3,7 @@
 // the device services it reaches (storage, file system, Android bridge, application, sound),
 // each recording what it was asked so the state dump can show it.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ public:
     std::string Start();
     // What the audio and device services report, for the state dump.
     DumpProviders Providers();
+    // Tells the advertising networks which of them fill; an error message, empty on success.
+    std::function<std::string(const std::string&)> AdFillSetter();
 
 private:
     Options options;

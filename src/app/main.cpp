@@ -33,6 +33,7 @@ int RunScript(GameSession& session, const Options& options) {
     if (!view) Log::Warning("app", "no screenshots in this run: " + error);
     RunnerHooks hooks;
     hooks.dump = session.Providers();
+    hooks.setAdFill = session.AdFillSetter();
     if (view) hooks.screenshot = [&view](const std::string& f) { return view->Screenshot(f); };
     HeadlessRunner runner(session.GetEngine(), hooks, std::cout, std::cerr, options.keepGoing);
     return runner.Run(options.scriptFile == "-" ? std::cin : file);

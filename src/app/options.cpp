@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "app/ad_fill.h"
+#include "platform/ads/fill_plan.h"
 
 namespace velmora {
 namespace {
@@ -61,7 +61,7 @@ const std::map<std::string, Valued>& ValuedOptions() {
         {"--ads",
          [](Options& o, const std::string& v) {
              std::string error;
-             if (!ParseAdFill(v, error)) return "--ads: " + error;
+             if (!ParseFillPlan(v, error)) return "--ads: " + error;
              o.adFill = v;
              return std::string();
          }},
@@ -123,7 +123,8 @@ std::string UsageText(const std::string& program) {
            "  --seed N            fix the random numbers\n"
            "  --size WxH          screen size in pixels (default 1920x1080)\n"
            "  --keep-going        report a failing script line and go on\n"
-           "  --ads FILL          which advertising networks fill: all, none, admob, ironsource\n"
+           "  --ads FILL          which advertising networks fill: all, none, admob, ironsource,\n"
+           "                      admob,ironsource; steps joined by / (all/none)\n"
            "  --help              this text\n";
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 TEST(Options, ReadsEveryOption) {
     OptionsResult r = ParseOptions({"--headless", "--data", "d", "--script", "-", "--content", "c", "--seed", "7",
-                                    "--size", "1280x720", "--keep-going", "--fresh", "--ads", "admob"});
+                                    "--size", "1280x720", "--keep-going", "--fresh", "--ads", "admob/none"});
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -21,7 +21,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.height, 720);
     EXPECT_TRUE(o.keepGoing);
     EXPECT_TRUE(o.fresh);
-    EXPECT_EQ(o.adFill, "admob");
+    EXPECT_EQ(o.adFill, "admob/none");
 }
 
 TEST(Options, NoOptionsIsTheWindowAtFullHd) {
@@ -47,7 +47,8 @@ TEST(Options, RefusesAWrongLineWithTheReason) {
         {{"--seed", "-1"}, "--seed wants a whole number, got \"-1\""},
         {{"--size", "1280"}, "--size wants WIDTHxHEIGHT (16 to 16384 each), got \"1280\""},
         {{"--size", "0x720"}, "--size wants WIDTHxHEIGHT (16 to 16384 each), got \"0x720\""},
-        {{"--ads", "most"}, "--ads: unknown network \"most\" (use all, none, admob, ironsource)"},
+        {{"--ads", "most"},
+         "--ads: unknown fill \"most\" (use all, none, admob, ironsource or admob,ironsource, steps joined by /)"},
         {{"--fresh"}, "--fresh empties the data folder and needs --data DIR"},
         {{"--script", "a", "--autoplay"}, "--script and --autoplay cannot be used together"},
     };
