@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/sprite_renderer.h"
 #include "platform/core/ui.h"
@@ -14,13 +15,15 @@
 namespace velmora {
 namespace {
 
-// A world sprite or a whole canvas, in the order they are drawn.
+// A world sprite, a particle system or a whole canvas, in the order they are drawn.
+enum class GroupKind { Sprite, Particles, Canvas };
+
 struct DrawGroup {
     int layer;
     int order;
     int hierarchyIndex;
     GameObject* object;
-    bool canvas;
+    GroupKind kind;
 };
 
 Rgba ToRgba(Color c, float alphaFactor = 1) { return {c.r, c.g, c.b, c.a * alphaFactor}; }
@@ -34,12 +37,17 @@ std::vector<DrawGroup> CollectGroups(Engine& engine, bool includeUi) {
         ++index;
         if (auto* canvas = o.GetComponent<Canvas>(); canvas && includeUi && canvas->Enabled()) {
             groups.push_back({engine.SortingLayerIndex(canvas->sortingLayer), canvas->sortingOrder,
-                              index, &o, true});
+                              index, &o, GroupKind::Canvas});
         }
         auto* sprite = o.GetComponent<SpriteRenderer>();
         if (sprite && sprite->Enabled() && !sprite->sprite.empty() && !CanvasOf(o)) {
             groups.push_back({engine.SortingLayerIndex(sprite->sortingLayer), sprite->sortingOrder,
-                              index, &o, false});
+                              index, &o, GroupKind::Sprite});
+        }
+        auto* particles = o.GetComponent<ParticleSystem>();
+        if (particles && particles->Enabled() && !particles->material.empty() && !particles->Particles().empty()) {
+            groups.push_back({engine.SortingLayerIndex(particles->sortingLayer), particles->sortingOrder,
+                              index, &o, GroupKind::Particles});
         }
     });
     std::sort(groups.begin(), groups.end(), [](const DrawGroup& a, const DrawGroup& b) {
@@ -90,10 +98,10 @@ void SceneRenderer::Render(Engine& engine, bool includeUi) {
     renderer.DrawRect(fit.Viewport(), background);
     renderer.SetClip(fit.Viewport());
     for (const DrawGroup& group : CollectGroups(engine, includeUi)) {
-        if (group.canvas) {
-            DrawCanvas(engine, *group.object);
-        } else {
-            DrawWorldSprite(engine, *group.object);
+        switch (group.kind) {
+            case GroupKind::Canvas: DrawCanvas(engine, *group.object); break;
+            case GroupKind::Sprite: DrawWorldSprite(engine, *group.object); break;
+            case GroupKind::Particles: DrawParticles(engine, *group.object); break;
         }
     }
     renderer.SetClip(std::nullopt);
@@ -126,6 +134,21 @@ void SceneRenderer::DrawWorldSprite(Engine& engine, GameObject& object) {
     renderer.DrawSprite(sprite->sprite, {centre.x - w / 2, centre.y - h / 2, w, h},
                         ToRgba(sprite->color), flip);
     ++drawCount;
+}
+
+// Each live particle is its system's material, sized and tinted as the particle is now.
+void SceneRenderer::DrawParticles(Engine& engine, GameObject& object) {
+    auto* particles = object.GetComponent<ParticleSystem>();
+    const Camera& camera = engine.MainCamera();
+    float ppu = camera.PixelsPerWorldUnit();
+    for (const Particle& p : particles->Particles()) {
+        Vec3 world = particles->WorldPosition(p);
+        Vec2 centre = camera.WorldToScreen({world.x, world.y});
+        float side = p.size * ppu;
+        renderer.DrawSprite(particles->material, {centre.x - side / 2, centre.y - side / 2, side, side},
+                            ToRgba(p.color), false);
+        ++drawCount;
+    }
 }
 
 void SceneRenderer::DrawCanvas(Engine& engine, GameObject& canvas) {

@@ -33,6 +33,7 @@ class SceneRenderer {
 
   private:
     void DrawWorldSprite(Engine& engine, GameObject& object);
+    void DrawParticles(Engine& engine, GameObject& object);
     void DrawCanvas(Engine& engine, GameObject& canvas);
     void DrawUiElement(Engine& engine, GameObject& object);
 

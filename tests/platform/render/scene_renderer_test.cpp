@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/sprite_renderer.h"
@@ -236,6 +237,32 @@ TEST_F(SceneRendererTest, PressesOnTransparentPartsOfAnImageMissIt) {
     EXPECT_EQ(engine.Ui().HitTest({180, 75}), nullptr) << "the transparent corner";
     image->alphaHitTestMinimumThreshold = 0;
     EXPECT_EQ(engine.Ui().HitTest({180, 75}), flower) << "without a threshold, the whole rectangle";
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Particles are drawn as their system's material, where each particle is, at its size.
+TEST_F(SceneRendererTest, DrawsLiveParticlesAsTheirMaterialAtTheirPlace) {
+    GameObject* o = engine.ActiveScene().CreateObject("Bubbles");
+    o->SetLocalPosition({4, 2, 0});
+    auto* particles = o->AddComponent<ParticleSystem>();
+    particles->material = "square.svg";
+    particles->startSpeed = {0, 0};
+    particles->startSize = {2, 2};
+    particles->startColor = {0, 0, 1, 1};
+    particles->rateOverTime = 0;
+    particles->playOnAwake = false;
+    particles->Emit(1);
+    InkBox ink = test::FindInk(Draw(), BLACK);
+    EXPECT_NEAR(ink.x, 321, 1);
+    EXPECT_NEAR(ink.y, 54, 1);
+    EXPECT_NEAR(ink.w, 54, 1);
+    particles->Clear();
+    EXPECT_EQ(test::FindInk(Draw(), BLACK).w, 0) << "no particle, nothing drawn";
 }
 
 }  // namespace
