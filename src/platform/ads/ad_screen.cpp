@@ -7,7 +7,8 @@ namespace velmora {
 namespace {
 
 constexpr float SCREEN_W = 1920, SCREEN_H = 1080;
-constexpr float BANNER_H = 150;
+// A smart banner on a landscape phone is 32 dp high: about 96 px of the 1080 reference.
+constexpr float BANNER_H = 96;
 const Color AD_BACKGROUND{0.16f, 0.12f, 0.32f, 1};
 const Color BANNER_BACKGROUND{1.0f, 0.93f, 0.62f, 1};
 const Color CLOSE_BACKGROUND{0.95f, 0.35f, 0.45f, 1};
@@ -51,7 +52,7 @@ void AdScreen::Attach(GameObject& host) {
 void AdScreen::BuildBanner(GameObject& canvas) {
     GameObject* b = Child(canvas, "TestBanner", {0, -(SCREEN_H - BANNER_H) / 2}, {SCREEN_W, BANNER_H});
     Panel(*b, BANNER_BACKGROUND);
-    Label(*Child(*b, "Label", {0, 0}, {SCREEN_W, BANNER_H}), "", 44, DARK_TEXT);
+    Label(*Child(*b, "Label", {0, 0}, {SCREEN_W, BANNER_H}), "", 36, DARK_TEXT);
     b->SetActive(false);
     banner = b;
 }
@@ -73,22 +74,28 @@ void AdScreen::BuildFullScreen(GameObject& canvas) {
     fullScreen = f;
 }
 
-void AdScreen::ShowFullScreen(const std::string& title, const std::string& detail, const std::string& picture,
-                              std::function<void()> onClose) {
+int AdScreen::ShowFullScreen(const std::string& title, const std::string& detail, const std::string& picture,
+                             std::function<void()> onClose) {
     closeAction = std::move(onClose);
+    ++showings;
     GameObject* f = fullScreen.Get();
-    if (!f) return;
+    if (!f) return showings;
     f->FindChild("Title")->GetComponent<Text>()->text = title;
     f->FindChild("Detail")->GetComponent<Text>()->text = detail;
     GameObject* p = f->FindChild("Picture");
     p->GetComponent<Image>()->sprite = picture;
     p->SetActive(!picture.empty());
     f->SetActive(true);
+    return showings;
 }
 
 void AdScreen::CloseFullScreen() {
     closeAction = nullptr;
     if (GameObject* f = fullScreen.Get()) f->SetActive(false);
+}
+
+void AdScreen::CloseFullScreen(int showing) {
+    if (showing == showings) CloseFullScreen();
 }
 
 bool AdScreen::FullScreenShown() const {

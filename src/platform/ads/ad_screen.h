@@ -22,10 +22,12 @@ class AdScreen {
     bool Attached() const { return static_cast<bool>(root); }
 
     // Covers the screen; onClose runs when the close control is pressed. picture is a sprite
-    // path, or empty for none.
-    void ShowFullScreen(const std::string& title, const std::string& detail, const std::string& picture,
-                        std::function<void()> onClose);
+    // path, or empty for none. Returns a number for this showing.
+    int ShowFullScreen(const std::string& title, const std::string& detail, const std::string& picture,
+                       std::function<void()> onClose);
     void CloseFullScreen();
+    // Closes only the given showing, so that a late timer cannot close a later page.
+    void CloseFullScreen(int showing);
     bool FullScreenShown() const;
 
     void SetBanner(bool visible, const std::string& label);
@@ -37,6 +39,7 @@ class AdScreen {
 
     Ref<GameObject> root, fullScreen, banner;
     std::function<void()> closeAction;
+    int showings = 0;
 };
 
 }  // namespace velmora

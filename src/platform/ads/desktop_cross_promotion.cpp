@@ -83,8 +83,12 @@ void DesktopCrossPromotion::ShowCrossAd(ActivityRef activity, std::int64_t offer
     const CrossPromotionOffer* shown = &offers.front();
     for (const auto& offer : offers)
         if (offer.id == offerId) shown = &offer;
-    context.screen.ShowFullScreen("More games", shown->title, shown->picture,
-                                  [this] { context.screen.CloseFullScreen(); });
+    int showing = context.screen.ShowFullScreen("More games", shown->title, shown->picture,
+                                                [this] { context.screen.CloseFullScreen(); });
+    // Headless, no one presses its close control: it goes by itself like a test advertisement.
+    if (context.headless) context.network.After(SimulatedNetwork::AUTO_CLOSE_SECONDS, [weak = std::weak_ptr(alive), showing] {
+            if (auto self = weak.lock(); self && *self) (*self)->context.screen.CloseFullScreen(showing);
+        });
 }
 
 void DesktopCrossPromotion::InitButtonImages() { context.recorder.Record("crosspromotion", "ButtonImages.init"); }
