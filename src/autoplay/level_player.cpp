@@ -104,6 +104,13 @@ LevelPlayer::Result LevelPlayer::Play() {
     return Result::Finished;
 }
 
+bool LevelPlayer::StageOver(GameObject* tool, GameObject* part, float barAtPress) {
+    if (!tool || !part || !Usable(*tool) || !part->ActiveInHierarchy()) return true;
+    if (BarFill() <= barAtPress) return false;
+    GameObject* offered = OfferedTool(engine);
+    return NextButton() || (offered && offered != tool);
+}
+
 void LevelPlayer::Approach(Vec2 target) {
     Vec2 from = finger.Position();
     for (int frame = 1; frame <= APPROACH_FRAMES; ++frame)
@@ -115,7 +122,8 @@ bool LevelPlayer::Work(GameObject& toolObject, GameObject& feet) {
     Ref<GameObject> part(WorkingPart(toolObject));
     Ref<GameObject> feetRef(&feet);
     const Camera& camera = engine.MainCamera();
-    auto gone = [&] { return !tool || !part || !Usable(*tool) || !part->ActiveInHierarchy(); };
+    float barAtPress = BarFill();
+    auto gone = [&] { return StageOver(tool.Get(), part.Get(), barAtPress); };
     // Where the finger goes so that the part, not the tool's middle, lands on a spot.
     auto fingerFor = [&](Vec2 spot) {
         Vec3 pivot = tool->Position(), held = part->Position();

@@ -36,8 +36,12 @@ class LevelPlayer {
     // Waits until a tool other than the one just used is offered or the next-level button is
     // usable.
     Offer WaitForOffer(const GameObject* used);
-    // Drags the tool's working part over the feet until the tool is done; false when it never is.
+    // Drags the tool's working part over the feet until the tool is done with; false when it
+    // never is.
     bool Work(GameObject& tool, GameObject& feet);
+    // The stage of the tool held is over: the tool is gone or cannot be held any more, or the bar
+    // has grown since the press and another tool (or the next-level button) is offered.
+    bool StageOver(GameObject* tool, GameObject* part, float barAtPress);
     void Approach(Vec2 target);
     float BarFill();
     double Now() const;

@@ -1,91 +1,10 @@
 // The foot wash, played through real trigger contacts on a small scene built in code.
 #include <gtest/gtest.h>
 
-#include "game/game_world.h"
-#include "levels/blink_animation.h"
-#include "levels/foot_wash/cleaning_tool.h"
-#include "levels/foot_wash/feet_colider.h"
-#include "levels/move_tool.h"
-#include "platform/core/ui.h"
+#include "foot_wash_world.h"
 
 namespace velmora::testing {
 namespace {
-
-struct FootWash : GameWorld {
-    FeetColider* feet = nullptr;
-    Image* bar = nullptr;
-    GameObject *soap, *sponge, *handle, *shower, *gel, *towel, *drop, *next, *dust, *foam, *wet;
-
-    static GameObject* Tool(Scene& s, const std::string& name, float x, bool offered, GameObject* parent = nullptr) {
-        GameObject* o = s.CreateObject(name, parent);
-        o->SetLocalPosition({x, -4, 0});
-        auto* box = o->AddComponent<BoxCollider2D>();
-        box->SetEnabled(offered);
-        o->AddComponent<BlinkAnimation>()->SetEnabled(false);
-        o->AddComponent<MoveTool>();
-        return o;
-    }
-
-    FootWash() {
-        Load([this](Scene& s) {
-            GameObject* canvas = s.CreateObject("Canvas");
-            canvas->AddComponent<Canvas>();
-            GameObject* frame = s.CreateObject("BarFrame", canvas);
-            bar = s.CreateObject("Bar", frame)->AddComponent<Image>();
-            bar->type = Image::Type::Filled;
-            bar->SetFillAmount(0);
-            next = s.CreateObject("Next", canvas);
-            next->AddComponent<Button>()->interactable = false;
-            next->SetActive(false);
-
-            GameObject* f = s.CreateObject("Feet");
-            f->AddComponent<BoxCollider2D>()->size = {4, 4};
-            dust = Layer(s, "Dust", 1, f);
-            foam = Layer(s, "Foam", 0, f);
-            wet = Layer(s, "Wet", 1, f);
-            soap = Tool(s, "Soap", -6, true);
-            sponge = Tool(s, "Sponge", -4, false);
-            handle = Tool(s, "Handle", -2, false);
-            shower = s.CreateObject("Shower", handle);
-            shower->AddComponent<BoxCollider2D>();
-            gel = Tool(s, "Gel", 0, false);
-            towel = Tool(s, "Towel", 2, false);
-            drop = Layer(s, "Drop", 0, f);
-            drop->SetTag("WaterBubble");
-            drop->AddComponent<BoxCollider2D>()->SetEnabled(false);
-
-            feet = f->AddComponent<FeetColider>();
-            feet->NextLevelImg = bar;
-            feet->cleaningSpeed = 0.02f;
-            feet->DustFoot = dust;
-            feet->SoapOnFoot = foam;
-            feet->WaterBubbles = {drop};
-            feet->FirstToActivate = sponge;
-            feet->SecondToActivate = handle;
-            feet->ThirdToActivate = gel;
-            feet->ActivateNext = handle;
-            for (GameObject* tool : {shower, towel}) {
-                auto* ct = tool->AddComponent<CleaningTool>();
-                ct->cleanSpeed = 0.05f;
-                ct->NextLvlImg = bar;
-                ct->WetFeet = wet;
-                ct->SecondToActivate = towel;
-                ct->NextToactivate = next;
-            }
-        });
-    }
-    bool Offered(GameObject* tool) { return tool->GetComponent<BoxCollider2D>()->Enabled(); }
-    // Holds a tool on the feet until the condition holds, then lifts it back home.
-    bool Work(GameObject* tool, const std::function<bool()>& done, int maxFrames = 2000) {
-        GameObject* mover = tool->Parent() ? tool->Parent() : tool;
-        Vec3 home = mover->Position();
-        mover->SetPosition({0, 0, 0});
-        bool ok = driver.Until(done, maxFrames);
-        mover->SetPosition(home);
-        driver.Frames(2);
-        return ok;
-    }
-};
 
 TEST(FootWash, SixStagesInOrderReachTheirBarTargetsAndEndTheLevel) {
     FootWash w;
@@ -106,7 +25,8 @@ TEST(FootWash, SixStagesInOrderReachTheirBarTargetsAndEndTheLevel) {
 
     ASSERT_TRUE(w.Work(w.gel, [&] { return !w.gel->ActiveSelf(); }));
     EXPECT_TRUE(w.drop->GetComponent<BoxCollider2D>()->Enabled()) << "the gel readies the drops";
-    ASSERT_TRUE(w.driver.Until([&] { return w.handle->ActiveSelf(); }, 60 * 20)) << "the shower comes back";
+    ASSERT_TRUE(w.driver.Until([&] { return w.handle->ActiveSelf(); }, 60 * 20))
+        << "the shower comes back";
     EXPECT_GT(w.bar->FillAmount(), 0.6f);
 
     ASSERT_TRUE(w.Work(w.shower, [&] { return !w.handle->ActiveSelf(); }));
@@ -167,7 +87,8 @@ TEST(FootWash, GelTouchingWhileAnotherGatedEffectRunsIsSilent) {
     FootWash w;
     w.Sound().canPlaySound = false;
     w.bar->SetFillAmount(0.5f);
-    w.Work(w.gel, [&] { return !w.gel->ActiveSelf(); }, 30);
+    w.Work(
+        w.gel, [&] { return !w.gel->ActiveSelf(); }, 30);
     EXPECT_EQ(w.EffectSource().State() ? w.EffectSource().State()->OneShotsPlaying() : 0, 0);
 }
 
@@ -182,6 +103,50 @@ TEST(FootWash, TowelEndsTheLevelWhateverDropsRemain) {
     ASSERT_TRUE(w.driver.Until([&] { return ++frames, !w.towel->ActiveSelf(); }, 200));
     EXPECT_LE(frames, 40);
     EXPECT_FLOAT_EQ(w.bar->FillAmount(), 1);
+}
+
+// The shower fills one drop and the towel dries another in the same physics step: two routines
+// add to the bar together until the shower's target is passed, then the towel's goes on alone.
+TEST(FootWash, TwoRoutinesOnOneBarAddTheirStepsUntilTheLowerTargetIsPassed) {
+    FootWash w;
+    w.bar->SetFillAmount(0.6f);
+    GameObject* second = Layer(w.engine.ActiveScene(), "Drop2", 0.14f);
+    second->SetTag("WaterBubble");
+    second->AddComponent<BoxCollider2D>();
+    second->SetPosition({3, 3, 0});
+    w.drop->GetComponent<SpriteRenderer>()->color.a = 0.86f;
+    w.drop->GetComponent<BoxCollider2D>()->SetEnabled(true);
+    for (GameObject* tool : {w.shower, w.towel})
+        tool->GetComponent<CleaningTool>()->cleanSpeed = 0.05f;
+    w.EnableTool(w.towel);
+    w.handle->SetPosition({-3, 3, 0});
+    w.drop->SetPosition(w.shower->Position());
+    w.towel->SetPosition({3, 3, 0});
+
+    ASSERT_TRUE(w.driver.Until([&] { return w.bar->FillAmount() > 0.6f; }, 10));
+    // Lifted at once: a shower kept on a full drop would start a routine at every step.
+    w.handle->SetPosition({-6, 6, 0});
+    EXPECT_NEAR(w.bar->FillAmount(), 0.64f, 1e-4) << "both drops were done in the same step";
+    struct Step {
+        float from, by;
+    };
+    std::vector<Step> steps;
+    while (w.towel->ActiveSelf() && steps.size() < 40) {
+        float from = w.bar->FillAmount();
+        w.driver.Frames(1);
+        steps.push_back({from, w.bar->FillAmount() - from});
+    }
+    ASSERT_FALSE(w.towel->ActiveSelf()) << "the towel's routine ends the level";
+    EXPECT_FALSE(w.handle->ActiveSelf()) << "the shower's routine ended at its target";
+    for (const Step& step : steps) {
+        if (step.from < 0.79f) {
+            EXPECT_NEAR(step.by, 0.04f, 1e-4) << "from " << step.from;
+        } else if (step.from > 0.81f && step.from < 0.98f) {
+            EXPECT_NEAR(step.by, 0.02f, 1e-4) << "from " << step.from;
+        }
+    }
+    EXPECT_FLOAT_EQ(w.bar->FillAmount(), 1);
+    EXPECT_TRUE(w.Offered(w.towel)) << "the shower handed over to the towel on its way";
 }
 
 }  // namespace
