@@ -13,7 +13,8 @@ namespace velmora {
 namespace {
 
 AudioSource* SourceOf(Behaviour* player) {
-    return player && player->gameObject() ? player->gameObject()->GetComponent<AudioSource>() : nullptr;
+    return player && player->gameObject() ? player->gameObject()->GetComponent<AudioSource>()
+                                          : nullptr;
 }
 
 // "effect 3" for the clip's place in the player's list; the path when it is not in the list.
@@ -31,7 +32,8 @@ void TakeJournal(AudioDevice& device, AudioSource* source, const std::string& pl
     if (!state) return;
     for (const AudioEvent& e : state->TakeJournal()) {
         std::string name = ClipName(device, e.clip, clips);
-        played.push_back(e.kind == AudioEventKind::ClipChange ? player + " clip " + name : player + " " + name);
+        played.push_back(e.kind == AudioEventKind::ClipChange ? player + " clip " + name
+                                                              : player + " " + name);
     }
 }
 
@@ -42,7 +44,9 @@ nlohmann::json AudioState(AudioDevice& device) {
     nlohmann::json played = nlohmann::json::array();
     MusicManager* music = MusicManager::instance.Get();
     if (AudioSource* s = SourceOf(music)) {
-        out["music"] = {{"clip", s->Clip().path}, {"volume", Rounded(s->Volume())}, {"playing", s->IsPlaying()}};
+        out["music"] = {{"clip", s->Clip().path},
+                        {"volume", Rounded(s->Volume())},
+                        {"playing", s->IsPlaying()}};
         TakeJournal(device, s, "music", music->musicClips, played);
     }
     SoundManager* sound = SoundManager::instance.Get();

@@ -34,14 +34,16 @@ SceneSummary Summarise(Engine& engine) {
         if (!button || !o.ActiveInHierarchy()) return;
         std::string line = o.Path() + (button->interactable ? "" : " (not yet usable)") + " ->";
         for (const ButtonBinding& b : button->bindings) line += " " + HandlerNameWithArg(b);
+        if (button->bindings.empty()) line += " (no handler bound in the scene)";
         s.buttons.push_back(line);
     });
     return s;
 }
 
 void Report(std::ostream& out, int index, const std::string& name, const SceneSummary& s) {
-    out << "scene " << index << " " << name << ": " << s.objects << " objects (" << s.active << " active), "
-        << s.behaviours.size() << " kinds of behaviour, " << s.buttons.size() << " buttons\n";
+    out << "scene " << index << " " << name << ": " << s.objects << " objects (" << s.active
+        << " active), " << s.behaviours.size() << " kinds of behaviour, " << s.buttons.size()
+        << " buttons\n";
     for (const std::string& b : s.buttons) out << "    button " << b << "\n";
 }
 
@@ -74,8 +76,9 @@ int RunAutoplay(GameSession& session, std::ostream& out) {
                 << engine.Scenes().ActiveScene().name << "\n";
         Report(out, i, name, Summarise(engine));
     }
-    out << "autoplay: " << engine.Scenes().SceneCount() - failed << " of " << engine.Scenes().SceneCount()
-        << " scenes loaded and ran " << SECONDS_PER_SCENE << " s each\n";
+    out << "autoplay: " << engine.Scenes().SceneCount() - failed << " of "
+        << engine.Scenes().SceneCount() << " scenes loaded and ran " << SECONDS_PER_SCENE
+        << " s each\n";
     return failed ? 1 : 0;
 }
 

@@ -4,18 +4,17 @@
 //   condition := clause { (and | or) clause }        and binds tighter than or
 //   clause    := [not] atom
 //   atom      := scene OP NAME|NUMBER                 scene == StartScene, scene == 3
-//              | pref KEY [OP INTEGER]                pref LevelUnloced >= 2; alone: the key is stored
-//              | time OP SECONDS | frame OP N         game time and frame count
-//              | SELECTOR.PROPERTY [OP VALUE]         Soap.active, ProgressBar.fill >= 0.5
-//              | SELECTOR.Behaviour.Field [OP VALUE]  Feet.FeetColider.soapDone == true
-//              | #Behaviour.Field [OP VALUE]          #SoundManager.canPlaySound
+//              | pref KEY [OP INTEGER]                pref LevelUnloced >= 2; alone: the key is
+//              stored | time OP SECONDS | frame OP N         game time and frame count |
+//              SELECTOR.PROPERTY [OP VALUE]         Soap.active, ProgressBar.fill >= 0.5 |
+//              SELECTOR.Behaviour.Field [OP VALUE]  Feet.FeetColider.soapDone == true |
+//              #Behaviour.Field [OP VALUE]          #SoundManager.canPlaySound
 //   OP        := == | != | < | <= | > | >=            with spaces around it
 // Properties: exists, active (in the hierarchy), activeSelf, interactable, fill, x, y, alpha,
 // sprite, text. Without OP the value must be true (non-zero, non-empty, not null).
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace velmora {
 
@@ -30,12 +29,12 @@ struct ConditionAtom {
     std::string name;       // the property, the pref key, or the field
     std::string behaviour;  // Field: the behaviour's class
     CompareOp op = CompareOp::None;
-    std::string value;      // the right-hand side as written
+    std::string value;  // the right-hand side as written
 };
 
 struct Condition {
-    std::string text;                                   // as written, for messages
-    std::vector<std::vector<ConditionAtom>> anyOf;      // or of ands
+    std::string text;                               // as written, for messages
+    std::vector<std::vector<ConditionAtom>> anyOf;  // or of ands
 };
 
 struct ConditionParse {

@@ -23,13 +23,20 @@ bool ParseNumber(const std::string& text, double& out) {
 
 bool Ordered(CompareOp op, double a, double b) {
     switch (op) {
-        case CompareOp::None: return a != 0;
-        case CompareOp::Eq: return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
-        case CompareOp::Ne: return !Ordered(CompareOp::Eq, a, b);
-        case CompareOp::Lt: return a < b;
-        case CompareOp::Le: return a <= b || Ordered(CompareOp::Eq, a, b);
-        case CompareOp::Gt: return a > b;
-        case CompareOp::Ge: return a >= b || Ordered(CompareOp::Eq, a, b);
+        case CompareOp::None:
+            return a != 0;
+        case CompareOp::Eq:
+            return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
+        case CompareOp::Ne:
+            return !Ordered(CompareOp::Eq, a, b);
+        case CompareOp::Lt:
+            return a < b;
+        case CompareOp::Le:
+            return a <= b || Ordered(CompareOp::Eq, a, b);
+        case CompareOp::Gt:
+            return a > b;
+        case CompareOp::Ge:
+            return a >= b || Ordered(CompareOp::Eq, a, b);
     }
     return false;
 }
@@ -100,13 +107,19 @@ nlohmann::json FieldOf(GameObject& o, const ConditionAtom& atom, std::string& wh
 
 std::string Label(const ConditionAtom& atom) {
     switch (atom.kind) {
-        case ConditionAtom::Kind::Scene: return "scene";
-        case ConditionAtom::Kind::Time: return "time";
-        case ConditionAtom::Kind::Frame: return "frame";
-        case ConditionAtom::Kind::Pref: return "pref " + atom.name;
-        case ConditionAtom::Kind::Property: return atom.selector + "." + atom.name;
+        case ConditionAtom::Kind::Scene:
+            return "scene";
+        case ConditionAtom::Kind::Time:
+            return "time";
+        case ConditionAtom::Kind::Frame:
+            return "frame";
+        case ConditionAtom::Kind::Pref:
+            return "pref " + atom.name;
+        case ConditionAtom::Kind::Property:
+            return atom.selector + "." + atom.name;
         case ConditionAtom::Kind::Field:
-            return atom.selector + "." + (atom.selector == "#" + atom.behaviour ? "" : atom.behaviour + ".") + atom.name;
+            return atom.selector + "." +
+                   (atom.selector == "#" + atom.behaviour ? "" : atom.behaviour + ".") + atom.name;
     }
     return {};
 }
@@ -119,8 +132,10 @@ nlohmann::json Seen(Engine& engine, const ConditionAtom& atom, std::string& why)
             if (ParseNumber(atom.value, number)) return engine.Scenes().ActiveScene().buildIndex;
             return engine.Scenes().ActiveScene().name;
         }
-        case ConditionAtom::Kind::Time: return engine.Time().time;
-        case ConditionAtom::Kind::Frame: return engine.Time().frameCount;
+        case ConditionAtom::Kind::Time:
+            return engine.Time().time;
+        case ConditionAtom::Kind::Frame:
+            return engine.Time().frameCount;
         case ConditionAtom::Kind::Pref:
             if (!engine.Prefs().HasKey(atom.name)) {
                 why = "pref " + atom.name + " is not stored";
@@ -128,7 +143,8 @@ nlohmann::json Seen(Engine& engine, const ConditionAtom& atom, std::string& why)
             }
             return engine.Prefs().GetInt(atom.name, 0);
         case ConditionAtom::Kind::Property:
-        case ConditionAtom::Kind::Field: break;
+        case ConditionAtom::Kind::Field:
+            break;
     }
     SelectorMatch match = FindObject(engine, atom.selector);
     if (!match.object) {
@@ -157,7 +173,8 @@ ConditionResult EvaluateAtom(Engine& engine, const ConditionAtom& atom) {
 
 }  // namespace
 
-bool CompareValue(const nlohmann::json& seen, CompareOp op, const std::string& written, std::string& error) {
+bool CompareValue(const nlohmann::json& seen, CompareOp op, const std::string& written,
+                  std::string& error) {
     if (op == CompareOp::None) return Truthy(seen);
     double a, b;
     if (seen.is_number() || seen.is_boolean()) {
@@ -168,7 +185,8 @@ bool CompareValue(const nlohmann::json& seen, CompareOp op, const std::string& w
         a = seen.is_boolean() ? (seen.get<bool>() ? 1 : 0) : seen.get<double>();
         return Ordered(op, a, b);
     }
-    std::string text = seen.is_string() ? seen.get<std::string>() : (seen.is_null() ? "null" : seen.dump());
+    std::string text =
+        seen.is_string() ? seen.get<std::string>() : (seen.is_null() ? "null" : seen.dump());
     if (op == CompareOp::Eq) return text == written;
     if (op == CompareOp::Ne) return text != written;
     error = "cannot order \"" + text + "\": it is not a number";

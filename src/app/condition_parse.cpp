@@ -9,8 +9,9 @@ namespace velmora {
 namespace {
 
 const std::set<std::string>& Properties() {
-    static const std::set<std::string> names{"exists", "active", "activeSelf", "interactable", "fill",
-                                             "x", "y", "alpha", "sprite", "text"};
+    static const std::set<std::string> names{"exists", "active", "activeSelf", "interactable",
+                                             "fill",   "x",      "y",          "alpha",
+                                             "sprite", "text"};
     return names;
 }
 
@@ -69,7 +70,7 @@ std::string ReadAccessor(const std::string& token, ConditionAtom& atom) {
 }
 
 class AtomReader {
-public:
+  public:
     explicit AtomReader(const std::vector<std::string>& tokens) : tokens(tokens) {}
 
     bool AtEnd() const { return pos >= tokens.size(); }
@@ -86,7 +87,8 @@ public:
         std::string head = Take();
         if (head == "scene" || head == "time" || head == "frame") {
             atom.kind = head == "scene" ? ConditionAtom::Kind::Scene
-                                        : (head == "time" ? ConditionAtom::Kind::Time : ConditionAtom::Kind::Frame);
+                                        : (head == "time" ? ConditionAtom::Kind::Time
+                                                          : ConditionAtom::Kind::Frame);
             return ReadComparison(atom, true);
         }
         if (head == "pref") {
@@ -99,7 +101,7 @@ public:
         return ReadComparison(atom, false);
     }
 
-private:
+  private:
     std::string ReadComparison(ConditionAtom& atom, bool required) {
         if (AtEnd() || OpOf(Peek()) == CompareOp::None) {
             if (!required) return {};
@@ -120,7 +122,8 @@ private:
 
 ConditionParse ParseCondition(const std::vector<std::string>& tokens) {
     ConditionParse parse;
-    for (const std::string& t : tokens) parse.condition.text += (parse.condition.text.empty() ? "" : " ") + t;
+    for (const std::string& t : tokens)
+        parse.condition.text += (parse.condition.text.empty() ? "" : " ") + t;
     if (tokens.empty()) {
         parse.error = "until wants a condition";
         return parse;
@@ -134,7 +137,8 @@ ConditionParse ParseCondition(const std::vector<std::string>& tokens) {
         parse.condition.anyOf.back().push_back(atom);
         if (reader.AtEnd()) return parse;
         std::string joint = reader.Take();
-        if (joint == "or") parse.condition.anyOf.emplace_back();
+        if (joint == "or")
+            parse.condition.anyOf.emplace_back();
         else if (joint != "and") {
             parse.error = "expected and, or or the end of the condition, got \"" + joint + "\"";
             return parse;

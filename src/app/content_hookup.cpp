@@ -23,8 +23,11 @@ GameContent LoadGameContent(const std::filesystem::path& contentDir, Engine& eng
 int CheckGameContent(const std::filesystem::path& contentDir, std::ostream& out) {
     std::vector<Fault> faults = CheckContent(contentDir);
     for (const Fault& fault : faults) out << fault.ToString() << "\n";
-    if (faults.empty()) out << "velmora --check: " << contentDir.string() << ": no faults\n";
-    else out << "velmora --check: " << faults.size() << (faults.size() == 1 ? " fault" : " faults") << "\n";
+    if (faults.empty())
+        out << "velmora --check: " << contentDir.string() << ": no faults\n";
+    else
+        out << "velmora --check: " << faults.size() << (faults.size() == 1 ? " fault" : " faults")
+            << "\n";
     return faults.empty() ? 0 : 1;
 }
 

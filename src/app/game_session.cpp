@@ -31,7 +31,8 @@ Storage ChooseStorage(const Options& options) {
 
 std::filesystem::path DefaultContentDir(const std::filesystem::path& sourceTree) {
     std::error_code ec;
-    if (!sourceTree.empty() && std::filesystem::is_directory(sourceTree / "content", ec)) return sourceTree / "content";
+    if (!sourceTree.empty() && std::filesystem::is_directory(sourceTree / "content", ec))
+        return sourceTree / "content";
     return ProgramDir() / "content";
 }
 
@@ -45,8 +46,9 @@ void RemoveGameData(const std::filesystem::path& dataDir) {
 GameSession::GameSession(const Options& opts)
     : options(opts), contentDir(opts.contentDir), storage(ChooseStorage(opts)) {
     if (options.fresh) RemoveGameData(storage.DataDir());
-    engine = std::make_unique<Engine>(OpenPreferenceStore(storage.DataDir()),
-                                      options.seedGiven ? options.seed : static_cast<unsigned>(getpid()));
+    engine = std::make_unique<Engine>(
+        OpenPreferenceStore(storage.DataDir()),
+        options.seedGiven ? options.seed : static_cast<unsigned>(getpid()));
     engine->MainCamera().SetScreenSize(options.width, options.height);
 
     BuildSettings settings = ReadBuildSettings(contentDir / "build.json");
@@ -64,7 +66,8 @@ GameSession::GameSession(const Options& opts)
     ads.dataDir = storage.DataDir();
     InstallDesktopAds(*engine, recorder, ads);
     // The fill was checked with the command line; the networks take it before their first load.
-    if (std::string error = SetAdFill(*engine, options.adFill); !error.empty()) Log::Error("app", "--ads: " + error);
+    if (std::string error = SetAdFill(*engine, options.adFill); !error.empty())
+        Log::Error("app", "--ads: " + error);
 
     audio = CreateAudioDevice(options.headless, contentDir.string());
     engine->SetService(audio);
@@ -85,7 +88,8 @@ std::string GameSession::Start() {
     engine->Scenes().LoadScene(0);
     engine->RunFrame(FrameDriver::FRAME_SECONDS);
     if (engine->Scenes().ActiveScene().buildIndex != 0)
-        return "the first scene, " + engine->Scenes().NameOf(0) + ", did not load (its faults are in the log above)";
+        return "the first scene, " + engine->Scenes().NameOf(0) +
+               ", did not load (its faults are in the log above)";
     return {};
 }
 

@@ -25,7 +25,7 @@ std::filesystem::path DefaultContentDir(const std::filesystem::path& sourceTree)
 void RemoveGameData(const std::filesystem::path& dataDir);
 
 class GameSession {
-public:
+  public:
     explicit GameSession(const Options& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -48,7 +48,7 @@ public:
     // Tells the advertising networks which of them fill; an error message, empty on success.
     std::function<std::string(const std::string&)> AdFillSetter();
 
-private:
+  private:
     Options options;
     std::filesystem::path contentDir;
     std::string fontFile;

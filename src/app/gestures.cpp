@@ -73,7 +73,8 @@ std::string Gestures::Click(GameObject& object) {
     if (!object.ActiveInHierarchy()) return Unreachable("click", object);
     auto* button = object.GetComponent<Button>();
     if (!button) return "click: " + object.Path() + " has no button";
-    if (!button->Enabled() || !button->interactable) return "click: " + object.Path() + " is not interactable";
+    if (!button->Enabled() || !button->interactable)
+        return "click: " + object.Path() + " is not interactable";
     Vec2 centre = ScreenCentre(engine, object);
     GameObject* hit = engine.Ui().HitTest(centre);
     GameObject* hitButton = hit;
@@ -96,18 +97,20 @@ std::string Gestures::Drag(GameObject& pressed, GameObject* part, GameObject* de
     for (int frame = 0; frame < APPROACH_FRAMES + SETTLE_FRAMES; ++frame) {
         if (!moved || !moved->ActiveInHierarchy()) {
             Up();
-            return "drag: " + (part ? std::string("the dragged part") : std::string("the dragged object")) +
+            return "drag: " +
+                   (part ? std::string("the dragged part") : std::string("the dragged object")) +
                    " went away before it reached the destination";
         }
         remaining = goal() - ScreenCentre(engine, *moved);
         if (frame >= APPROACH_FRAMES && Length(remaining) <= REACH_TOLERANCE) break;
-        float share = frame < APPROACH_FRAMES ? 1.0f / static_cast<float>(APPROACH_FRAMES - frame) : 1.0f;
+        float share =
+            frame < APPROACH_FRAMES ? 1.0f / static_cast<float>(APPROACH_FRAMES - frame) : 1.0f;
         Move(pointer + remaining * share);
     }
     if (Length(remaining) > REACH_TOLERANCE) {
         Up();
-        return "drag: " + moved->Path() + " did not follow the pointer to " + PointText(goal()) + " (" +
-               std::to_string(static_cast<int>(Length(remaining))) + " px away)";
+        return "drag: " + moved->Path() + " did not follow the pointer to " + PointText(goal()) +
+               " (" + std::to_string(static_cast<int>(Length(remaining))) + " px away)";
     }
     // Small circles over the destination: a tool that reacts only while it moves keeps working.
     Vec2 centre = pointer;

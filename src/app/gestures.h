@@ -17,7 +17,7 @@ class GameObject;
 Vec2 ScreenCentre(Engine& engine, const GameObject& object);
 
 class Gestures {
-public:
+  public:
     // Frames a drag takes to bring its part onto the destination.
     static constexpr int APPROACH_FRAMES = 10;
     // Extra frames allowed for a part that lags behind the pointer.
@@ -39,7 +39,7 @@ public:
     void Move(Vec2 point);
     void Up();
 
-private:
+  private:
     Engine& engine;
     FrameDriver driver;
     Vec2 pointer;

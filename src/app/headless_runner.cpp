@@ -49,9 +49,14 @@ std::string WriteWhole(const std::string& file, const std::string& text) {
 
 }  // namespace
 
-HeadlessRunner::HeadlessRunner(Engine& engine, RunnerHooks hooks, std::ostream& out, std::ostream& err,
-                               bool keepGoing)
-    : engine(engine), hooks(std::move(hooks)), out(out), err(err), keepGoing(keepGoing), gestures(engine) {}
+HeadlessRunner::HeadlessRunner(Engine& engine, RunnerHooks hooks, std::ostream& out,
+                               std::ostream& err, bool keepGoing)
+    : engine(engine),
+      hooks(std::move(hooks)),
+      out(out),
+      err(err),
+      keepGoing(keepGoing),
+      gestures(engine) {}
 
 bool HeadlessRunner::Fail(const std::string& message) {
     ++failures;
@@ -81,20 +86,30 @@ int HeadlessRunner::Run(std::istream& script) {
 std::string HeadlessRunner::Execute(const Command& c) {
     FrameDriver driver(engine);
     switch (c.kind) {
-        case CommandKind::Wait: driver.Frames(FramesFor(c.seconds)); return {};
-        case CommandKind::Frames: driver.Frames(c.number); return {};
+        case CommandKind::Wait:
+            driver.Frames(FramesFor(c.seconds));
+            return {};
+        case CommandKind::Frames:
+            driver.Frames(c.number);
+            return {};
         case CommandKind::Tap:
         case CommandKind::Click:
         case CommandKind::Down:
         case CommandKind::Move:
-        case CommandKind::Up: return ExecuteGesture(c);
-        case CommandKind::Drag: return ExecuteDrag(c);
+        case CommandKind::Up:
+            return ExecuteGesture(c);
+        case CommandKind::Drag:
+            return ExecuteDrag(c);
         case CommandKind::Key:
             driver.BackKey();
             driver.Frames(1);
             return {};
-        case CommandKind::PrefSet: engine.Prefs().SetInt(c.text, c.number); return {};
-        case CommandKind::PrefDelete: engine.Prefs().DeleteKey(c.text); return {};
+        case CommandKind::PrefSet:
+            engine.Prefs().SetInt(c.text, c.number);
+            return {};
+        case CommandKind::PrefDelete:
+            engine.Prefs().DeleteKey(c.text);
+            return {};
         case CommandKind::Ads: {
             std::string error = hooks.setAdFill ? hooks.setAdFill(c.text) : std::string();
             if (!error.empty()) return "ads: " + error;
@@ -104,9 +119,13 @@ std::string HeadlessRunner::Execute(const Command& c) {
         case CommandKind::Screenshot:
             if (!hooks.screenshot) return "screenshot: this run has no renderer";
             return hooks.screenshot(c.text);
-        case CommandKind::Dump: return ExecuteDump(c.text);
-        case CommandKind::Until: return ExecuteUntil(c);
-        case CommandKind::Quit: quitAsked = true; return {};
+        case CommandKind::Dump:
+            return ExecuteDump(c.text);
+        case CommandKind::Until:
+            return ExecuteUntil(c);
+        case CommandKind::Quit:
+            quitAsked = true;
+            return {};
     }
     return "command not handled";
 }
@@ -118,7 +137,8 @@ std::string HeadlessRunner::ExecuteGesture(const Command& c) {
     if (c.target.point) return gestures.Tap(*c.target.point);
     SelectorMatch match = FindObject(engine, c.target.selector);
     if (!match.object) return match.error;
-    return c.kind == CommandKind::Click ? gestures.Click(*match.object) : gestures.TapObject(*match.object);
+    return c.kind == CommandKind::Click ? gestures.Click(*match.object)
+                                        : gestures.TapObject(*match.object);
 }
 
 std::string HeadlessRunner::ExecuteDrag(const Command& c) {
@@ -141,7 +161,8 @@ std::string HeadlessRunner::ExecuteDrag(const Command& c) {
 
 std::string HeadlessRunner::ExecuteUntil(const Command& c) {
     FrameDriver driver(engine);
-    if (driver.Until([&] { return Evaluate(engine, c.condition).holds; }, FramesFor(c.seconds))) return {};
+    if (driver.Until([&] { return Evaluate(engine, c.condition).holds; }, FramesFor(c.seconds)))
+        return {};
     ConditionResult last = Evaluate(engine, c.condition);
     std::ostringstream seconds;
     seconds << c.seconds;

@@ -24,7 +24,7 @@ struct RunnerHooks {
 };
 
 class HeadlessRunner {
-public:
+  public:
     // out receives `dump -`, err the failures; both must outlive the runner.
     HeadlessRunner(Engine& engine, RunnerHooks hooks, std::ostream& out, std::ostream& err,
                    bool keepGoing);
@@ -41,7 +41,7 @@ public:
     // The fill the script last set, "all" until it sets one.
     const std::string& CurrentAdFill() const { return adFill; }
 
-private:
+  private:
     // An error message, empty on success.
     std::string Execute(const Command& command);
     std::string ExecuteGesture(const Command& command);

@@ -29,7 +29,8 @@ int RunScript(GameSession& session, const Options& options) {
         std::cerr << "velmora: the game cannot start: " << error << "\n";
         return 1;
     }
-    std::unique_ptr<OffscreenView> view = OffscreenView::Create(session.GetEngine(), session.RenderOptions(), error);
+    std::unique_ptr<OffscreenView> view =
+        OffscreenView::Create(session.GetEngine(), session.RenderOptions(), error);
     if (!view) Log::Warning("app", "no screenshots in this run: " + error);
     RunnerHooks hooks;
     hooks.dump = session.Providers();
@@ -53,7 +54,8 @@ int RunWindowed(GameSession& session) {
 #endif
 
 int Run(Options options) {
-    if (options.contentDir.empty()) options.contentDir = DefaultContentDir(VELMORA_SOURCE_DIR).string();
+    if (options.contentDir.empty())
+        options.contentDir = DefaultContentDir(VELMORA_SOURCE_DIR).string();
     if (options.check) return CheckGameContent(options.contentDir, std::cout);
     if (options.headless && options.scriptFile.empty() && !options.autoplay) {
         std::cerr << "velmora: --headless wants --script FILE, --script - or --autoplay\n";

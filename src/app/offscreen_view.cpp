@@ -8,7 +8,8 @@ namespace velmora {
 std::unique_ptr<OffscreenView> OffscreenView::Create(Engine& engine, const RendererOptions& options,
                                                      std::string& error) {
     const Camera& camera = engine.MainCamera();
-    auto renderer = Renderer::Offscreen(camera.ScreenWidth(), camera.ScreenHeight(), options, error);
+    auto renderer =
+        Renderer::Offscreen(camera.ScreenWidth(), camera.ScreenHeight(), options, error);
     if (!renderer) return nullptr;
     return std::unique_ptr<OffscreenView>(new OffscreenView(engine, std::move(renderer)));
 }

@@ -14,7 +14,7 @@ namespace velmora {
 class Engine;
 
 class OffscreenView {
-public:
+  public:
     // Null with the reason in error when no renderer can be made.
     static std::unique_ptr<OffscreenView> Create(Engine& engine, const RendererOptions& options,
                                                  std::string& error);
@@ -23,7 +23,7 @@ public:
     // Draws the current frame and writes it as a PNG file; an error message, empty on success.
     std::string Screenshot(const std::string& file);
 
-private:
+  private:
     OffscreenView(Engine& engine, std::unique_ptr<Renderer> renderer);
     Engine& engine;
     std::unique_ptr<Renderer> renderer;

@@ -44,12 +44,15 @@ const std::map<std::string, Flag>& Flags() {
 const std::map<std::string, Valued>& ValuedOptions() {
     static const std::map<std::string, Valued> valued{
         {"--data", [](Options& o, const std::string& v) { return o.dataDir = v, std::string(); }},
-        {"--script", [](Options& o, const std::string& v) { return o.scriptFile = v, std::string(); }},
-        {"--content", [](Options& o, const std::string& v) { return o.contentDir = v, std::string(); }},
+        {"--script",
+         [](Options& o, const std::string& v) { return o.scriptFile = v, std::string(); }},
+        {"--content",
+         [](Options& o, const std::string& v) { return o.contentDir = v, std::string(); }},
         {"--seed",
          [](Options& o, const std::string& v) {
              o.seedGiven = true;
-             return ParseUnsigned(v, o.seed) ? std::string() : "--seed wants a whole number, got \"" + v + "\"";
+             return ParseUnsigned(v, o.seed) ? std::string()
+                                             : "--seed wants a whole number, got \"" + v + "\"";
          }},
         {"--size",
          [](Options& o, const std::string& v) {
@@ -104,7 +107,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
         result.error = "--script and --autoplay cannot be used together";
         return result;
     }
-    if ((!options.scriptFile.empty() || options.autoplay) && !options.headless) options.headless = true;
+    if ((!options.scriptFile.empty() || options.autoplay) && !options.headless)
+        options.headless = true;
     result.options = options;
     return result;
 }

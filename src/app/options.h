@@ -9,9 +9,9 @@ namespace velmora {
 
 struct Options {
     bool headless = false;
-    std::string dataDir;      // empty: the desktop's data folder
-    std::string scriptFile;   // "-" reads standard input; empty: no script
-    std::string contentDir;   // empty: the default content folder
+    std::string dataDir;     // empty: the desktop's data folder
+    std::string scriptFile;  // "-" reads standard input; empty: no script
+    std::string contentDir;  // empty: the default content folder
     unsigned seed = 0;
     bool seedGiven = false;
     int width = 1920;

@@ -16,7 +16,8 @@ using Reader = std::function<std::string(const Words&, Command&)>;
 
 bool ParseFloat(const std::string& text, float& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty() && std::isfinite(out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty() &&
+           std::isfinite(out);
 }
 
 bool ParseInt(const std::string& text, int& out) {
@@ -25,7 +26,8 @@ bool ParseInt(const std::string& text, int& out) {
 }
 
 std::string Seconds(const std::string& what, const std::string& text, float& out) {
-    if (!ParseFloat(text, out) || out < 0) return what + " wants seconds (a number, 0 or more), got \"" + text + "\"";
+    if (!ParseFloat(text, out) || out < 0)
+        return what + " wants seconds (a number, 0 or more), got \"" + text + "\"";
     return {};
 }
 
@@ -37,13 +39,17 @@ bool ParsePoint(const std::string& text, Vec2& out) {
 }
 
 bool LooksLikePoint(const std::string& text) {
-    return !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.') &&
+    return !text.empty() &&
+           (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' ||
+            text[0] == '.') &&
            text.find(',') != std::string::npos;
 }
 
-std::string Target(const std::string& what, const std::string& text, ScriptTarget& out, bool pointAllowed) {
+std::string Target(const std::string& what, const std::string& text, ScriptTarget& out,
+                   bool pointAllowed) {
     if (pointAllowed && LooksLikePoint(text)) {
-        if (!ParsePoint(text, out.point.emplace())) return what + " wants X,Y in pixels, got \"" + text + "\"";
+        if (!ParsePoint(text, out.point.emplace()))
+            return what + " wants X,Y in pixels, got \"" + text + "\"";
         return {};
     }
     out.selector = text;
@@ -52,6 +58,24 @@ std::string Target(const std::string& what, const std::string& text, ScriptTarge
 
 std::string Count(const Words& w, size_t want, const std::string& usage) {
     return w.size() == want ? std::string() : "usage: " + usage;
+}
+
+// A command with one word, kept as the command's text.
+Reader OneWord(const std::string& usage) {
+    return [usage](const Words& w, Command& c) {
+        if (auto e = Count(w, 1, usage); !e.empty()) return e;
+        c.text = w[0];
+        return std::string();
+    };
+}
+
+// A command with one screen point.
+Reader OnePoint(const std::string& name) {
+    return [name](const Words& w, Command& c) {
+        if (auto e = Count(w, 1, name + " X,Y"); !e.empty()) return e;
+        if (ParsePoint(w[0], c.target.point.emplace())) return std::string();
+        return name + " wants X,Y in pixels, got \"" + w[0] + "\"";
+    };
 }
 
 std::string ReadDrag(const Words& w, Command& c) {
@@ -104,44 +128,47 @@ std::string ReadPref(const Words& w, Command& c) {
 const std::map<std::string, std::pair<CommandKind, Reader>>& Readers() {
     using K = CommandKind;
     static const std::map<std::string, std::pair<K, Reader>> readers{
-        {"wait", {K::Wait, [](const Words& w, Command& c) {
-             if (auto e = Count(w, 1, "wait SECONDS"); !e.empty()) return e;
-             return Seconds("wait", w[0], c.seconds); }}},
-        {"frames", {K::Frames, [](const Words& w, Command& c) {
-             if (auto e = Count(w, 1, "frames N"); !e.empty()) return e;
-             if (!ParseInt(w[0], c.number) || c.number < 0) return "frames wants a whole number, 0 or more, got \"" + w[0] + "\"";
-             return std::string(); }}},
-        {"tap", {K::Tap, [](const Words& w, Command& c) {
-             if (auto e = Count(w, 1, "tap SELECTOR|X,Y"); !e.empty()) return e;
-             return Target("tap", w[0], c.target, true); }}},
-        {"click", {K::Click, [](const Words& w, Command& c) {
-             if (auto e = Count(w, 1, "click SELECTOR"); !e.empty()) return e;
-             return Target("click", w[0], c.target, false); }}},
+        {"wait",
+         {K::Wait,
+          [](const Words& w, Command& c) {
+              if (auto e = Count(w, 1, "wait SECONDS"); !e.empty()) return e;
+              return Seconds("wait", w[0], c.seconds);
+          }}},
+        {"frames",
+         {K::Frames,
+          [](const Words& w, Command& c) {
+              if (auto e = Count(w, 1, "frames N"); !e.empty()) return e;
+              if (!ParseInt(w[0], c.number) || c.number < 0)
+                  return "frames wants a whole number, 0 or more, got \"" + w[0] + "\"";
+              return std::string();
+          }}},
+        {"tap",
+         {K::Tap,
+          [](const Words& w, Command& c) {
+              if (auto e = Count(w, 1, "tap SELECTOR|X,Y"); !e.empty()) return e;
+              return Target("tap", w[0], c.target, true);
+          }}},
+        {"click",
+         {K::Click,
+          [](const Words& w, Command& c) {
+              if (auto e = Count(w, 1, "click SELECTOR"); !e.empty()) return e;
+              return Target("click", w[0], c.target, false);
+          }}},
         {"drag", {K::Drag, ReadDrag}},
-        {"down", {K::Down, [](const Words& w, Command& c) {
-             if (auto e = Count(w, 1, "down X,Y"); !e.empty()) return e;
-             return ParsePoint(w[0], c.target.point.emplace()) ? std::string() : "down wants X,Y in pixels, got \"" + w[0] + "\""; }}},
-        {"move", {K::Move, [](const Words& w, Command& c) {
-             if (auto e = Count(w, 1, "move X,Y"); !e.empty()) return e;
-             return ParsePoint(w[0], c.target.point.emplace()) ? std::string() : "move wants X,Y in pixels, got \"" + w[0] + "\""; }}},
+        {"down", {K::Down, OnePoint("down")}},
+        {"move", {K::Move, OnePoint("move")}},
         {"up", {K::Up, [](const Words& w, Command&) { return Count(w, 0, "up"); }}},
-        {"key", {K::Key, [](const Words& w, Command& c) {
-             if (w.size() != 1 || w[0] != "back") return std::string("usage: key back");
-             c.text = w[0];
-             return std::string(); }}},
+        {"key",
+         {K::Key,
+          [](const Words& w, Command& c) {
+              if (w.size() != 1 || w[0] != "back") return std::string("usage: key back");
+              c.text = w[0];
+              return std::string();
+          }}},
         {"pref", {K::PrefSet, ReadPref}},
-        {"ads", {K::Ads, [](const Words& w, Command& c) {
-             if (auto e = Count(w, 1, "ads FILL"); !e.empty()) return e;
-             c.text = w[0];
-             return std::string(); }}},
-        {"screenshot", {K::Screenshot, [](const Words& w, Command& c) {
-             if (auto e = Count(w, 1, "screenshot FILE"); !e.empty()) return e;
-             c.text = w[0];
-             return std::string(); }}},
-        {"dump", {K::Dump, [](const Words& w, Command& c) {
-             if (auto e = Count(w, 1, "dump FILE|-"); !e.empty()) return e;
-             c.text = w[0];
-             return std::string(); }}},
+        {"ads", {K::Ads, OneWord("ads FILL")}},
+        {"screenshot", {K::Screenshot, OneWord("screenshot FILE")}},
+        {"dump", {K::Dump, OneWord("dump FILE|-")}},
         {"until", {K::Until, ReadUntil}},
         {"quit", {K::Quit, [](const Words& w, Command&) { return Count(w, 0, "quit"); }}},
     };
@@ -168,7 +195,8 @@ std::vector<std::string> SplitWords(const std::string& line, std::string& error)
             word = line.substr(i + 1, close - i - 1);
             i = close + 1;
         } else {
-            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+                word += line[i++];
         }
         words.push_back(word);
     }

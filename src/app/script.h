@@ -18,19 +18,33 @@ struct ScriptTarget {
 };
 
 enum class CommandKind {
-    Wait, Frames, Tap, Click, Drag, Down, Move, Up, Key, PrefSet, PrefDelete, Ads, Screenshot,
-    Dump, Until, Quit
+    Wait,
+    Frames,
+    Tap,
+    Click,
+    Drag,
+    Down,
+    Move,
+    Up,
+    Key,
+    PrefSet,
+    PrefDelete,
+    Ads,
+    Screenshot,
+    Dump,
+    Until,
+    Quit
 };
 
 struct Command {
     CommandKind kind = CommandKind::Quit;
-    float seconds = 0;          // wait; drag's hold; until's timeout
-    int number = 0;             // frames; pref set's value
-    ScriptTarget target;        // tap, click, drag's pressed object, down, move
-    std::string by;             // drag: the part to bring onto the destination
-    ScriptTarget to;            // drag's destination
-    std::string text;           // key name, pref key, ad fill, file
-    Condition condition;        // until
+    float seconds = 0;    // wait; drag's hold; until's timeout
+    int number = 0;       // frames; pref set's value
+    ScriptTarget target;  // tap, click, drag's pressed object, down, move
+    std::string by;       // drag: the part to bring onto the destination
+    ScriptTarget to;      // drag's destination
+    std::string text;     // key name, pref key, ad fill, file
+    Condition condition;  // until
 };
 
 struct LineParse {

@@ -10,7 +10,8 @@ namespace {
 
 bool PathEndsWith(const std::string& path, const std::string& suffix) {
     if (path == suffix) return true;
-    return path.size() > suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+    return path.size() > suffix.size() &&
+           path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0 &&
            path[path.size() - suffix.size() - 1] == '/';
 }
 
@@ -80,8 +81,10 @@ SelectorMatch FindIn(const std::function<void(const std::function<void(GameObjec
     GameObject* firstInactive = nullptr;
     visitAll([&](GameObject& o) {
         if (match.object || !matches(o)) return;
-        if (o.ActiveInHierarchy()) match.object = &o;
-        else if (!firstInactive) firstInactive = &o;
+        if (o.ActiveInHierarchy())
+            match.object = &o;
+        else if (!firstInactive)
+            firstInactive = &o;
     });
     if (!match.object) match.object = firstInactive;
     if (!match.object) match.error = "no object matches \"" + selector + "\"";

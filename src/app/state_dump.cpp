@@ -47,7 +47,8 @@ void AddLooks(GameObject& o, nlohmann::json& out) {
     if (auto* canvas = o.GetComponent<Canvas>())
         out["sorting"] = {{"layer", canvas->sortingLayer}, {"order", canvas->sortingOrder}};
     if (auto* text = o.GetComponent<Text>()) out["text"] = text->text;
-    if (auto* animator = o.GetComponent<Animator>()) out["animator"] = RoundNumbers(WriteAnimatorState(*animator));
+    if (auto* animator = o.GetComponent<Animator>())
+        out["animator"] = RoundNumbers(WriteAnimatorState(*animator));
     if (auto* particles = o.GetComponent<ParticleSystem>())
         out["particles"] = RoundNumbers(WriteParticleState(*particles));
 }
@@ -96,7 +97,8 @@ nlohmann::json DumpObject(Engine& engine, GameObject& o) {
                           {"position", Vec(o.Position())},
                           {"scale", Vec(o.LocalScale())}};
     Rect r = ScreenRect(engine.MainCamera(), o);
-    if (r.w > 0 || r.h > 0) out["screenRect"] = {Rounded(r.x), Rounded(r.y), Rounded(r.w), Rounded(r.h)};
+    if (r.w > 0 || r.h > 0)
+        out["screenRect"] = {Rounded(r.x), Rounded(r.y), Rounded(r.w), Rounded(r.h)};
     AddLooks(o, out);
     AddInteraction(o, out);
     nlohmann::json behaviours = Behaviours(o);

@@ -9,7 +9,6 @@
 //             behaviours [{type, enabled, fields}]}],
 //   prefs, audio, ads, device
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 namespace velmora {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int DEFAULT_WIDTH = 1280;
 constexpr int DEFAULT_HEIGHT = 720;
-constexpr double MAX_FRAME_SECONDS = 0.25;  // a stall is not played back as one long frame
+constexpr double MAX_FRAME_SECONDS = 0.25;           // a stall is not played back as one long frame
 constexpr double SOFTWARE_FRAME_SECONDS = 1.0 / 60;  // pacing where there is no vsync
 
 std::string ScreenshotName() {
@@ -29,16 +29,21 @@ std::string ScreenshotName() {
     localtime_r(&t, &local);
     char text[64];
     std::strftime(text, sizeof text, "velmora-%Y%m%d-%H%M%S", &local);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
     char millis[8];
     std::snprintf(millis, sizeof millis, "-%03d", static_cast<int>(ms));
     return std::string(text) + millis + ".png";
 }
 
 class Window {
-public:
+  public:
     Window(GameSession& session, SDL_Window* window, std::unique_ptr<Renderer> renderer)
-        : session(session), engine(session.GetEngine()), window(window), renderer(std::move(renderer)),
+        : session(session),
+          engine(session.GetEngine()),
+          window(window),
+          renderer(std::move(renderer)),
           scene(*this->renderer) {
         scene.ServeAlphaHitTests(engine);
         FitCamera();
@@ -51,14 +56,16 @@ public:
 
     int Run();
 
-private:
+  private:
     void HandleEvent(const SDL_Event& e);
     void HandleWindowEvent(const SDL_WindowEvent& e);
     void HandleKey(const SDL_KeyboardEvent& e);
     Vec2 FromWindow(int x, int y) const;
     void SetMinimised(bool value);
     void Draw();
-    void FitCamera() { engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight()); }
+    void FitCamera() {
+        engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
+    }
     void SaveScreenshot();
     void ReportScreenshots();
 
@@ -88,20 +95,31 @@ Vec2 Window::FromWindow(int x, int y) const {
 void Window::SetMinimised(bool value) {
     if (minimised == value) return;
     minimised = value;
-    if (value) session.Audio().PauseAll();
-    else session.Audio().ResumeAll();
+    if (value)
+        session.Audio().PauseAll();
+    else
+        session.Audio().ResumeAll();
 }
 
 void Window::HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: SetMinimised(true); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetMinimised(true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: SetMinimised(false); break;
-        case SDL_WINDOWEVENT_CLOSE: quit = true; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: FitCamera(); break;
-        default: break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetMinimised(false);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            FitCamera();
+            break;
+        default:
+            break;
     }
 }
 
@@ -109,34 +127,46 @@ void Window::HandleKey(const SDL_KeyboardEvent& e) {
     if (e.repeat) return;
     switch (e.keysym.sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: engine.GetInput().QueueBackKey(); break;
+        case SDLK_AC_BACK:
+            engine.GetInput().QueueBackKey();
+            break;
         case SDLK_F11: {
             bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             break;
         }
-        case SDLK_F12: screenshotWanted = true; break;
-        default: break;
+        case SDLK_F12:
+            screenshotWanted = true;
+            break;
+        default:
+            break;
     }
 }
 
 void Window::HandleEvent(const SDL_Event& e) {
     Input& input = engine.GetInput();
     switch (e.type) {
-        case SDL_QUIT: quit = true; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
-        case SDL_KEYDOWN: HandleKey(e.key); break;
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e.window);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(e.key);
+            break;
         // A touch arrives once as a finger and again as a mouse event SDL makes from it.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.type == SDL_MOUSEBUTTONDOWN)
                 input.QueuePointerDown(FromWindow(e.button.x, e.button.y));
+            else
+                input.QueuePointerUp(FromWindow(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) input.QueuePointerMove(FromWindow(e.motion.x, e.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                input.QueuePointerUp(FromWindow(e.button.x, e.button.y));
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                input.QueuePointerMove(FromWindow(e.motion.x, e.motion.y));
             break;
         // The first finger down is the pointer until it lifts; other fingers are ignored.
         case SDL_FINGERDOWN:
@@ -150,12 +180,15 @@ void Window::HandleEvent(const SDL_Event& e) {
                 input.QueuePointerDown(p);
             } else if (fingerDown && e.tfinger.fingerId == finger) {
                 if (e.type == SDL_FINGERUP) fingerDown = false;
-                if (e.type == SDL_FINGERUP) input.QueuePointerUp(p);
-                else input.QueuePointerMove(p);
+                if (e.type == SDL_FINGERUP)
+                    input.QueuePointerUp(p);
+                else
+                    input.QueuePointerMove(p);
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -182,8 +215,10 @@ void Window::ReportScreenshots() {
             continue;
         }
         PngWriteResult result = it->second.get();
-        if (result.ok) Log::Info("app", "screenshot saved: " + it->first);
-        else Log::Error("app", "screenshot not saved: " + result.error);
+        if (result.ok)
+            Log::Info("app", "screenshot saved: " + it->first);
+        else
+            Log::Error("app", "screenshot not saved: " + result.error);
         it = pendingShots.erase(it);
     }
 }
@@ -209,7 +244,8 @@ int Window::Run() {
             seconds = std::chrono::duration<double>(now - last).count();
         }
         last = now;
-        engine.RunFrame(static_cast<float>(seconds > MAX_FRAME_SECONDS ? MAX_FRAME_SECONDS : seconds));
+        engine.RunFrame(
+            static_cast<float>(seconds > MAX_FRAME_SECONDS ? MAX_FRAME_SECONDS : seconds));
         ReportScreenshots();
     }
     return 0;
@@ -227,8 +263,9 @@ int RunWindow(GameSession& session) {
     int height = options.sizeGiven ? options.height : DEFAULT_HEIGHT;
     Application* app = session.GetEngine().Service<Application>();
     std::string title = app ? app->ProductName() : "Velmora";
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error("app", std::string("cannot open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

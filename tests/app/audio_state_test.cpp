@@ -1,7 +1,8 @@
 // The dump's audio part: the two players' state and what they played, by their clip numbers.
+#include "app/audio_state.h"
+
 #include <gtest/gtest.h>
 
-#include "app/audio_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/engine.h"
@@ -24,18 +25,18 @@ struct Players {
         engine.AddLateSystem([this] { audio->Advance(engine.Time().unscaledDeltaTime); });
         engine.Prefs().SetInt("Sound", 1);
         engine.Prefs().SetInt("Music", 1);
-        engine.Scenes().SetSceneList({{"Splash", [](Scene& s) {
-                                           GameObject* m = s.CreateObject("MusicManager");
-                                           m->AddComponent<AudioSource>();
-                                           m->AddComponent<MusicManager>()->musicClips = {
-                                               {"audio/music_00.ogg"}, {"audio/music_01.ogg"}};
-                                           GameObject* e = s.CreateObject("SoundManager");
-                                           e->AddComponent<AudioSource>();
-                                           e->AddComponent<SoundManager>()->Sounds = {
-                                               {"audio/effect_00.wav"}, {"audio/effect_01.wav"},
-                                               {"audio/effect_02.wav"}};
-                                           return std::string();
-                                       }}});
+        engine.Scenes().SetSceneList(
+            {{"Splash", [](Scene& s) {
+                  GameObject* m = s.CreateObject("MusicManager");
+                  m->AddComponent<AudioSource>();
+                  m->AddComponent<MusicManager>()->musicClips = {{"audio/music_00.ogg"},
+                                                                 {"audio/music_01.ogg"}};
+                  GameObject* e = s.CreateObject("SoundManager");
+                  e->AddComponent<AudioSource>();
+                  e->AddComponent<SoundManager>()->Sounds = {
+                      {"audio/effect_00.wav"}, {"audio/effect_01.wav"}, {"audio/effect_02.wav"}};
+                  return std::string();
+              }}});
         engine.Scenes().LoadScene(0);
         FrameDriver(engine).Frames(2);
     }
@@ -49,9 +50,12 @@ TEST(AudioState, ShowsBothPlayersAndWhatTheyPlayedSinceTheLastReading) {
     json state = AudioState(*p.audio);
     EXPECT_EQ(state["music"]["clip"], "audio/music_01.ogg");
     EXPECT_EQ(state["music"]["playing"], true);
-    EXPECT_EQ(state["effects"], (json{{"clip", "audio/effect_00.wav"}, {"loop", true}, {"playing", true},
+    EXPECT_EQ(state["effects"], (json{{"clip", "audio/effect_00.wav"},
+                                      {"loop", true},
+                                      {"playing", true},
                                       {"paused", false}}));
-    EXPECT_EQ(state["played"], (json{"music clip 1", "music 1", "effect 2", "effect clip 0", "effect 0"}));
+    EXPECT_EQ(state["played"],
+              (json{"music clip 1", "music 1", "effect 2", "effect clip 0", "effect 0"}));
     EXPECT_EQ(state["silent"], true);
 
     SoundManager::instance->PauseSound();

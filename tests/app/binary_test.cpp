@@ -8,9 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 extern char** environ;
 
@@ -34,9 +33,10 @@ std::string Slurp(const fs::path& file) {
 }
 
 class Binary : public ::testing::Test {
-protected:
-    fs::path dir = fs::temp_directory_path() / ("velmora-binary-" + std::to_string(getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  protected:
+    fs::path dir = fs::temp_directory_path() /
+                   ("velmora-binary-" + std::to_string(getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -45,8 +45,8 @@ protected:
         std::ofstream(dir / "in.txt") << input;
         std::string command = std::string("'") + VELMORA_BINARY + "'";
         for (const std::string& a : args) command += " '" + a + "'";
-        command += " <'" + (dir / "in.txt").string() + "' >'" + (dir / "out.txt").string() + "' 2>'" +
-                   (dir / "err.txt").string() + "'";
+        command += " <'" + (dir / "in.txt").string() + "' >'" + (dir / "out.txt").string() +
+                   "' 2>'" + (dir / "err.txt").string() + "'";
         Outcome o;
         int raw = std::system(command.c_str());
         o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -55,7 +55,8 @@ protected:
         return o;
     }
     std::vector<std::string> Headless(std::vector<std::string> extra) {
-        std::vector<std::string> args{"--headless", "--content", FIXTURE, "--data", (dir / "data").string(), "--seed", "7"};
+        std::vector<std::string> args{
+            "--headless", "--content", FIXTURE, "--data", (dir / "data").string(), "--seed", "7"};
         args.insert(args.end(), extra.begin(), extra.end());
         return args;
     }
@@ -64,7 +65,8 @@ protected:
 TEST_F(Binary, AWrongCommandLineGivesTheUsageAndStatusTwo) {
     Outcome o = Run({"--bogus"});
     EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(o.err.rfind("velmora: unknown option \"--bogus\"\nusage: velmora [options]\n", 0), 0u) << o.err;
+    EXPECT_EQ(o.err.rfind("velmora: unknown option \"--bogus\"\nusage: velmora [options]\n", 0), 0u)
+        << o.err;
     EXPECT_EQ(Run({"--headless"}).status, 2);
     Outcome missing = Run(Headless({"--script", (dir / "none.vms").string()}));
     EXPECT_EQ(missing.status, 2);
@@ -99,7 +101,9 @@ TEST_F(Binary, ScreenshotsAreThePngOfTheScreenSize) {
     unsigned char header[24] = {};
     png.read(reinterpret_cast<char*>(header), sizeof header);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(header + 1), 3), "PNG");
-    auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    auto be32 = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
     EXPECT_EQ(be32(16), 640);
     EXPECT_EQ(be32(20), 360);
 }
@@ -107,11 +111,13 @@ TEST_F(Binary, ScreenshotsAreThePngOfTheScreenSize) {
 TEST_F(Binary, TheContentCheckReportsEveryFault) {
     Outcome good = Run({"--check", "--content", FIXTURE});
     EXPECT_EQ(good.status, 0) << good.out;
-    fs::copy(FIXTURE, dir / "content", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::copy(FIXTURE, dir / "content",
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     fs::remove(dir / "content" / "scenes" / "second_scene.scene.json");
     Outcome bad = Run({"--check", "--content", (dir / "content").string()});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_NE(bad.out.find("no scene file \"second_scene.scene.json\""), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("no scene file \"second_scene.scene.json\""), std::string::npos)
+        << bad.out;
 }
 
 // Starts the game with pipes on its standard input and output.

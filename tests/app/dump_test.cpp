@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "support/tiny_scene.h"
@@ -44,9 +43,16 @@ TEST(Dump, HoldsTheSceneClocksAndEveryObjectWithItsParts) {
     EXPECT_FALSE(d.contains("device"));
 
     EXPECT_EQ(ObjectAt(d, "Canvas/Menu/Play"),
-              (json{{"path", "Canvas/Menu/Play"}, {"name", "Play"}, {"tag", ""}, {"activeSelf", true},
-                    {"activeInHierarchy", true}, {"position", {0, 100, 0}}, {"scale", {1, 1, 1}},
-                    {"screenRect", {860, 400, 200, 80}}, {"sprite", ""}, {"color", {1, 1, 1, 1}},
+              (json{{"path", "Canvas/Menu/Play"},
+                    {"name", "Play"},
+                    {"tag", ""},
+                    {"activeSelf", true},
+                    {"activeInHierarchy", true},
+                    {"position", {0, 100, 0}},
+                    {"scale", {1, 1, 1}},
+                    {"screenRect", {860, 400, 200, 80}},
+                    {"sprite", ""},
+                    {"color", {1, 1, 1, 1}},
                     {"image", {{"fillAmount", 1}}},
                     {"button", {{"interactable", true}, {"handlers", {"TestUi.Press"}}}}}));
     EXPECT_EQ(ObjectAt(d, "Canvas/Menu/Ring")["button"]["handlers"], (json{"TestUi.Pick(2)"}));
@@ -60,8 +66,9 @@ TEST(Dump, HoldsTheSceneClocksAndEveryObjectWithItsParts) {
     EXPECT_EQ(feet["color"], (json{1, 0.5, 0.25, 0.75}));
     EXPECT_EQ(feet["sorting"], (json{{"layer", "Default"}, {"order", 0}}));
     EXPECT_EQ(feet["collider"], (json{{"enabled", true}, {"trigger", true}}));
-    EXPECT_EQ(feet["behaviours"],
-              (json{{{"type", "ContactCounter"}, {"enabled", true}, {"fields", {{"steps", 0}, {"backFrames", 0}}}}}));
+    EXPECT_EQ(feet["behaviours"], (json{{{"type", "ContactCounter"},
+                                         {"enabled", true},
+                                         {"fields", {{"steps", 0}, {"backFrames", 0}}}}}));
     EXPECT_FALSE(feet.contains("image"));
     EXPECT_FALSE(feet.contains("button"));
 
@@ -77,7 +84,9 @@ TEST(Dump, HoldsTheSceneClocksAndEveryObjectWithItsParts) {
 TEST(Dump, ProvidersFillTheirPartsAndAdsComeFromTheFill) {
     RunnerHooks hooks;
     hooks.dump.audio = [] { return json{{"played", {"effect 0"}}}; };
-    hooks.dump.device = [] { return json::array({{{"service", "android"}, {"call", "startActivity"}}}); };
+    hooks.dump.device = [] {
+        return json::array({{{"service", "android"}, {"call", "startActivity"}}});
+    };
     RunnerFixture f(false, hooks);
     ASSERT_EQ(f.Run("ads none\n"), 0);
     json d = DumpLine(f);
@@ -87,7 +96,8 @@ TEST(Dump, ProvidersFillTheirPartsAndAdsComeFromTheFill) {
 }
 
 TEST(Dump, AFileDumpIsWrittenWholeIntoNewFolders) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("velmora-dump-" + std::to_string(getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("velmora-dump-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     RunnerFixture f;
     std::string file = (dir / "deep" / "state.json").string();

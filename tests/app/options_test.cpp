@@ -1,14 +1,15 @@
 // The command line: every option, and a clear refusal of a wrong one.
-#include <gtest/gtest.h>
-
 #include "app/options.h"
+
+#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
 
 TEST(Options, ReadsEveryOption) {
-    OptionsResult r = ParseOptions({"--headless", "--data", "d", "--script", "-", "--content", "c", "--seed", "7",
-                                    "--size", "1280x720", "--keep-going", "--fresh", "--ads", "admob/none"});
+    OptionsResult r =
+        ParseOptions({"--headless", "--data", "d", "--script", "-", "--content", "c", "--seed", "7",
+                      "--size", "1280x720", "--keep-going", "--fresh", "--ads", "admob/none"});
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -48,7 +49,8 @@ TEST(Options, RefusesAWrongLineWithTheReason) {
         {{"--size", "1280"}, "--size wants WIDTHxHEIGHT (16 to 16384 each), got \"1280\""},
         {{"--size", "0x720"}, "--size wants WIDTHxHEIGHT (16 to 16384 each), got \"0x720\""},
         {{"--ads", "most"},
-         "--ads: unknown fill \"most\" (use all, none, admob, ironsource or admob,ironsource, steps joined by /)"},
+         "--ads: unknown fill \"most\" (use all, none, admob, ironsource or admob,ironsource, "
+         "steps joined by /)"},
         {{"--fresh"}, "--fresh empties the data folder and needs --data DIR"},
         {{"--script", "a", "--autoplay"}, "--script and --autoplay cannot be used together"},
     };

@@ -77,7 +77,8 @@ TEST(Runner, WaitAndFramesAdvanceTheFixedClockExactly) {
 TEST(Runner, UntilEndsOnTheFrameItsConditionHolds) {
     RunnerFixture f;
     long start = f.engine.Time().frameCount;
-    ASSERT_EQ(f.Run("until frame >= " + std::to_string(start + 30) + " timeout 5\n"), 0) << f.err.str();
+    ASSERT_EQ(f.Run("until frame >= " + std::to_string(start + 30) + " timeout 5\n"), 0)
+        << f.err.str();
     EXPECT_EQ(f.engine.Time().frameCount, start + 30);
 }
 
@@ -86,7 +87,8 @@ TEST(Runner, UntilGivesUpAfterItsTimeoutInGameTime) {
     long start = f.engine.Time().frameCount;
     EXPECT_EQ(f.Run("until Hidden.active timeout 2\n"), 1);
     EXPECT_EQ(f.engine.Time().frameCount - start, 120);
-    EXPECT_EQ(f.err.str(), "script:1: until timed out after 2 s: Hidden.active (Hidden.active is false)\n");
+    EXPECT_EQ(f.err.str(),
+              "script:1: until timed out after 2 s: Hidden.active (Hidden.active is false)\n");
 }
 
 TEST(Runner, BackKeyIsSeenForOneFrame) {
@@ -97,9 +99,10 @@ TEST(Runner, BackKeyIsSeenForOneFrame) {
 
 TEST(Runner, PrefCommandsWriteTheStoreAndConditionsReadIt) {
     RunnerFixture f;
-    ASSERT_EQ(f.Run("pref set LevelUnloced 3\nuntil pref LevelUnloced == 3 timeout 0\npref set Music 0\n"
-                    "pref delete Music\nuntil not pref Music timeout 0\n"),
-              0)
+    ASSERT_EQ(
+        f.Run("pref set LevelUnloced 3\nuntil pref LevelUnloced == 3 timeout 0\npref set Music 0\n"
+              "pref delete Music\nuntil not pref Music timeout 0\n"),
+        0)
         << f.err.str();
     EXPECT_EQ(f.engine.Prefs().GetInt("LevelUnloced", 0), 3);
     EXPECT_FALSE(f.engine.Prefs().HasKey("Music"));

@@ -50,21 +50,27 @@ const BadLine BAD_LINES[] = {
     {"dump", "usage: dump FILE|-"},
     {"until", "until wants a condition"},
     {"until Soap.colour",
-     "unknown property \"colour\" (exists, active, activeSelf, interactable, fill, x, y, alpha, sprite, text)"},
+     "unknown property \"colour\" (exists, active, activeSelf, interactable, fill, x, y, alpha, "
+     "sprite, text)"},
     {"until Soap", "\"Soap\" wants SELECTOR.property or SELECTOR.Behaviour.Field"},
     {"until scene StartScene", "expected a comparison (==, !=, <, <=, >, >=), got \"StartScene\""},
     {"until scene ==", "comparison wants a value"},
-    {"until Soap.active but Feet.active", "expected and, or or the end of the condition, got \"but\""},
+    {"until Soap.active but Feet.active",
+     "expected and, or or the end of the condition, got \"but\""},
     {"until Soap.active and", "condition ends where a test was expected"},
-    {"until Soap.active timeout never", "timeout wants seconds (a number, 0 or more), got \"never\""},
+    {"until Soap.active timeout never",
+     "timeout wants seconds (a number, 0 or more), got \"never\""},
     {"until Nothing.active timeout 0.1",
      "until timed out after 0.1 s: Nothing.active (no object matches \"Nothing\")"},
     {"until Feet.x > 1 timeout 0.05", "until timed out after 0.05 s: Feet.x > 1 (Feet.x is 0)"},
-    {"until Feet.alpha == high timeout 0", "until timed out after 0 s: Feet.alpha == high (\"high\" is not a number)"},
+    {"until Feet.alpha == high timeout 0",
+     "until timed out after 0 s: Feet.alpha == high (\"high\" is not a number)"},
     {"until Feet.sprite > a timeout 0",
-     "until timed out after 0 s: Feet.sprite > a (cannot order \"art/feet/feet.svg\": it is not a number)"},
+     "until timed out after 0 s: Feet.sprite > a (cannot order \"art/feet/feet.svg\": it is not a "
+     "number)"},
     {"until Feet.ContactCounter.nose timeout 0",
-     "until timed out after 0 s: Feet.ContactCounter.nose (ContactCounter has no public field nose)"},
+     "until timed out after 0 s: Feet.ContactCounter.nose (ContactCounter has no public field "
+     "nose)"},
     {"until Feet.TestUi.presses timeout 0",
      "until timed out after 0 s: Feet.TestUi.presses (Feet has no behaviour TestUi)"},
     {"until Feet.fill timeout 0", "until timed out after 0 s: Feet.fill (Feet has no image)"},
@@ -86,7 +92,8 @@ TEST(ScriptErrors, KeepGoingReportsEveryFailureRunsTheRestAndStillFails) {
     RunnerFixture f(/*keepGoing=*/true);
     int status = f.Run("tap Nothing\nclick Play\njump\nclick Play\n");
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(f.err.str(), "script:1: no object matches \"Nothing\"\nscript:3: unknown command \"jump\"\n");
+    EXPECT_EQ(f.err.str(),
+              "script:1: no object matches \"Nothing\"\nscript:3: unknown command \"jump\"\n");
     EXPECT_EQ(f.Ui().presses, 2);
 }
 

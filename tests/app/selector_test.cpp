@@ -1,9 +1,10 @@
 // Selectors and conditions on the tiny scene.
+#include "app/selector.h"
+
 #include <gtest/gtest.h>
 
 #include "app/condition.h"
 #include "app/script.h"
-#include "app/selector.h"
 #include "support/tiny_scene.h"
 
 namespace velmora::testing {
@@ -18,11 +19,11 @@ TEST(Selector, FindsTheFirstActiveMatchOfEachForm) {
     Engine engine;
     LoadTinyScene(engine);
     const Case cases[] = {
-        {"Play", "Canvas/Menu/Play"},           // the inactive Extra/Play comes first but sleeps
-        {"Extra/Play", "Extra/Play"},           // no active match: the inactive one
-        {"Menu/Play", "Canvas/Menu/Play"},      // a path suffix
+        {"Play", "Canvas/Menu/Play"},       // the inactive Extra/Play comes first but sleeps
+        {"Extra/Play", "Extra/Play"},       // no active match: the inactive one
+        {"Menu/Play", "Canvas/Menu/Play"},  // a path suffix
         {"Canvas/Menu/Play", "Canvas/Menu/Play"},
-        {"enu/Play", ""},                       // suffixes are whole names
+        {"enu/Play", ""},  // suffixes are whole names
         {"Canvas/Play", ""},
         {"#TestUi", "Controller"},
         {"#ContactCounter", "Feet"},
@@ -74,7 +75,7 @@ TEST(Condition, EachFormTestsWhatItNames) {
         {"pref LevelUnloced >= 3", false},
         {"pref LevelUnloced", true},
         {"pref Music", false},
-        {"pref Music == 0", false},   // a missing key equals nothing
+        {"pref Music == 0", false},  // a missing key equals nothing
         {"pref Music != 0", true},
         {"Play.active", true},
         {"Hidden.active", false},

@@ -14,7 +14,7 @@ namespace {
 
 // A stream whose text is written by the test while the runner reads it, like a pipe.
 class LinePipe : public std::streambuf {
-public:
+  public:
     void Write(const std::string& text) {
         std::lock_guard lock(mutex);
         pending += text;
@@ -26,7 +26,7 @@ public:
         wake.notify_all();
     }
 
-protected:
+  protected:
     int_type underflow() override {
         std::unique_lock lock(mutex);
         wake.wait(lock, [this] { return !pending.empty() || closed; });
@@ -37,7 +37,7 @@ protected:
         return traits_type::to_int_type(current[0]);
     }
 
-private:
+  private:
     std::mutex mutex;
     std::condition_variable wake;
     std::string pending, current;
@@ -46,20 +46,20 @@ private:
 
 // A text stream the test reads while the runner writes to it.
 class SharedText : public std::streambuf {
-public:
+  public:
     std::string Text() {
         std::lock_guard lock(mutex);
         return text;
     }
 
-protected:
+  protected:
     int_type overflow(int_type c) override {
         std::lock_guard lock(mutex);
         if (c != traits_type::eof()) text += traits_type::to_char_type(c);
         return c;
     }
 
-private:
+  private:
     std::mutex mutex;
     std::string text;
 };
@@ -88,7 +88,8 @@ TEST(StdinDriving, EachLineRunsAsItArrives) {
     ASSERT_TRUE(Eventually([&] { return output.Text().find("\"frame\":2,") != std::string::npos; }))
         << "the first dump came before the script ended";
     pipe.Write("click Play\ndump -\n");
-    ASSERT_TRUE(Eventually([&] { return output.Text().find("\"presses\":1") != std::string::npos; }));
+    ASSERT_TRUE(
+        Eventually([&] { return output.Text().find("\"presses\":1") != std::string::npos; }));
     pipe.Write("quit\n");
     reader.join();
     EXPECT_EQ(status, 0);

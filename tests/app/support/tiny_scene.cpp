@@ -62,7 +62,8 @@ std::string BuildTinyScene(Scene& s) {
     ui->Menu = menu;
     BoundButton(UiBox(s, "Play", menu, {0, 100, 0}, {200, 80}), ui, "Press");
     BoundButton(UiBox(s, "Ring", menu, {-400, 0, 0}, {100, 100}), ui, "Pick", 2);
-    BoundButton(UiBox(s, "Locked", menu, {400, 0, 0}, {100, 100}), ui, "Press")->interactable = false;
+    BoundButton(UiBox(s, "Locked", menu, {400, 0, 0}, {100, 100}), ui, "Press")->interactable =
+        false;
     GameObject* covered = UiBox(s, "Covered", menu, {0, -300, 0}, {100, 100});
     BoundButton(covered, ui, "Pick", 9);
     UiBox(s, "Cover", menu, {0, -300, 0}, {300, 300});

@@ -12,7 +12,7 @@
 namespace velmora::testing {
 
 class TestUi : public BehaviourOf<TestUi> {
-public:
+  public:
     int presses = 0;
     int picked = -1;
     Ref<GameObject> Menu;
@@ -23,18 +23,18 @@ public:
 
 // Follows the pointer while it is held on the object, keeping the offset it was picked up at.
 class DragFollow : public BehaviourOf<DragFollow> {
-public:
+  public:
     void OnPointerDown() override;
     void OnPointerDrag() override;
     int moves = 0;
 
-private:
+  private:
     Vec2 offset;
 };
 
 // Counts the physics steps its object spends in contact with anything.
 class ContactCounter : public BehaviourOf<ContactCounter> {
-public:
+  public:
     int steps = 0;
     int backFrames = 0;
     void OnTriggerStay(Collider2D&) override { ++steps; }
