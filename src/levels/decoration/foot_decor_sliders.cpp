@@ -1,0 +1,60 @@
+#include "levels/decoration/foot_decor_sliders.h"
+
+#include "levels/decoration/decor_placement.h"
+#include "levels/stage_progress.h"
+#include "platform/anim/animator.h"
+#include "shell/const.h"
+#include "shell/sound_manager.h"
+
+namespace velmora {
+
+VELMORA_BEHAVIOUR(FootDecorSliders, t) {
+    t.Field("RingIcon", &FootDecorSliders::RingIcon);
+    t.Field("Ring", &FootDecorSliders::Ring);
+    t.Field("FootNeck", &FootDecorSliders::FootNeck);
+    t.Field("FootSticker", &FootDecorSliders::FootSticker);
+    t.Field("RingSprites", &FootDecorSliders::RingSprites);
+    t.Field("FootNeckSprites", &FootDecorSliders::FootNeckSprites);
+    t.Field("Stickers", &FootDecorSliders::Stickers);
+    t.Field("RingAnim", &FootDecorSliders::RingAnim);
+    t.Method("RingIconPress", &FootDecorSliders::RingIconPress);
+    t.Method("RingPress", &FootDecorSliders::RingPress);
+    t.Method("FootNeckPress", &FootDecorSliders::FootNeckPress);
+    t.Method("StickerPress", &FootDecorSliders::StickerPress);
+}
+
+void FootDecorSliders::RingIconPress() {
+    Click();
+    if (RingIcon) RingIcon->SetActive(false);
+    Slide("Slide1");
+}
+
+void FootDecorSliders::RingPress(int Item) { Choose(Ring.Get(), RingSprites, Item, "ring"); }
+
+void FootDecorSliders::FootNeckPress(int Item) {
+    Choose(FootNeck.Get(), FootNeckSprites, Item, "neck chain");
+}
+
+void FootDecorSliders::StickerPress(int Item) {
+    Choose(FootSticker.Get(), Stickers, Item, "sticker");
+}
+
+void FootDecorSliders::Choose(GameObject* item, const std::vector<Sprite>& designs, int index,
+                              const char* what) {
+    Click();
+    Slide("UnSlide1");
+    ShowDesign(item, designs, index, what);
+    EnableCollider(item, true);
+    Prefs().SetInt(Const::COLOR_RING_NECK, index);
+}
+
+void FootDecorSliders::Slide(const char* trigger) {
+    if (Animator* panel = RingAnim ? RingAnim->GetComponent<Animator>() : nullptr)
+        panel->SetTrigger(trigger);
+}
+
+void FootDecorSliders::Click() {
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayOneShotSound(0);
+}
+
+}  // namespace velmora

@@ -1,0 +1,63 @@
+#include "photo/photo_files.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/device/android_bridge.h"
+#include "platform/device/application.h"
+#include "shell/const.h"
+
+namespace velmora {
+
+namespace {
+constexpr int FIRST_SCANNER_API = 19;
+
+std::string ProductName(const Engine& engine) {
+    if (const auto* app = engine.Service<Application>()) return app->ProductName();
+    return Const::SHARE_IMAGE_SUBJECT;
+}
+}  // namespace
+
+std::string PhotoFolder(const Engine& engine) {
+    return "/mnt/sdcard/DCIM/" + ProductName(engine) + "/";
+}
+
+std::string PhotoFileName(const Engine& engine, std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    return ProductName(engine) + " " + stamp + ".png";
+}
+
+void RegisterPhoto(AndroidBridge& android, const std::string& path) {
+    if (android.ApiLevel() >= FIRST_SCANNER_API) {
+        ActivityRef activity = android.CurrentActivity();
+        ContextRef context = android.GetApplicationContext(activity);
+        android.ScanFile(context, {path});
+        return;
+    }
+    ActivityRef activity = android.CurrentActivity();
+    UriRef uri = android.ParseUri("file://" + path);
+    IntentRef intent = android.NewIntent("android.intent.action.MEDIA_MOUNTED", uri);
+    android.SendBroadcast(activity, intent);
+}
+
+void SharePhoto(AndroidBridge& android, const std::string& path, const std::string& name) {
+    Log::Info("photo", "Path: " + path);
+    IntentRef intent = android.NewIntent();
+    android.SetAction(intent, android.IntentConstant(IntentField::ActionSend));
+    android.SetType(intent, "image/*");
+    android.PutExtra(intent, android.IntentConstant(IntentField::ExtraSubject),
+                     Const::SHARE_IMAGE_SUBJECT);
+    android.PutExtra(intent, android.IntentConstant(IntentField::ExtraTitle), name);
+    android.PutExtra(intent, android.IntentConstant(IntentField::ExtraText),
+                     Const::SHARE_IMAGE_TEXT);
+    FileRef file = android.NewFile(path);
+    UriRef uri = android.UriFromFile(file);
+    bool exists = android.FileExists(file);
+    Log::Info("photo", std::string("File exist : ") + (exists ? "True" : "False"));
+    if (exists) android.PutExtra(intent, android.IntentConstant(IntentField::ExtraStream), uri);
+    android.StartActivity(android.CurrentActivity(), intent);
+}
+
+}  // namespace velmora
