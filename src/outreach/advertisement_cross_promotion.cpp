@@ -1,9 +1,8 @@
 // AdvertisementManager's cross-promotion: the handed-over button, the plug-in's offers and
 // their rotation on the button.
-#include "outreach/advertisement_manager.h"
-
 #include <random>
 
+#include "outreach/advertisement_manager.h"
 #include "platform/ads/cross_promotion_plugin.h"
 #include "platform/ads/picture_maker.h"
 #include "platform/core/engine.h"
@@ -53,7 +52,8 @@ void AdvertisementManager::InitializeCrossPromotion() {
     if (!plugin || crossPromotionStarted) return;
     crossPromotionStarted = true;
     adList.clear();
-    if (AndroidBridge* bridge = GetEngine().Service<AndroidBridge>()) currentActivity = bridge->CurrentActivity();
+    if (AndroidBridge* bridge = GetEngine().Service<AndroidBridge>())
+        currentActivity = bridge->CurrentActivity();
     crossInterstitialAd = plugin;
     crossInterstitialAd->Init(currentActivity, dropboxURL, backupDropboxURL);
     StartRoutine(DelayLoad());
@@ -73,8 +73,10 @@ Routine AdvertisementManager::DelayLoad() {
         std::vector<std::uint8_t> bytes = buttonImageDictionaryClass->GetAdsButtonImage(i);
         std::int64_t id = buttonImageDictionaryClass->GetAdsID(i);
         co_await WaitForEndOfFrame{};
-        texture = pictures ? pictures->SpriteFromBytes("offer_" + std::to_string(i), bytes) : std::string();
-        if (texture.empty()) Log::Warning("ads", "cross-promotion offer " + std::to_string(id) + " has no picture");
+        texture = pictures ? pictures->SpriteFromBytes("offer_" + std::to_string(i), bytes)
+                           : std::string();
+        if (texture.empty())
+            Log::Warning("ads", "cross-promotion offer " + std::to_string(id) + " has no picture");
         sprite = Sprite{texture};
         adList.emplace_back(id, sprite);
     }
@@ -89,7 +91,8 @@ Routine AdvertisementManager::StartAnimation() {
             if (i >= adList.size()) i = 0;
             button->gameObject()->SetActive(true);
             currentAd = adList[i++];
-            if (Image* image = button->gameObject()->GetComponent<Image>()) image->sprite = currentAd.sprite.path;
+            if (Image* image = button->gameObject()->GetComponent<Image>())
+                image->sprite = currentAd.sprite.path;
         }
         co_await WaitForSeconds(OFFER_SECONDS);
     }

@@ -21,7 +21,8 @@ VELMORA_BEHAVIOUR(AdvertisementManager, t) {
     t.Field("textLoading", &AdvertisementManager::textLoading);
     t.Method("ShowEntranceInterstitial", &AdvertisementManager::ShowEntranceInterstitial);
     t.Method("ShowChooseLevelInterstitial", &AdvertisementManager::ShowChooseLevelInterstitial);
-    t.Method("ShowLeavingGalleryInterstitial", &AdvertisementManager::ShowLeavingGalleryInterstitial);
+    t.Method("ShowLeavingGalleryInterstitial",
+             &AdvertisementManager::ShowLeavingGalleryInterstitial);
     t.Method("ShowExitInterstitial", &AdvertisementManager::ShowExitInterstitial);
     t.Method("ShowAdMobBanner", &AdvertisementManager::ShowAdMobBanner);
     t.Method("HideAdMobBanner", &AdvertisementManager::HideAdMobBanner);
@@ -71,7 +72,8 @@ void AdvertisementManager::Start() {
     RequestAdmobInterstitial_2();
     RequestAdmobInterstitial_3();
     RequestAdMobBanner();
-    if (IronSourceClient* ironSource = GetEngine().Service<IronSourceClient>()) ironSource->Init(IronSourceAppKey);
+    if (IronSourceClient* ironSource = GetEngine().Service<IronSourceClient>())
+        ironSource->Init(IronSourceAppKey);
     RequestIronSourceInterstitial_1();
     InitializeCrossPromotion();
 }
@@ -122,7 +124,8 @@ bool AdvertisementManager::ShowAdmobInterstitial(int k) {
 void AdvertisementManager::RequestAdmobInterstitial(int k) {
     AdMobClient* adMob = GetEngine().Service<AdMobClient>();
     if (!adMob) return;
-    const std::string& unit = k == 1 ? AdMobInterstitialID_1 : (k == 2 ? AdMobInterstitialID_2 : AdMobInterstitialID_3);
+    const std::string& unit =
+        k == 1 ? AdMobInterstitialID_1 : (k == 2 ? AdMobInterstitialID_2 : AdMobInterstitialID_3);
     auto& ad = slots[k - 1];
     ad = adMob->NewInterstitial(unit);
     ad->LoadAd(AdRequest{});
@@ -130,9 +133,12 @@ void AdvertisementManager::RequestAdmobInterstitial(int k) {
     ad->OnAdClosed([self, k](const void* sender, const AdEventArgs& args) {
         AdvertisementManager* m = self.Get();
         if (!m) return;
-        if (k == 1) m->AdMob_Insterstitial_1_OnAdClosed(sender, args);
-        else if (k == 2) m->AdMob_Insterstitial_2_OnAdClosed(sender, args);
-        else m->AdMob_Insterstitial_3_OnAdClosed(sender, args);
+        if (k == 1)
+            m->AdMob_Insterstitial_1_OnAdClosed(sender, args);
+        else if (k == 2)
+            m->AdMob_Insterstitial_2_OnAdClosed(sender, args);
+        else
+            m->AdMob_Insterstitial_3_OnAdClosed(sender, args);
     });
 }
 
@@ -155,9 +161,15 @@ void AdvertisementManager::RequestAdmobInterstitial_3() { RequestAdmobInterstiti
 void AdvertisementManager::DestroyAdmobInterstitial_1() { DestroyAdmobInterstitial(1); }
 void AdvertisementManager::DestroyAdmobInterstitial_2() { DestroyAdmobInterstitial(2); }
 void AdvertisementManager::DestroyAdmobInterstitial_3() { DestroyAdmobInterstitial(3); }
-void AdvertisementManager::AdMob_Insterstitial_1_OnAdClosed(const void*, const AdEventArgs&) { AdMobInterstitialClosed(1); }
-void AdvertisementManager::AdMob_Insterstitial_2_OnAdClosed(const void*, const AdEventArgs&) { AdMobInterstitialClosed(2); }
-void AdvertisementManager::AdMob_Insterstitial_3_OnAdClosed(const void*, const AdEventArgs&) { AdMobInterstitialClosed(3); }
+void AdvertisementManager::AdMob_Insterstitial_1_OnAdClosed(const void*, const AdEventArgs&) {
+    AdMobInterstitialClosed(1);
+}
+void AdvertisementManager::AdMob_Insterstitial_2_OnAdClosed(const void*, const AdEventArgs&) {
+    AdMobInterstitialClosed(2);
+}
+void AdvertisementManager::AdMob_Insterstitial_3_OnAdClosed(const void*, const AdEventArgs&) {
+    AdMobInterstitialClosed(3);
+}
 
 // IronSource: one interstitial, held by the network.
 

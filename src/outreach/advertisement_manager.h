@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "outreach/overlay_fade.h"
 #include "platform/ads/ad_mob_client.h"
 #include "platform/core/reflection.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/ui.h"
 #include "platform/device/android_bridge.h"
-#include "outreach/overlay_fade.h"
 
 namespace velmora {
 
@@ -22,7 +22,7 @@ class CrossPromotionPlugin;
 class IronSourceClient;
 
 class AdvertisementManager : public BehaviourOf<AdvertisementManager> {
-public:
+  public:
     // An offer of the cross-promotion plug-in: its id and its button picture.
     struct AdClass {
         std::int64_t adID = 0;
@@ -102,7 +102,7 @@ public:
     float OverlayAlpha() const { return imageAlpha.Value(); }
     float CaptionAlpha() const { return textAlpha.Value(); }
 
-private:
+  private:
     void TakeBuildSettings();
     bool ShowAdmobInterstitial(int k);
     void RequestAdmobInterstitial(int k);

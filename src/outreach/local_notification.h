@@ -8,7 +8,7 @@
 namespace velmora {
 
 class LocalNotification : public BehaviourOf<LocalNotification> {
-public:
+  public:
     static inline Ref<LocalNotification> instance;
 
     std::string gameName;

@@ -39,9 +39,12 @@ std::string RateMe::AppPage() const {
     if (!app) return {};
     const StoreLinks& stores = app->Settings().stores;
     switch (Store) {
-        case SelectStore::Google_Play: return stores.googlePlayAppPage + bundleIdentifier;
-        case SelectStore::Amazon_Store: return stores.amazonAppPage + bundleIdentifier;
-        case SelectStore::App_Store: return {};
+        case SelectStore::Google_Play:
+            return stores.googlePlayAppPage + bundleIdentifier;
+        case SelectStore::Amazon_Store:
+            return stores.amazonAppPage + bundleIdentifier;
+        case SelectStore::App_Store:
+            return {};
     }
     return {};
 }
@@ -59,8 +62,10 @@ void RateMe::OnButton_MoreApps() {
     Application* app = GetEngine().Service<Application>();
     if (!app) return;
     const StoreLinks& stores = app->Settings().stores;
-    if (Store == SelectStore::Amazon_Store) Open(stores.amazonAppPage + bundleIdentifier + AMAZON_ALL_APPS);
-    else if (Store == SelectStore::Google_Play) Open(stores.googlePlayDeveloperPage + channelName);
+    if (Store == SelectStore::Amazon_Store)
+        Open(stores.amazonAppPage + bundleIdentifier + AMAZON_ALL_APPS);
+    else if (Store == SelectStore::Google_Play)
+        Open(stores.googlePlayDeveloperPage + channelName);
 }
 
 void RateMe::OnButton_Share() {

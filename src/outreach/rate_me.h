@@ -25,7 +25,7 @@ struct FieldCodec<SelectStore> {
 };
 
 class RateMe : public BehaviourOf<RateMe> {
-public:
+  public:
     static inline Ref<RateMe> instance;
 
     SelectStore Store = SelectStore::Google_Play;
@@ -39,7 +39,7 @@ public:
 
     const std::string& ChannelName() const { return channelName; }
 
-private:
+  private:
     // The store's app page for the game; empty for the App Store.
     std::string AppPage() const;
     void Open(const std::string& url);

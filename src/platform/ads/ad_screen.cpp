@@ -50,7 +50,8 @@ void AdScreen::Attach(GameObject& host) {
 }
 
 void AdScreen::BuildBanner(GameObject& canvas) {
-    GameObject* b = Child(canvas, "TestBanner", {0, -(SCREEN_H - BANNER_H) / 2}, {SCREEN_W, BANNER_H});
+    GameObject* b =
+        Child(canvas, "TestBanner", {0, -(SCREEN_H - BANNER_H) / 2}, {SCREEN_W, BANNER_H});
     Panel(*b, BANNER_BACKGROUND);
     Label(*Child(*b, "Label", {0, 0}, {SCREEN_W, BANNER_H}), "", 36, DARK_TEXT);
     b->SetActive(false);
@@ -74,8 +75,8 @@ void AdScreen::BuildFullScreen(GameObject& canvas) {
     fullScreen = f;
 }
 
-int AdScreen::ShowFullScreen(const std::string& title, const std::string& detail, const std::string& picture,
-                             std::function<void()> onClose) {
+int AdScreen::ShowFullScreen(const std::string& title, const std::string& detail,
+                             const std::string& picture, std::function<void()> onClose) {
     closeAction = std::move(onClose);
     ++showings;
     GameObject* f = fullScreen.Get();

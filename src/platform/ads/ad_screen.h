@@ -19,12 +19,11 @@ class AdScreen {
     // Builds the canvas as a child of host. Before this the screen draws nothing (the networks
     // still load, show and close).
     void Attach(GameObject& host);
-    bool Attached() const { return static_cast<bool>(root); }
 
     // Covers the screen; onClose runs when the close control is pressed. picture is a sprite
     // path, or empty for none. Returns a number for this showing.
-    int ShowFullScreen(const std::string& title, const std::string& detail, const std::string& picture,
-                       std::function<void()> onClose);
+    int ShowFullScreen(const std::string& title, const std::string& detail,
+                       const std::string& picture, std::function<void()> onClose);
     void CloseFullScreen();
     // Closes only the given showing, so that a late timer cannot close a later page.
     void CloseFullScreen(int showing);

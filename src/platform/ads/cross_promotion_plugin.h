@@ -13,7 +13,8 @@ class CrossPromotionPlugin {
   public:
     virtual ~CrossPromotionPlugin() = default;
     // Interstitial class "init": where the offers come from.
-    virtual void Init(ActivityRef activity, const std::string& url, const std::string& backupUrl) = 0;
+    virtual void Init(ActivityRef activity, const std::string& url,
+                      const std::string& backupUrl) = 0;
     // Interstitial class "showCrossAd": the plug-in's own offer screen; -1 for no chosen offer.
     virtual void ShowCrossAd(ActivityRef activity, std::int64_t offerId) = 0;
     // Button-image dictionary class "init", "getSize", "getAdsButtonImage", "getAdsID".

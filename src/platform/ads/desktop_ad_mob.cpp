@@ -7,7 +7,8 @@ namespace {
 
 using nlohmann::json;
 
-class DesktopInterstitial : public AdMobInterstitial, public std::enable_shared_from_this<DesktopInterstitial> {
+class DesktopInterstitial : public AdMobInterstitial,
+                            public std::enable_shared_from_this<DesktopInterstitial> {
   public:
     DesktopInterstitial(DesktopAdContext context, std::string adUnitId, int serial)
         : context(context), adUnitId(std::move(adUnitId)), serial(serial) {}
@@ -29,12 +30,15 @@ class DesktopInterstitial : public AdMobInterstitial, public std::enable_shared_
         state = DesktopAdState::Showing;
         auto weak = weak_from_this();
         auto close = [weak] {
-            if (auto self = weak.lock()) self->context.network.After(0, [weak] {
+            if (auto self = weak.lock())
+                self->context.network.After(0, [weak] {
                     if (auto s = weak.lock()) s->Close();
                 });
         };
-        context.screen.ShowFullScreen("Test advertisement", "AdMob interstitial " + adUnitId, "", close);
-        if (context.headless) context.network.After(SimulatedNetwork::AUTO_CLOSE_SECONDS, [weak] {
+        context.screen.ShowFullScreen("Test advertisement", "AdMob interstitial " + adUnitId, "",
+                                      close);
+        if (context.headless)
+            context.network.After(SimulatedNetwork::AUTO_CLOSE_SECONDS, [weak] {
                 if (auto s = weak.lock()) s->Close();
             });
     }
@@ -62,7 +66,8 @@ class DesktopInterstitial : public AdMobInterstitial, public std::enable_shared_
         for (auto& handler : std::vector(closedHandlers)) handler(this, {});
     }
     void Record(const std::string& call) {
-        context.recorder.Record("admob", "Interstitial." + call, {{"adUnitId", adUnitId}, {"serial", serial}});
+        context.recorder.Record("admob", "Interstitial." + call,
+                                {{"adUnitId", adUnitId}, {"serial", serial}});
     }
 
     DesktopAdContext context;
@@ -74,7 +79,8 @@ class DesktopInterstitial : public AdMobInterstitial, public std::enable_shared_
 
 class DesktopBanner : public AdMobBanner, public std::enable_shared_from_this<DesktopBanner> {
   public:
-    DesktopBanner(DesktopAdContext context, std::string adUnitId) : context(context), adUnitId(std::move(adUnitId)) {}
+    DesktopBanner(DesktopAdContext context, std::string adUnitId)
+        : context(context), adUnitId(std::move(adUnitId)) {}
 
     void LoadAd(const AdRequest&) override {
         Record("LoadAd");
@@ -97,20 +103,26 @@ class DesktopBanner : public AdMobBanner, public std::enable_shared_from_this<De
     void OnAdLoaded(AdEventHandler handler) override { loaded.push_back(std::move(handler)); }
     void OnAdFailedToLoad(AdEventHandler handler) override { failed.push_back(std::move(handler)); }
     json State() const {
-        return {{"adUnitId", adUnitId}, {"state", DesktopAdStateName(state)}, {"visible", visible},
+        return {{"adUnitId", adUnitId},
+                {"state", DesktopAdStateName(state)},
+                {"visible", visible},
                 {"drawn", context.screen.BannerShown()}};
     }
 
   private:
     void Answer(bool fills) {
         state = fills ? DesktopAdState::Loaded : DesktopAdState::Failed;
-        context.recorder.Record("admob", fills ? "BannerLoaded" : "BannerFailedToLoad", {{"adUnitId", adUnitId}});
+        context.recorder.Record("admob", fills ? "BannerLoaded" : "BannerFailedToLoad",
+                                {{"adUnitId", adUnitId}});
         AdEventArgs args{fills ? "" : "no fill"};
         for (auto& handler : std::vector(fills ? loaded : failed)) handler(this, args);
         Draw();
     }
     // A banner is drawn only while it is both loaded and shown.
-    void Draw() { context.screen.SetBanner(visible && state == DesktopAdState::Loaded, "Test banner: AdMob " + adUnitId); }
+    void Draw() {
+        context.screen.SetBanner(visible && state == DesktopAdState::Loaded,
+                                 "Test banner: AdMob " + adUnitId);
+    }
     void Record(const std::string& call) {
         context.recorder.Record("admob", "Banner." + call, {{"adUnitId", adUnitId}});
     }
@@ -126,13 +138,20 @@ class DesktopBanner : public AdMobBanner, public std::enable_shared_from_this<De
 
 const char* DesktopAdStateName(DesktopAdState state) {
     switch (state) {
-        case DesktopAdState::Created: return "created";
-        case DesktopAdState::Loading: return "loading";
-        case DesktopAdState::Loaded: return "loaded";
-        case DesktopAdState::Failed: return "failed";
-        case DesktopAdState::Showing: return "showing";
-        case DesktopAdState::Closed: return "closed";
-        case DesktopAdState::Destroyed: return "destroyed";
+        case DesktopAdState::Created:
+            return "created";
+        case DesktopAdState::Loading:
+            return "loading";
+        case DesktopAdState::Loaded:
+            return "loaded";
+        case DesktopAdState::Failed:
+            return "failed";
+        case DesktopAdState::Showing:
+            return "showing";
+        case DesktopAdState::Closed:
+            return "closed";
+        case DesktopAdState::Destroyed:
+            return "destroyed";
     }
     return "?";
 }
@@ -145,14 +164,18 @@ void DesktopAdMob::Initialize(const std::string& id) {
 std::shared_ptr<AdMobInterstitial> DesktopAdMob::NewInterstitial(const std::string& adUnitId) {
     std::erase_if(interstitials, [](const auto& weak) { return weak.expired(); });
     int serial = nextSerial++;
-    context.recorder.Record("admob", "NewInterstitial", {{"adUnitId", adUnitId}, {"serial", serial}});
+    context.recorder.Record("admob", "NewInterstitial",
+                            {{"adUnitId", adUnitId}, {"serial", serial}});
     auto ad = std::make_shared<DesktopInterstitial>(context, adUnitId, serial);
     interstitials.push_back(ad);
     return ad;
 }
 
-std::shared_ptr<AdMobBanner> DesktopAdMob::NewBanner(const std::string& adUnitId, AdSize, AdPosition) {
-    context.recorder.Record("admob", "NewBanner", {{"adUnitId", adUnitId}, {"size", "SmartBanner"}, {"position", "Bottom"}});
+std::shared_ptr<AdMobBanner> DesktopAdMob::NewBanner(const std::string& adUnitId, AdSize,
+                                                     AdPosition) {
+    context.recorder.Record(
+        "admob", "NewBanner",
+        {{"adUnitId", adUnitId}, {"size", "SmartBanner"}, {"position", "Bottom"}});
     auto banner = std::make_shared<DesktopBanner>(context, adUnitId);
     banners.push_back(banner);
     return banner;
@@ -161,10 +184,12 @@ std::shared_ptr<AdMobBanner> DesktopAdMob::NewBanner(const std::string& adUnitId
 json DesktopAdMob::State() const {
     json out{{"appId", appId}, {"interstitials", json::array()}, {"banners", json::array()}};
     for (auto& weak : interstitials)
-        if (auto ad = std::static_pointer_cast<DesktopInterstitial>(weak.lock()); ad && ad->Current() != DesktopAdState::Destroyed)
+        if (auto ad = std::static_pointer_cast<DesktopInterstitial>(weak.lock());
+            ad && ad->Current() != DesktopAdState::Destroyed)
             out["interstitials"].push_back(ad->State());
     for (auto& weak : banners)
-        if (auto b = weak.lock()) out["banners"].push_back(std::static_pointer_cast<DesktopBanner>(b)->State());
+        if (auto b = weak.lock())
+            out["banners"].push_back(std::static_pointer_cast<DesktopBanner>(b)->State());
     return out;
 }
 

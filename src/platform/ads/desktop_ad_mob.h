@@ -3,9 +3,8 @@
 // is the test advertisement of the AdScreen, the banner its strip at the bottom. Every call is
 // recorded under the service "admob".
 #include <memory>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/ads/ad_mob_client.h"
 #include "platform/ads/ad_screen.h"
@@ -31,7 +30,8 @@ class DesktopAdMob : public AdMobClient {
 
     void Initialize(const std::string& appId) override;
     std::shared_ptr<AdMobInterstitial> NewInterstitial(const std::string& adUnitId) override;
-    std::shared_ptr<AdMobBanner> NewBanner(const std::string& adUnitId, AdSize size, AdPosition position) override;
+    std::shared_ptr<AdMobBanner> NewBanner(const std::string& adUnitId, AdSize size,
+                                           AdPosition position) override;
 
     // Every interstitial not yet destroyed and the banners, for the dump.
     nlohmann::json State() const;

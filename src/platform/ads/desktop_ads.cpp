@@ -2,7 +2,8 @@
 
 namespace velmora {
 
-DesktopAds::DesktopAds(DeviceRecorder& recorder, const DesktopAdsOptions& options) : recorder(recorder) {
+DesktopAds::DesktopAds(DeviceRecorder& recorder, const DesktopAdsOptions& options)
+    : recorder(recorder) {
     DesktopAdContext context{network, screen, recorder, options.headless};
     adMob = std::make_shared<DesktopAdMob>(context);
     ironSource = std::make_shared<DesktopIronSource>(context);
@@ -11,7 +12,8 @@ DesktopAds::DesktopAds(DeviceRecorder& recorder, const DesktopAdsOptions& option
     pictures = std::make_shared<DesktopPictureMaker>(options.dataDir);
 }
 
-DesktopAds& InstallDesktopAds(Engine& engine, DeviceRecorder& recorder, const DesktopAdsOptions& options) {
+DesktopAds& InstallDesktopAds(Engine& engine, DeviceRecorder& recorder,
+                              const DesktopAdsOptions& options) {
     auto ads = std::make_shared<DesktopAds>(recorder, options);
     // Aliasing pointers: each service shares the bundle's lifetime.
     engine.SetService<MainThreadQueue>(std::shared_ptr<MainThreadQueue>(ads, &ads->queue));

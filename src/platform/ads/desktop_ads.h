@@ -8,9 +8,8 @@
 // event the network thread raised by then reaches its handler in that frame, on the main thread.
 #include <filesystem>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/ads/ad_screen.h"
 #include "platform/ads/desktop_ad_mob.h"
@@ -25,7 +24,7 @@
 namespace velmora {
 
 struct DesktopAdsOptions {
-    bool headless = false;           // the test advertisement closes by itself
+    bool headless = false;             // the test advertisement closes by itself
     std::filesystem::path contentDir;  // content/crosspromo/offers.json is read from here
     std::filesystem::path dataDir;     // notifications.json and cached pictures go here
 };
@@ -48,7 +47,8 @@ struct DesktopAds {
 // Makes the desktop forms the engine's services (AdMobClient, IronSourceClient,
 // CrossPromotionPlugin, NotificationPlugin, PictureMaker, AdScreen, MainThreadQueue, DesktopAds)
 // and adds the late system that delivers their events. The recorder must outlive the engine.
-DesktopAds& InstallDesktopAds(Engine& engine, DeviceRecorder& recorder, const DesktopAdsOptions& options);
+DesktopAds& InstallDesktopAds(Engine& engine, DeviceRecorder& recorder,
+                              const DesktopAdsOptions& options);
 
 // Which networks fill from the next load on (fill_plan.h gives the forms: "all", "none",
 // "admob", "ironsource", "admob,ironsource", steps joined by "/"). Returns what was wrong, empty

@@ -29,7 +29,8 @@ OfferList ReadOffers(const std::filesystem::path& file, const std::filesystem::p
     try {
         root = json::parse(text.str(), nullptr, true, true);
     } catch (const json::parse_error& e) {
-        list.problems.push_back(file.string() + ": " + e.what());  // the message names line and column
+        list.problems.push_back(file.string() + ": " +
+                                e.what());  // the message names line and column
         return list;
     }
     if (!root.is_object() || !root.contains("offers") || !root["offers"].is_array()) {
@@ -51,7 +52,8 @@ OfferList ReadOffers(const std::filesystem::path& file, const std::filesystem::p
                                   o["picture"].get<std::string>()};
         std::error_code ec;
         if (!std::filesystem::is_regular_file(contentDir / offer.picture, ec)) {
-            list.problems.push_back(OfferProblem(file, i, "no picture file \"" + offer.picture + "\""));
+            list.problems.push_back(
+                OfferProblem(file, i, "no picture file \"" + offer.picture + "\""));
             continue;
         }
         list.offers.push_back(std::move(offer));
@@ -59,12 +61,16 @@ OfferList ReadOffers(const std::filesystem::path& file, const std::filesystem::p
     return list;
 }
 
-DesktopCrossPromotion::DesktopCrossPromotion(DesktopAdContext context, std::filesystem::path contentDir)
-    : context(context), contentDir(std::move(contentDir)), alive(std::make_shared<DesktopCrossPromotion*>(this)) {}
+DesktopCrossPromotion::DesktopCrossPromotion(DesktopAdContext context,
+                                             std::filesystem::path contentDir)
+    : context(context),
+      contentDir(std::move(contentDir)),
+      alive(std::make_shared<DesktopCrossPromotion*>(this)) {}
 
 DesktopCrossPromotion::~DesktopCrossPromotion() { *alive = nullptr; }
 
-void DesktopCrossPromotion::Init(ActivityRef activity, const std::string& url, const std::string& backupUrl) {
+void DesktopCrossPromotion::Init(ActivityRef activity, const std::string& url,
+                                 const std::string& backupUrl) {
     context.recorder.Record("crosspromotion", "init",
                             {{"activity", activity.id}, {"url", url}, {"backupUrl", backupUrl}});
     if (initialised) return;
@@ -78,7 +84,8 @@ void DesktopCrossPromotion::Init(ActivityRef activity, const std::string& url, c
 }
 
 void DesktopCrossPromotion::ShowCrossAd(ActivityRef activity, std::int64_t offerId) {
-    context.recorder.Record("crosspromotion", "showCrossAd", {{"activity", activity.id}, {"offerId", offerId}});
+    context.recorder.Record("crosspromotion", "showCrossAd",
+                            {{"activity", activity.id}, {"offerId", offerId}});
     if (!reported || offers.empty()) return;
     const CrossPromotionOffer* shown = &offers.front();
     for (const auto& offer : offers)
@@ -86,12 +93,17 @@ void DesktopCrossPromotion::ShowCrossAd(ActivityRef activity, std::int64_t offer
     int showing = context.screen.ShowFullScreen("More games", shown->title, shown->picture,
                                                 [this] { context.screen.CloseFullScreen(); });
     // Headless, no one presses its close control: it goes by itself like a test advertisement.
-    if (context.headless) context.network.After(SimulatedNetwork::AUTO_CLOSE_SECONDS, [weak = std::weak_ptr(alive), showing] {
-            if (auto self = weak.lock(); self && *self) (*self)->context.screen.CloseFullScreen(showing);
-        });
+    if (context.headless)
+        context.network.After(SimulatedNetwork::AUTO_CLOSE_SECONDS,
+                              [weak = std::weak_ptr(alive), showing] {
+                                  if (auto self = weak.lock(); self && *self)
+                                      (*self)->context.screen.CloseFullScreen(showing);
+                              });
 }
 
-void DesktopCrossPromotion::InitButtonImages() { context.recorder.Record("crosspromotion", "ButtonImages.init"); }
+void DesktopCrossPromotion::InitButtonImages() {
+    context.recorder.Record("crosspromotion", "ButtonImages.init");
+}
 
 std::int32_t DesktopCrossPromotion::GetSize() {
     auto size = static_cast<std::int32_t>(reported ? offers.size() : 0);

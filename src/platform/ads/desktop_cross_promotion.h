@@ -5,10 +5,9 @@
 // the window. Every call is recorded under the service "crosspromotion".
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/ads/cross_promotion_plugin.h"
 #include "platform/ads/desktop_ad_mob.h"

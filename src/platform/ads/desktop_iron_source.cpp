@@ -21,11 +21,14 @@ void DesktopIronSource::LoadInterstitial() {
     state = DesktopAdState::Loading;
     bool fills = context.network.TakeFill(AdNetwork::IronSource);
     unsigned serial = ++loadSerial;
-    context.network.After(SimulatedNetwork::LOAD_SECONDS, [weak = std::weak_ptr(alive), fills, serial] {
-        auto self = weak.lock();
-        if (!self || !*self || (*self)->loadSerial != serial || (*self)->state != DesktopAdState::Loading) return;
-        (*self)->state = fills ? DesktopAdState::Loaded : DesktopAdState::Failed;
-    });
+    context.network.After(
+        SimulatedNetwork::LOAD_SECONDS, [weak = std::weak_ptr(alive), fills, serial] {
+            auto self = weak.lock();
+            if (!self || !*self || (*self)->loadSerial != serial ||
+                (*self)->state != DesktopAdState::Loading)
+                return;
+            (*self)->state = fills ? DesktopAdState::Loaded : DesktopAdState::Failed;
+        });
 }
 
 void DesktopIronSource::ShowInterstitial() {
@@ -39,8 +42,10 @@ void DesktopIronSource::ShowInterstitial() {
             if (auto self = weak.lock(); self && *self) (*self)->Close(showing);
         });
     };
-    context.screen.ShowFullScreen("Test advertisement", "IronSource interstitial " + appKey, "", close);
-    if (context.headless) context.network.After(SimulatedNetwork::AUTO_CLOSE_SECONDS, [weak, showing] {
+    context.screen.ShowFullScreen("Test advertisement", "IronSource interstitial " + appKey, "",
+                                  close);
+    if (context.headless)
+        context.network.After(SimulatedNetwork::AUTO_CLOSE_SECONDS, [weak, showing] {
             if (auto self = weak.lock(); self && *self) (*self)->Close(showing);
         });
 }
@@ -55,21 +60,24 @@ void DesktopIronSource::Close(unsigned showing) {
     for (auto& handler : handlers) handler();
 }
 
-void DesktopIronSource::AddInterstitialAdClosedHandler(const HandlerKey& key, std::function<void()> handler) {
-    context.recorder.Record("ironsource", "AddInterstitialAdClosedHandler", {{"handler", key.name}});
-    auto same = std::find_if(closedHandlers.begin(), closedHandlers.end(), [&](auto& e) { return e.first == key; });
-    if (same != closedHandlers.end()) same->second = std::move(handler);
-    else closedHandlers.emplace_back(key, std::move(handler));
-}
-
-void DesktopIronSource::RemoveInterstitialAdClosedHandler(const HandlerKey& key) {
-    std::erase_if(closedHandlers, [&](auto& e) { return e.first == key; });
+void DesktopIronSource::AddInterstitialAdClosedHandler(const HandlerKey& key,
+                                                       std::function<void()> handler) {
+    context.recorder.Record("ironsource", "AddInterstitialAdClosedHandler",
+                            {{"handler", key.name}});
+    auto same = std::find_if(closedHandlers.begin(), closedHandlers.end(),
+                             [&](auto& e) { return e.first == key; });
+    if (same != closedHandlers.end())
+        same->second = std::move(handler);
+    else
+        closedHandlers.emplace_back(key, std::move(handler));
 }
 
 nlohmann::json DesktopIronSource::State() const {
     nlohmann::json handlers = nlohmann::json::array();
     for (auto& entry : closedHandlers) handlers.push_back(entry.first.name);
-    return {{"appKey", appKey}, {"interstitial", DesktopAdStateName(state)}, {"closedHandlers", handlers}};
+    return {{"appKey", appKey},
+            {"interstitial", DesktopAdStateName(state)},
+            {"closedHandlers", handlers}};
 }
 
 }  // namespace velmora

@@ -3,9 +3,8 @@
 // simulated network, shown as the AdScreen's test advertisement. Every call is recorded under
 // the service "ironsource".
 #include <functional>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/ads/desktop_ad_mob.h"
 #include "platform/ads/iron_source_client.h"
@@ -21,8 +20,8 @@ class DesktopIronSource : public IronSourceClient {
     void LoadInterstitial() override;
     bool IsInterstitialReady() const override { return state == DesktopAdState::Loaded; }
     void ShowInterstitial() override;
-    void AddInterstitialAdClosedHandler(const HandlerKey& key, std::function<void()> handler) override;
-    void RemoveInterstitialAdClosedHandler(const HandlerKey& key) override;
+    void AddInterstitialAdClosedHandler(const HandlerKey& key,
+                                        std::function<void()> handler) override;
 
     size_t ClosedHandlerCount() const { return closedHandlers.size(); }
     nlohmann::json State() const;

@@ -1,7 +1,6 @@
 #include "platform/ads/desktop_notification.h"
 
 #include <chrono>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
@@ -28,7 +27,8 @@ AlarmReceiverRef DesktopNotification::NewAlarmReceiver() {
     return AlarmReceiverRef{++receivers};
 }
 
-void DesktopNotification::SetNotificationWithThreeDayRepetition(const std::string& title, const std::string& text,
+void DesktopNotification::SetNotificationWithThreeDayRepetition(const std::string& title,
+                                                                const std::string& text,
                                                                 ActivityRef activity) {
     recorder.Record("notification", "setNotificationWithThreeDayRepetition",
                     {{"title", title}, {"text", text}, {"activity", activity.id}});
@@ -42,7 +42,8 @@ void DesktopNotification::SetNotificationWithThreeDayRepetition(const std::strin
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     DeviceStatus written = WriteFileAtomically(
-        ScheduleFile(), std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        ScheduleFile(),
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     if (!written) Log::Warning("notification", "the reminder was not kept: " + written.Error());
 }
 

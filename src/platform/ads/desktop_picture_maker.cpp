@@ -12,7 +12,8 @@ namespace {
 constexpr std::uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 bool IsPng(const std::vector<std::uint8_t>& bytes) {
-    return bytes.size() > sizeof PNG_SIGNATURE && std::equal(std::begin(PNG_SIGNATURE), std::end(PNG_SIGNATURE), bytes.begin());
+    return bytes.size() > sizeof PNG_SIGNATURE &&
+           std::equal(std::begin(PNG_SIGNATURE), std::end(PNG_SIGNATURE), bytes.begin());
 }
 
 bool IsPlainName(const std::string& name) {
@@ -23,13 +24,16 @@ bool IsPlainName(const std::string& name) {
 
 }  // namespace
 
-std::string DesktopPictureMaker::SpriteFromBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+std::string DesktopPictureMaker::SpriteFromBytes(const std::string& name,
+                                                 const std::vector<std::uint8_t>& bytes) {
     if (!IsPlainName(name)) {
-        Log::Warning("ads", "picture name \"" + name + "\" refused: only letters, digits, _ and - are kept");
+        Log::Warning(
+            "ads", "picture name \"" + name + "\" refused: only letters, digits, _ and - are kept");
         return {};
     }
     if (!IsPng(bytes)) {
-        Log::Warning("ads", "picture \"" + name + "\" is no PNG file (" + std::to_string(bytes.size()) + " bytes)");
+        Log::Warning("ads", "picture \"" + name + "\" is no PNG file (" +
+                                std::to_string(bytes.size()) + " bytes)");
         return {};
     }
     std::error_code ec;

@@ -9,9 +9,11 @@ namespace velmora {
 
 class DesktopPictureMaker : public PictureMaker {
   public:
-    explicit DesktopPictureMaker(std::filesystem::path dataDir) : cacheDir(std::move(dataDir) / "cache" / "pictures") {}
+    explicit DesktopPictureMaker(std::filesystem::path dataDir)
+        : cacheDir(std::move(dataDir) / "cache" / "pictures") {}
     // name may hold only letters, digits, '_' and '-'; anything else gives an empty sprite.
-    std::string SpriteFromBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
+    std::string SpriteFromBytes(const std::string& name,
+                                const std::vector<std::uint8_t>& bytes) override;
 
   private:
     std::filesystem::path cacheDir;

@@ -6,7 +6,8 @@
 namespace velmora {
 namespace {
 
-constexpr const char* FILL_HELP = "use all, none, admob, ironsource or admob,ironsource, steps joined by /";
+constexpr const char* FILL_HELP =
+    "use all, none, admob, ironsource or admob,ironsource, steps joined by /";
 
 std::optional<NetworkFill> ParseFill(const std::string& text, std::string& error) {
     if (text == "all") return NetworkFill{true, true};
@@ -16,8 +17,10 @@ std::optional<NetworkFill> ParseFill(const std::string& text, std::string& error
     std::string part;
     bool named = false;
     while (std::getline(parts, part, ',')) {
-        if (part == "admob") fill.adMob = true;
-        else if (part == "ironsource") fill.ironSource = true;
+        if (part == "admob")
+            fill.adMob = true;
+        else if (part == "ironsource")
+            fill.ironSource = true;
         else {
             error = "unknown fill \"" + part + "\" (" + FILL_HELP + ")";
             return std::nullopt;

@@ -21,8 +21,8 @@ class IronSourceClient {
     virtual void LoadInterstitial() = 0;
     virtual bool IsInterstitialReady() const = 0;
     virtual void ShowInterstitial() = 0;
-    virtual void AddInterstitialAdClosedHandler(const HandlerKey& key, std::function<void()> handler) = 0;
-    virtual void RemoveInterstitialAdClosedHandler(const HandlerKey& key) = 0;
+    virtual void AddInterstitialAdClosedHandler(const HandlerKey& key,
+                                                std::function<void()> handler) = 0;
 };
 
 }  // namespace velmora

@@ -15,7 +15,8 @@ class NotificationPlugin {
     // new AlarmReceiver(), no arguments.
     virtual AlarmReceiverRef NewAlarmReceiver() = 0;
     // The receiver's static "setNotificationWithThreeDayRepetition"(title, text, activity).
-    virtual void SetNotificationWithThreeDayRepetition(const std::string& title, const std::string& text,
+    virtual void SetNotificationWithThreeDayRepetition(const std::string& title,
+                                                       const std::string& text,
                                                        ActivityRef activity) = 0;
 };
 

@@ -11,7 +11,8 @@ class PictureMaker {
   public:
     virtual ~PictureMaker() = default;
     // The sprite path, or empty when the bytes are no PNG or cannot be kept.
-    virtual std::string SpriteFromBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) = 0;
+    virtual std::string SpriteFromBytes(const std::string& name,
+                                        const std::vector<std::uint8_t>& bytes) = 0;
 };
 
 }  // namespace velmora

@@ -2,7 +2,8 @@
 
 namespace velmora {
 
-SimulatedNetwork::SimulatedNetwork(MainThreadQueue& queue) : queue(queue), worker([this] { Run(); }) {}
+SimulatedNetwork::SimulatedNetwork(MainThreadQueue& queue)
+    : queue(queue), worker([this] { Run(); }) {}
 
 SimulatedNetwork::~SimulatedNetwork() {
     {
@@ -38,17 +39,10 @@ void SimulatedNetwork::AdvanceTo(double now) {
     done.wait(lock, [this, round] { return served >= round; });
 }
 
-double SimulatedNetwork::Now() const {
-    std::lock_guard lock(mutex);
-    return clock;
-}
-
 void SimulatedNetwork::Run() {
     std::unique_lock lock(mutex);
     while (true) {
-        wake.wait(lock, [this] {
-            return stopping || served < asked;
-        });
+        wake.wait(lock, [this] { return stopping || served < asked; });
         if (stopping) break;
         while (!due.empty() && due.begin()->first <= clock + 1e-9) {
             auto event = std::move(due.begin()->second);

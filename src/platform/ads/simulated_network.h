@@ -39,7 +39,6 @@ class SimulatedNetwork {
     // Main thread, once a frame: the clock moves to now; returns when every event due by then
     // has been handed to the queue.
     void AdvanceTo(double now);
-    double Now() const;
 
   private:
     void Run();

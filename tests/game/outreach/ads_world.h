@@ -18,8 +18,9 @@ namespace velmora::testing {
 // One run of the game: a table of cases makes one world per case.
 struct AdsWorld {
     static inline int made = 0;
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("velmora-outreach-" + std::to_string(getpid()) + "-" + std::to_string(++made));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("velmora-outreach-" + std::to_string(getpid()) + "-" + std::to_string(++made));
     Storage storage = Storage::ForDataDir(folder / "data");
     DeviceRecorder recorder;
     Engine engine;
@@ -30,15 +31,19 @@ struct AdsWorld {
     Ref<Text> caption;
 
     // The scenes, by number: the manager's splash, the start menu, the level selection, a level.
-    static inline const std::vector<std::string> SCENES{"SplashScene", "StartScene", "ChooseLevelScene", "FootWashScene"};
+    static inline const std::vector<std::string> SCENES{"SplashScene", "StartScene",
+                                                        "ChooseLevelScene", "FootWashScene"};
 
     AdsWorld() {
         settings.ads = {"app-id", "banner-id", "unit-1", "unit-2", "unit-3", "iron-key"};
         settings.plugins.crossPromotionUrl = "https://offers.example/a.json";
         settings.plugins.crossPromotionBackupUrl = "https://offers.example/b.json";
-        engine.SetService(std::make_shared<Application>(settings, recorder, ApplicationOptions{true, false, "true"}));
+        engine.SetService(std::make_shared<Application>(settings, recorder,
+                                                        ApplicationOptions{true, false, "true"}));
         engine.SetService<AndroidBridge>(std::make_shared<DesktopAndroidBridge>(storage, recorder));
-        ads = &InstallDesktopAds(engine, recorder, {true, std::filesystem::path(VELMORA_SOURCE_DIR) / "content", folder / "data"});
+        ads = &InstallDesktopAds(
+            engine, recorder,
+            {true, std::filesystem::path(VELMORA_SOURCE_DIR) / "content", folder / "data"});
     }
     ~AdsWorld() {
         std::error_code ec;
@@ -49,10 +54,11 @@ struct AdsWorld {
     void Start(const std::string& fill = "all") {
         EXPECT_EQ(SetAdFill(engine, fill), "");
         std::vector<SceneEntry> list;
-        for (const std::string& name : SCENES) list.push_back({name, [this, name](Scene& s) {
-                                                               if (name == "SplashScene") BuildManager(s);
-                                                               return std::string();
-                                                           }});
+        for (const std::string& name : SCENES)
+            list.push_back({name, [this, name](Scene& s) {
+                                if (name == "SplashScene") BuildManager(s);
+                                return std::string();
+                            }});
         engine.Scenes().SetSceneList(list);
         engine.Scenes().LoadScene(0);
         driver.Seconds(0.6f);

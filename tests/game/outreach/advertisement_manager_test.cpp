@@ -13,24 +13,35 @@ TEST_F(Placements, StartUpInitialisesBothNetworksAndRequestsEverySlotInOrder) {
     for (auto& c : recorder.Calls())
         if (c["service"] == "admob" || c["service"] == "ironsource") {
             std::string call = c["call"];
-            if (c["args"].contains("adUnitId")) call += " " + c["args"]["adUnitId"].get<std::string>();
+            if (c["args"].contains("adUnitId"))
+                call += " " + c["args"]["adUnitId"].get<std::string>();
             if (c["args"].contains("appId")) call += " " + c["args"]["appId"].get<std::string>();
             if (c["args"].contains("appKey")) call += " " + c["args"]["appKey"].get<std::string>();
             calls.push_back(call);
         }
-    std::vector<std::string> expected{
-        "Initialize app-id",
-        "NewInterstitial unit-1", "Interstitial.LoadAd unit-1", "Interstitial.OnAdClosed unit-1",
-        "NewInterstitial unit-2", "Interstitial.LoadAd unit-2", "Interstitial.OnAdClosed unit-2",
-        "NewInterstitial unit-3", "Interstitial.LoadAd unit-3", "Interstitial.OnAdClosed unit-3",
-        "NewBanner banner-id", "Banner.LoadAd banner-id", "Banner.Hide banner-id",
-        "Init iron-key", "LoadInterstitial", "AddInterstitialAdClosedHandler",
-        "BannerLoaded banner-id"};
+    std::vector<std::string> expected{"Initialize app-id",
+                                      "NewInterstitial unit-1",
+                                      "Interstitial.LoadAd unit-1",
+                                      "Interstitial.OnAdClosed unit-1",
+                                      "NewInterstitial unit-2",
+                                      "Interstitial.LoadAd unit-2",
+                                      "Interstitial.OnAdClosed unit-2",
+                                      "NewInterstitial unit-3",
+                                      "Interstitial.LoadAd unit-3",
+                                      "Interstitial.OnAdClosed unit-3",
+                                      "NewBanner banner-id",
+                                      "Banner.LoadAd banner-id",
+                                      "Banner.Hide banner-id",
+                                      "Init iron-key",
+                                      "LoadInterstitial",
+                                      "AddInterstitialAdClosedHandler",
+                                      "BannerLoaded banner-id"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(FadeAlpha(), 0);
     EXPECT_EQ(CaptionAlpha(), 0);
     EXPECT_FALSE(ads->screen.BannerShown());
-    EXPECT_TRUE(Manager().gameObject()->FindChild("AdScreen")) << "the test advertisements draw under the manager";
+    EXPECT_TRUE(Manager().gameObject()->FindChild("AdScreen"))
+        << "the test advertisements draw under the manager";
 }
 
 TEST_F(Placements, EachPlacementTriesItsSlotThenIronSourceAndTheExitOnlyIronSource) {
@@ -56,7 +67,8 @@ TEST_F(Placements, EachPlacementTriesItsSlotThenIronSourceAndTheExitOnlyIronSour
         w.Load("StartScene");
         (w.Manager().*c.placement)();
         EXPECT_EQ(w.Showing(), c.shown) << c.fill;
-        EXPECT_FLOAT_EQ(w.FadeAlpha(), *c.shown ? 0.9f : 0.0f) << c.fill << ": no fill means no overlay";
+        EXPECT_FLOAT_EQ(w.FadeAlpha(), *c.shown ? 0.9f : 0.0f)
+            << c.fill << ": no fill means no overlay";
         EXPECT_FLOAT_EQ(w.CaptionAlpha(), *c.shown ? 1.0f : 0.0f) << c.fill;
         w.CloseAndSettle();
         EXPECT_EQ(w.Showing(), "");
@@ -75,7 +87,8 @@ TEST_F(Placements, AfterAnIronSourceCloseNothingShowsUntilTheReplacementHasLoade
     driver.Seconds(SimulatedNetwork::LOAD_SECONDS + 0.05f);
     Manager().ShowEntranceInterstitial();
     EXPECT_EQ(Showing(), "ironsource");
-    EXPECT_EQ(ads->ironSource->ClosedHandlerCount(), 1u) << "the closed handler is registered once however often";
+    EXPECT_EQ(ads->ironSource->ClosedHandlerCount(), 1u)
+        << "the closed handler is registered once however often";
 }
 
 TEST_F(Placements, ASlotThatFailedToLoadFallsBackToIronSourceForTheRestOfTheRun) {

@@ -55,7 +55,8 @@ TEST_F(CrossPromotion, TheOffersTakeTurnsOnTheButtonEveryThreeSeconds) {
         driver.Seconds(3);
     }
     EXPECT_EQ(seen, (std::vector<std::int64_t>{7001, 7002, 7003, 7001}));
-    EXPECT_EQ(button->gameObject()->LocalScale().x, 1) << "each shake ends at the button's own scale";
+    EXPECT_EQ(button->gameObject()->LocalScale().x, 1)
+        << "each shake ends at the button's own scale";
 }
 
 TEST_F(CrossPromotion, ANewScreensButtonIsHiddenUntilTheRotationShowsItAgain) {

@@ -1,6 +1,5 @@
-#include "outreach/advertisement_manager.h"
-
 #include "ads_world.h"
+#include "outreach/advertisement_manager.h"
 
 namespace velmora {
 namespace {
@@ -77,7 +76,8 @@ TEST_F(Banner, ItIsShownAndHiddenByTheScreensAndNeverBeforeItHasLoaded) {
     Manager().HideAdMobBanner();
     Load("FootWashScene");
     driver.Seconds(1);
-    EXPECT_FALSE(ads->screen.BannerShown()) << "choosing a level hid it; nothing in a level shows it";
+    EXPECT_FALSE(ads->screen.BannerShown())
+        << "choosing a level hid it; nothing in a level shows it";
 }
 
 TEST_F(Banner, AFailedBannerStaysEmptyWhateverTheScreensAsk) {

@@ -1,7 +1,7 @@
 #include "outreach/rate_me.h"
 
-#include "outreach/local_notification.h"
 #include "ads_world.h"
+#include "outreach/local_notification.h"
 
 namespace velmora {
 namespace {
@@ -13,7 +13,8 @@ class StoreLinks : public ::testing::Test, protected testing::AdsWorld {
     void Make(SelectStore store, const std::string& company = "Velmora Kids Studio") {
         settings.companyName = company;
         settings.identifier = "com.example.feet";
-        engine.SetService(std::make_shared<Application>(settings, recorder, ApplicationOptions{true, false, "true"}));
+        engine.SetService(std::make_shared<Application>(settings, recorder,
+                                                        ApplicationOptions{true, false, "true"}));
         engine.Scenes().SetSceneList({{"StartScene", [this, store](Scene& s) {
                                            rate = s.CreateObject("Rate")->AddComponent<RateMe>();
                                            rate->Store = store;
@@ -65,13 +66,15 @@ TEST_F(StoreLinks, ACompanyNameWithBlanksIsJoinedByPlusesAndStaysSoWhenPressedAg
     rate->OnButton_MoreApps();
     rate->OnButton_MoreApps();
     EXPECT_EQ(rate->ChannelName(), "Happy+Feet+Games");
-    std::vector<std::string> twice(2, "https://play.google.com/store/apps/developer?id=Happy+Feet+Games");
+    std::vector<std::string> twice(
+        2, "https://play.google.com/store/apps/developer?id=Happy+Feet+Games");
     EXPECT_EQ(Opened(), twice);
 }
 
 TEST_F(StoreLinks, ShareSendsTheProductNameAndTheStoresAppPage) {
     const std::pair<SelectStore, std::string> cases[] = {
-        {SelectStore::Google_Play, "https://play.google.com/store/apps/details?id=com.example.feet"},
+        {SelectStore::Google_Play,
+         "https://play.google.com/store/apps/details?id=com.example.feet"},
         {SelectStore::Amazon_Store, "https://www.amazon.com/gp/mas/dl/android?p=com.example.feet"},
         {SelectStore::App_Store, ""},
     };
@@ -88,12 +91,13 @@ TEST_F(StoreLinks, ShareSendsTheProductNameAndTheStoresAppPage) {
 }
 
 TEST_F(StoreLinks, TheReminderIsScheduledWithTheScenesTitleAndTextEachTimeItsSceneStarts) {
-    engine.Scenes().SetSceneList({{"StartScene", [](Scene& s) {
-                                       auto* n = s.CreateObject("Reminder")->AddComponent<LocalNotification>();
-                                       n->gameName = "Velmora";
-                                       n->descriptionText = "The salon is waiting for you!";
-                                       return std::string();
-                                   }}});
+    engine.Scenes().SetSceneList(
+        {{"StartScene", [](Scene& s) {
+              auto* n = s.CreateObject("Reminder")->AddComponent<LocalNotification>();
+              n->gameName = "Velmora";
+              n->descriptionText = "The salon is waiting for you!";
+              return std::string();
+          }}});
     for (int i = 0; i < 2; ++i) {
         engine.Scenes().LoadScene(0);
         driver.Frames(2);

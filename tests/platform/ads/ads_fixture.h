@@ -13,9 +13,10 @@ namespace velmora::testing {
 
 class AdsFixture : public ::testing::Test {
   protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("velmora-ads-" + std::to_string(getpid()) + "-" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("velmora-ads-" + std::to_string(getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     DeviceRecorder recorder;
     Engine engine;
     FrameDriver driver{engine};

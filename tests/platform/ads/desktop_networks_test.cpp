@@ -13,7 +13,8 @@ TEST_F(DesktopNetworks, AnInterstitialLoadsAfterTheDelayWhenItsNetworkFills) {
         const char* fill;
         bool loaded;
     };
-    for (Case c : {Case{"all", true}, Case{"admob", true}, Case{"ironsource", false}, Case{"none", false}}) {
+    for (Case c :
+         {Case{"all", true}, Case{"admob", true}, Case{"ironsource", false}, Case{"none", false}}) {
         ASSERT_EQ(SetAdFill(engine, c.fill), "");
         auto ad = ads->adMob->NewInterstitial("unit-1");
         ad->LoadAd({});
@@ -93,7 +94,8 @@ TEST_F(DesktopNetworks, TheBannerIsDrawnOnlyWhileLoadedAndShown) {
     EXPECT_FALSE(ads->screen.BannerShown());
     banner->Show();
     EXPECT_TRUE(ads->screen.BannerShown());
-    EXPECT_LT(host->FindChild("TestBanner")->LocalPosition().y, -400) << "at the bottom of the screen";
+    EXPECT_LT(host->FindChild("TestBanner")->LocalPosition().y, -400)
+        << "at the bottom of the screen";
     banner->Hide();
     EXPECT_FALSE(ads->screen.BannerShown());
 }
@@ -120,7 +122,8 @@ TEST_F(DesktopNetworks, ASequenceCountsEachNetworksLoadsAndTheDumpShowsTheState)
     driver.Seconds(0.6f);
     EXPECT_FALSE(first->IsLoaded());
     EXPECT_TRUE(second->IsLoaded());
-    EXPECT_FALSE(ads->ironSource->IsInterstitialReady()) << "IronSource's first load takes the first step";
+    EXPECT_FALSE(ads->ironSource->IsInterstitialReady())
+        << "IronSource's first load takes the first step";
     nlohmann::json state = AdsState(engine);
     EXPECT_EQ(state["fill"], "none/all");
     EXPECT_EQ(state["admob"]["interstitials"][0]["state"], "failed");

@@ -14,7 +14,8 @@ TEST(MainThreadQueue, EventsFromAnotherThreadRunOnlyAtTheDrainOnTheMainThread) {
     std::vector<int> order;
     std::vector<std::thread::id> threads;
     std::thread network([&] {
-        for (int i = 0; i < 3; ++i) queue.Post([&, i] {
+        for (int i = 0; i < 3; ++i)
+            queue.Post([&, i] {
                 order.push_back(i);
                 threads.push_back(std::this_thread::get_id());
             });

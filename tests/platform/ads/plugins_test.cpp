@@ -31,12 +31,14 @@ TEST_F(Plugins, FaultyOffersAreLeftOutAndReportedWithWhere) {
         {"id": "two", "picture": "crosspromo/a.png"},
         {"id": 3},
         {"id": 4, "picture": "crosspromo/missing.png"}]})");
-    OfferList list = ReadOffers(folder / "content" / "crosspromo" / "offers.json", folder / "content");
+    OfferList list =
+        ReadOffers(folder / "content" / "crosspromo" / "offers.json", folder / "content");
     ASSERT_EQ(list.offers.size(), 1u);
     ASSERT_EQ(list.problems.size(), 3u);
     EXPECT_NE(list.problems[0].find("offer 2: expected a whole-number \"id\""), std::string::npos);
     EXPECT_NE(list.problems[1].find("offer 3: expected a \"picture\""), std::string::npos);
-    EXPECT_NE(list.problems[2].find("offer 4: no picture file \"crosspromo/missing.png\""), std::string::npos);
+    EXPECT_NE(list.problems[2].find("offer 4: no picture file \"crosspromo/missing.png\""),
+              std::string::npos);
 
     Write(folder / "content" / "crosspromo" / "offers.json", "{\"offers\": [\n  {\"id\": 1,,}\n]}");
     list = ReadOffers(folder / "content" / "crosspromo" / "offers.json", folder / "content");
@@ -47,7 +49,8 @@ TEST_F(Plugins, FaultyOffersAreLeftOutAndReportedWithWhere) {
 
 TEST_F(Plugins, OffersAreReportedOnlyAWhileAfterInit) {
     std::filesystem::copy(GAME_CONTENT / "crosspromo", folder / "content" / "crosspromo",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     CrossPromotionPlugin& plugin = *ads->crossPromotion;
     EXPECT_EQ(plugin.GetSize(), 0) << "nothing before init";
     plugin.Init(ActivityRef{1}, "https://offers.example/a.json", "https://offers.example/b.json");
@@ -68,12 +71,14 @@ TEST_F(Plugins, OffersAreReportedOnlyAWhileAfterInit) {
 
 TEST_F(Plugins, ShowCrossAdShowsTheChosenOfferOrTheFirst) {
     std::filesystem::copy(GAME_CONTENT / "crosspromo", folder / "content" / "crosspromo",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     GameObject* host = engine.ActiveScene().CreateObject("Host");
     ads->screen.Attach(*host);
     ads->crossPromotion->Init(ActivityRef{1}, "", "");
     driver.Seconds(2.1f);
-    for (auto [id, title] : {std::pair{std::int64_t(7003), "Sparkly Nail Art"}, {std::int64_t(-1), "Hair Salon Party"}}) {
+    for (auto [id, title] : {std::pair{std::int64_t(7003), "Sparkly Nail Art"},
+                             {std::int64_t(-1), "Hair Salon Party"}}) {
         ads->crossPromotion->ShowCrossAd(ActivityRef{1}, id);
         ASSERT_TRUE(ads->screen.FullScreenShown());
         EXPECT_EQ(host->FindChild("Detail")->GetComponent<Text>()->text, title);
@@ -85,7 +90,8 @@ TEST_F(Plugins, ShowCrossAdShowsTheChosenOfferOrTheFirst) {
 TEST_F(Plugins, TheReminderScheduleIsKeptInTheDataFolderAndReplacedByTheNextCall) {
     DesktopNotification notification(folder / "data", recorder, [] { return 1000LL; });
     notification.NewAlarmReceiver();
-    notification.SetNotificationWithThreeDayRepetition("Velmora", "Your salon misses you", ActivityRef{1});
+    notification.SetNotificationWithThreeDayRepetition("Velmora", "Your salon misses you",
+                                                       ActivityRef{1});
     notification.SetNotificationWithThreeDayRepetition("Velmora", "Come back", ActivityRef{1});
     std::ifstream in(notification.ScheduleFile());
     nlohmann::json schedule = nlohmann::json::parse(in);
@@ -99,11 +105,13 @@ TEST_F(Plugins, TheReminderScheduleIsKeptInTheDataFolderAndReplacedByTheNextCall
 
 TEST_F(Plugins, APictureIsKeptOnlyForPngBytesAndAPlainName) {
     std::ifstream in(GAME_CONTENT / "crosspromo" / "offer_pet_care.png", std::ios::binary);
-    std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
     std::string sprite = ads->pictures->SpriteFromBytes("offer_0", png);
     ASSERT_FALSE(sprite.empty());
     EXPECT_EQ(std::filesystem::file_size(sprite), png.size());
-    EXPECT_EQ(ads->pictures->SpriteFromBytes("offer_1", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0}), "");
+    EXPECT_EQ(ads->pictures->SpriteFromBytes("offer_1", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0}),
+              "");
     EXPECT_EQ(ads->pictures->SpriteFromBytes("../offer", png), "");
     EXPECT_EQ(ads->pictures->SpriteFromBytes("offer_2", {}), "");
 }
