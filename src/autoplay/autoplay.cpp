@@ -90,7 +90,7 @@ class Autoplay {
                     << ")\n";
                 return WaitForSceneChange(scene);
             }
-            driver.Frames(1);
+            if (!CloseCover(engine, finger)) driver.Frames(1);
         }
         out << "autoplay: " << scene << ": cannot press " << handler << ": " << error << "\n";
         return false;

@@ -1,5 +1,6 @@
 #include "autoplay/finger.h"
 
+#include "autoplay/scene_survey.h"
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
 #include "platform/core/ui_layout.h"
@@ -17,6 +18,11 @@ Vec2 TouchPoint(Engine& engine, const GameObject& object) {
     if (r.w > 0 || r.h > 0) return {r.x + r.w / 2, r.y + r.h / 2};
     Vec3 p = object.Position();
     return camera.WorldToScreen({p.x, p.y});
+}
+
+bool CloseCover(Engine& engine, Finger& finger) {
+    GameObject* close = FindCloseButton(engine);
+    return close && finger.Click(*close).empty();
 }
 
 void Finger::Down(Vec2 screen) {

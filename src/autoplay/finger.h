@@ -15,6 +15,11 @@ class GameObject;
 // object, else the middle of its rectangle on the screen, else its position.
 Vec2 TouchPoint(Engine& engine, const GameObject& object);
 
+class Finger;
+// Closes a screen that covers the game (an advertisement, an offer) with its close button, the
+// way a child does; false when none is up.
+bool CloseCover(Engine& engine, Finger& finger);
+
 class Finger {
   public:
     Finger(Engine& engine, FrameDriver& driver) : engine(engine), driver(driver) {}

@@ -65,7 +65,7 @@ LevelPlayer::Offer LevelPlayer::WaitForOffer(const GameObject* used) {
         offer.tool = OfferedTool(engine);
         if (offer.tool && offer.tool != used) return offer;
         offer.tool = nullptr;
-        driver.Frames(1);
+        if (!CloseCover(engine, finger)) driver.Frames(1);
     }
     return offer;
 }

@@ -61,6 +61,14 @@ bool IsUsable(const GameObject* buttonObject) {
     return button && button->Enabled() && button->interactable;
 }
 
+GameObject* FindCloseButton(Engine& engine) {
+    GameObject* close = nullptr;
+    engine.VisitLive([&](GameObject& o) {
+        if (!close && o.Name() == "Close" && IsUsable(&o)) close = &o;
+    });
+    return close;
+}
+
 bool IsPulsing(const GameObject& tool) {
     BlinkAnimation* pulse = PulseOf(tool);
     // A stopped pulse stays enabled at its rest scale; a running one is off it almost always.

@@ -19,6 +19,9 @@ GameObject* FindButton(Engine& engine, const std::string& handler);
 // Active in the hierarchy, its button enabled and interactable.
 bool IsUsable(const GameObject* buttonObject);
 
+// The close button of a screen over the game (an advertisement, an offer) when one is up.
+GameObject* FindCloseButton(Engine& engine);
+
 // A draggable tool is offered when its collider is enabled and its hint pulse runs; when no
 // pulse runs, the only draggable tool with an enabled collider is taken.
 GameObject* OfferedTool(Engine& engine);

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/content_hookup.h"
 #include "app/game_session.h"
 #include "autoplay/autoplay.h"
 #include "platform/core/frame_driver.h"
@@ -36,19 +35,19 @@ struct ContentRun {
     Engine& GetEngine() { return session->GetEngine(); }
 };
 
-TEST(FootWashAutoplay, PlaysEveryStageInOrderAndEndsTheLevel) {
+TEST(FootWashAutoplay, PlaysFromTheSplashThroughEveryStageToTheNextLevel) {
     ContentRun run;
     Engine& engine = run.GetEngine();
-    ASSERT_EQ(LoadGameContent(run.session->ContentDir(), engine).error, "");
-    engine.Scenes().LoadScene(Const::FOOT_WASH);
+    ASSERT_EQ(run.session->Start(), "");
     FrameDriver driver(engine);
-    driver.Frames(2);
-    ASSERT_EQ(engine.Scenes().ActiveScene().name, Const::FOOT_WASH);
 
     std::ostringstream out;
     int status = RunAutoplay(engine, driver, out);
     std::string log = out.str();
 
+    // From the splash through the start menu and the level selection into the first level.
+    for (const char* menu : {"SplashScene: click", "StartScene: click", "ChooseLevelScene: click"})
+        EXPECT_NE(log.find(std::string("autoplay: ") + menu), std::string::npos) << log;
     // One line per stage, in the level's order, each naming the part that did the work.
     size_t at = 0;
     int stage = 0;
