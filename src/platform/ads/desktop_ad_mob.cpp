@@ -23,7 +23,12 @@ class DesktopInterstitial : public AdMobInterstitial,
                 self->state = fills ? DesktopAdState::Loaded : DesktopAdState::Failed;
         });
     }
-    bool IsLoaded() const override { return state == DesktopAdState::Loaded; }
+    bool IsLoaded() const override {
+        bool loaded = state == DesktopAdState::Loaded;
+        context.recorder.Record("admob", "Interstitial.IsLoaded",
+                                {{"adUnitId", adUnitId}, {"serial", serial}, {"result", loaded}});
+        return loaded;
+    }
     void Show() override {
         Record("Show");
         if (state != DesktopAdState::Loaded) return;
@@ -100,8 +105,14 @@ class DesktopBanner : public AdMobBanner, public std::enable_shared_from_this<De
         visible = false;
         Draw();
     }
-    void OnAdLoaded(AdEventHandler handler) override { loaded.push_back(std::move(handler)); }
-    void OnAdFailedToLoad(AdEventHandler handler) override { failed.push_back(std::move(handler)); }
+    void OnAdLoaded(AdEventHandler handler) override {
+        Record("OnAdLoaded");
+        loaded.push_back(std::move(handler));
+    }
+    void OnAdFailedToLoad(AdEventHandler handler) override {
+        Record("OnAdFailedToLoad");
+        failed.push_back(std::move(handler));
+    }
     json State() const {
         return {{"adUnitId", adUnitId},
                 {"state", DesktopAdStateName(state)},

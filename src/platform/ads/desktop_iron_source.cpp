@@ -31,6 +31,12 @@ void DesktopIronSource::LoadInterstitial() {
         });
 }
 
+bool DesktopIronSource::IsInterstitialReady() const {
+    bool ready = state == DesktopAdState::Loaded;
+    context.recorder.Record("ironsource", "IsInterstitialReady", {{"result", ready}});
+    return ready;
+}
+
 void DesktopIronSource::ShowInterstitial() {
     context.recorder.Record("ironsource", "ShowInterstitial");
     if (state != DesktopAdState::Loaded) return;

@@ -18,7 +18,7 @@ class DesktopIronSource : public IronSourceClient {
 
     void Init(const std::string& appKey) override;
     void LoadInterstitial() override;
-    bool IsInterstitialReady() const override { return state == DesktopAdState::Loaded; }
+    bool IsInterstitialReady() const override;
     void ShowInterstitial() override;
     void AddInterstitialAdClosedHandler(const HandlerKey& key,
                                         std::function<void()> handler) override;

@@ -32,6 +32,8 @@ TEST_F(Placements, StartUpInitialisesBothNetworksAndRequestsEverySlotInOrder) {
                                       "NewBanner banner-id",
                                       "Banner.LoadAd banner-id",
                                       "Banner.Hide banner-id",
+                                      "Banner.OnAdLoaded banner-id",
+                                      "Banner.OnAdFailedToLoad banner-id",
                                       "Init iron-key",
                                       "LoadInterstitial",
                                       "AddInterstitialAdClosedHandler",
