@@ -12,7 +12,8 @@ constexpr float SOLID_ALPHA = 0.7f;
 }
 
 void ButtonAlpha::Start() {
-    if (auto* image = gameObject()->GetComponent<Image>()) image->alphaHitTestMinimumThreshold = SOLID_ALPHA;
+    if (auto* image = gameObject()->GetComponent<Image>())
+        image->alphaHitTestMinimumThreshold = SOLID_ALPHA;
 }
 
 }  // namespace velmora

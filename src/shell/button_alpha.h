@@ -5,7 +5,7 @@
 namespace velmora {
 
 class ButtonAlpha : public BehaviourOf<ButtonAlpha> {
-public:
+  public:
     void Start() override;
 };
 

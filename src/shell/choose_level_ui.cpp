@@ -106,7 +106,8 @@ void ChooseLevelUi::Lv5() { ChooseLevel(5); }
 void ChooseLevelUi::Lv6() { ChooseLevel(6); }
 void ChooseLevelUi::Lv7() { ChooseLevel(7); }
 
-Routine ChooseLevelUi::ParticleSpawner(std::string lvl, std::vector<Template> theParticle, float timer) {
+Routine ChooseLevelUi::ParticleSpawner(std::string lvl, std::vector<Template> theParticle,
+                                       float timer) {
     PlayClick();
     asy = Scenes().LoadSceneAsync(lvl);
     asy->SetAllowSceneActivation(false);

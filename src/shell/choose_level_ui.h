@@ -13,7 +13,7 @@
 namespace velmora {
 
 class ChooseLevelUi : public BehaviourOf<ChooseLevelUi> {
-public:
+  public:
     // Level 1 first; a child named "Lock" is the locked look.
     std::vector<Ref<GameObject>> Levels;
     std::vector<Template> Level1Effect, Level2Effect, Level3Effect, Level4Effect, Level5Effect,
@@ -35,7 +35,7 @@ public:
     void GalleryPress();
     void DisableRayCastButtons();
 
-private:
+  private:
     // False once a level or the gallery has been chosen.
     bool ChooseLevel(int level);
     void UnlockButtons(int unlocked);

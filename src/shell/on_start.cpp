@@ -23,7 +23,8 @@ void OnStart::Awake() {
     if (scene == Const::PEDICURE && Prefs().GetInt(Const::FISH_SPA_END_EFFECT_DISABLE, 0) == 1)
         SetActive(BackEndEffect, false);
     if (scene == Const::FOOT_WASH)
-        Timer = Prefs().GetInt(Const::NEW_GAME, 0) != 0 ? FOOT_WASH_CHOSEN_SECONDS : FOOT_WASH_SECONDS;
+        Timer =
+            Prefs().GetInt(Const::NEW_GAME, 0) != 0 ? FOOT_WASH_CHOSEN_SECONDS : FOOT_WASH_SECONDS;
 }
 
 void OnStart::Start() {

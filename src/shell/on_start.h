@@ -8,7 +8,7 @@
 namespace velmora {
 
 class OnStart : public BehaviourOf<OnStart> {
-public:
+  public:
     std::vector<Ref<GameObject>> firstToActivate;
     Ref<GameObject> BackEndEffect;
     // Seconds; the foot wash sets its own when it is created.
@@ -17,7 +17,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     Routine ActiveIt(float timer);
 };
 

@@ -30,7 +30,9 @@ void HideBanner() {
     if (AdvertisementManager* a = Ads()) a->HideAdMobBanner();
 }
 
-Application* App(const Behaviour& behaviour) { return behaviour.GetEngine().Service<Application>(); }
+Application* App(const Behaviour& behaviour) {
+    return behaviour.GetEngine().Service<Application>();
+}
 
 void SetActive(const Ref<GameObject>& object, bool active) {
     if (GameObject* o = object.Get()) o->SetActive(active);
@@ -45,6 +47,8 @@ int ActiveSceneNumber(const Behaviour& behaviour) {
     return behaviour.Scenes().ActiveScene().buildIndex;
 }
 
-std::string ActiveSceneName(const Behaviour& behaviour) { return behaviour.Scenes().ActiveScene().name; }
+std::string ActiveSceneName(const Behaviour& behaviour) {
+    return behaviour.Scenes().ActiveScene().name;
+}
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 namespace velmora {
 
 class SimpleHideSplash : public BehaviourOf<SimpleHideSplash> {
-public:
+  public:
     Ref<Image> overlay;
     Ref<GameObject> loading;
     Ref<GameObject> startButton;
@@ -14,7 +14,7 @@ public:
     void Start() override;
     void OnStartButtonClicked();
 
-private:
+  private:
     Routine HideSplash();
 };
 

@@ -174,10 +174,14 @@ Routine UiLevels::UnPauseSound() {
 }
 
 void UiLevels::Update() {
-    if (!GetEngine().GetInput().GetBackKeyDown() || !ActiveInHierarchy(BackButton) || quitting) return;
-    if (ActiveInHierarchy(Quit)) OnNoPress();
-    else if (ActiveInHierarchy(Back)) OnBackNoPress();
-    else OnBackPress();
+    if (!GetEngine().GetInput().GetBackKeyDown() || !ActiveInHierarchy(BackButton) || quitting)
+        return;
+    if (ActiveInHierarchy(Quit))
+        OnNoPress();
+    else if (ActiveInHierarchy(Back))
+        OnBackNoPress();
+    else
+        OnBackPress();
 }
 
 }  // namespace velmora

@@ -10,7 +10,7 @@
 namespace velmora {
 
 class UiLevels : public BehaviourOf<UiLevels> {
-public:
+  public:
     Ref<GameObject> Quit;
     Ref<GameObject> Back;
     // The back key acts only while this is active in the hierarchy.
@@ -37,7 +37,7 @@ public:
     void OnBackNoPress();
     void OnGalleryClick();
 
-private:
+  private:
     Routine StartIt();
     Routine FinishLevel();
     Routine WaitBeforeBack();

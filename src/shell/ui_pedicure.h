@@ -6,7 +6,7 @@
 namespace velmora {
 
 class UiPedicure : public BehaviourOf<UiPedicure> {
-public:
+  public:
     Ref<GameObject> Quit;
     // Seconds between next and loading the following scene.
     float Timer = 2;
@@ -18,7 +18,7 @@ public:
     void OnYesPress();
     void OnNoPress();
 
-private:
+  private:
     Routine LoadNextLevel();
 };
 

@@ -49,7 +49,8 @@ MusicManager* Music() { return MusicManager::instance.Get(); }
 }  // namespace
 
 void UiStart::Start() {
-    if (AdvertisementManager* ads = Ads(); ads && CrossBtn) ads->SetCrossPromoButton(CrossBtn.Get());
+    if (AdvertisementManager* ads = Ads(); ads && CrossBtn)
+        ads->SetCrossPromoButton(CrossBtn.Get());
     ShowBanner();
     StartMusicSwitch();
     StartSoundSwitch();
@@ -126,7 +127,8 @@ void UiStart::BackButtonPress() {
     SetActive(Particles, true);
     HideBanner();
     SetActive(Menu, true);
-    for (const Ref<GameObject>* panel : {&HowToPlay, &Info, &Licenses, &Exit}) SetActive(*panel, false);
+    for (const Ref<GameObject>* panel : {&HowToPlay, &Info, &Licenses, &Exit})
+        SetActive(*panel, false);
 }
 
 void UiStart::OnMenuPress() {

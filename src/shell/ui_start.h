@@ -8,7 +8,7 @@
 namespace velmora {
 
 class UiStart : public BehaviourOf<UiStart> {
-public:
+  public:
     Ref<GameObject> Menu;
     Ref<GameObject> Info;
     Ref<GameObject> Exit;
@@ -41,7 +41,7 @@ public:
     void NoButtonPress();
     void BackButtonPress();
 
-private:
+  private:
     void ShowSwitch(const Ref<GameObject>& button, const Sprite& look);
     void StartMusicSwitch();
     void StartSoundSwitch();

@@ -17,7 +17,9 @@ struct LevelSelection : ShellWorld {
     bool Usable(int level) {
         return Object("Level" + std::to_string(level))->GetComponent<Button>()->interactable;
     }
-    bool Locked(int level) { return Object("Level" + std::to_string(level))->FindChild("Lock")->ActiveSelf(); }
+    bool Locked(int level) {
+        return Object("Level" + std::to_string(level))->FindChild("Lock")->ActiveSelf();
+    }
 };
 
 TEST(LevelSelection, StoredCountDecidesWhichLevelButtonsAreUsable) {
@@ -30,8 +32,10 @@ TEST(LevelSelection, StoredCountDecidesWhichLevelButtonsAreUsable) {
         if (c.stored >= 0) w.Prefs().SetInt(Const::LEVEL_UNLOCKED, c.stored);
         w.Enter();
         for (int level = 1; level <= 7; ++level) {
-            EXPECT_EQ(w.Usable(level), level <= c.usable) << "stored " << c.stored << ", level " << level;
-            EXPECT_EQ(w.Locked(level), level > c.usable) << "stored " << c.stored << ", level " << level;
+            EXPECT_EQ(w.Usable(level), level <= c.usable)
+                << "stored " << c.stored << ", level " << level;
+            EXPECT_EQ(w.Locked(level), level > c.usable)
+                << "stored " << c.stored << ", level " << level;
         }
     }
 }
@@ -72,7 +76,8 @@ TEST(LevelSelection, ADoubleTapChoosesOnlyTheFirstLevel) {
     w.screen->GalleryPress();
     w.screen->BackButtonpress();
     for (int level = 1; level <= 7; ++level)
-        EXPECT_FALSE(w.Object("Level" + std::to_string(level))->GetComponent<Image>()->raycastTarget);
+        EXPECT_FALSE(
+            w.Object("Level" + std::to_string(level))->GetComponent<Image>()->raycastTarget);
     EXPECT_EQ(w.Prefs().GetInt(Const::NEW_GAME, 0), 0) << "level 1 was not chosen";
     EXPECT_EQ(w.Prefs().GetInt(Const::FISH_SPA_BACK_EFFECT, 0), 0) << "level 3 was not chosen";
     EXPECT_FALSE(w.Prefs().HasKey(Const::LOADED_GALERY));

@@ -56,20 +56,22 @@ struct SceneFiles {
 TEST(ShellScenes, EveryScreenOfTheShellLoads) {
     SceneFiles w;
     for (const std::string* scene :
-         {&Const::START_SCENE, &Const::CHOOSE_LVL, &Const::FOOT_WASH, &Const::SMELLY_FOOT, &Const::PEDICURE,
-          &Const::FISH_SPA, &Const::ESSENTITAL_OILS, &Const::FOOT_MASSAGE, &Const::FOOT_DECORATION,
-          &Const::PREVIEW_SCENE, &Const::GALERY_SCENE})
+         {&Const::START_SCENE, &Const::CHOOSE_LVL, &Const::FOOT_WASH, &Const::SMELLY_FOOT,
+          &Const::PEDICURE, &Const::FISH_SPA, &Const::ESSENTITAL_OILS, &Const::FOOT_MASSAGE,
+          &Const::FOOT_DECORATION, &Const::PREVIEW_SCENE, &Const::GALERY_SCENE})
         EXPECT_TRUE(w.Open(*scene)) << *scene;
 }
 
 TEST(ShellScenes, StartMenuPanelsOpenAndCloseFromTheirButtons) {
     SceneFiles w;
     ASSERT_TRUE(w.Open(Const::START_SCENE));
-    EXPECT_EQ(w.At("Canvas/Menu/MusicBtn")->GetComponent<Image>()->sprite, "art/common/btn_music_on.svg");
+    EXPECT_EQ(w.At("Canvas/Menu/MusicBtn")->GetComponent<Image>()->sprite,
+              "art/common/btn_music_on.svg");
     EXPECT_EQ(w.engine.Prefs().GetInt(Const::SOUND, 0), 1);
 
     w.Click("Canvas/Menu/SoundBtn");
-    EXPECT_EQ(w.At("Canvas/Menu/SoundBtn")->GetComponent<Image>()->sprite, "art/common/btn_sound_off.svg");
+    EXPECT_EQ(w.At("Canvas/Menu/SoundBtn")->GetComponent<Image>()->sprite,
+              "art/common/btn_sound_off.svg");
     EXPECT_EQ(w.engine.Prefs().GetInt(Const::SOUND, -1), 0);
 
     w.Click("Canvas/Menu/MenuButton");

@@ -22,12 +22,13 @@
 
 namespace velmora::testing {
 
-inline const char* const SCENES[] = {"SplashScene",        "StartScene",       "ChooseLevelScene",
-                                     "FootWashScene",      "SmellyFootScene",  "PedicureScene",
-                                     "FishSpaScene",       "EssentialOilsScene", "FootMassageScene",
-                                     "FootDecorationScene", "FootPreviewScene", "GaleryScene"};
+inline const char* const SCENES[] = {
+    "SplashScene",      "StartScene",          "ChooseLevelScene", "FootWashScene",
+    "SmellyFootScene",  "PedicureScene",       "FishSpaScene",     "EssentialOilsScene",
+    "FootMassageScene", "FootDecorationScene", "FootPreviewScene", "GaleryScene"};
 
-inline GameObject* Child(Scene& s, const std::string& name, GameObject* parent, bool active = true) {
+inline GameObject* Child(Scene& s, const std::string& name, GameObject* parent,
+                         bool active = true) {
     GameObject* o = s.CreateObject(name, parent);
     o->SetActive(active);
     return o;
@@ -46,7 +47,8 @@ inline std::string BuildSplash(Scene& s) {
     auto* musicSource = music->AddComponent<AudioSource>();
     musicSource->SetLoop(true);
     musicSource->SetClip({"audio/music_00.ogg"});
-    music->AddComponent<MusicManager>()->musicClips = {{"audio/music_00.ogg"}, {"audio/music_01.ogg"}};
+    music->AddComponent<MusicManager>()->musicClips = {{"audio/music_00.ogg"},
+                                                       {"audio/music_01.ogg"}};
     GameObject* canvas = s.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     auto* splash = canvas->AddComponent<SimpleHideSplash>();
@@ -71,8 +73,10 @@ inline std::string BuildStartMenu(Scene& s) {
     menu->SoundBtnOff = {"off.svg"};
     menu->Particles = Child(s, "Particles", canvas);
     menu->MenuMenu = Child(s, "MenuMenu", menu->Menu.Get(), false);
-    for (auto [field, name] : {std::pair{&UiStart::Info, "Info"}, {&UiStart::HowToPlay, "HowToPlay"},
-                               {&UiStart::Licenses, "Licenses"}, {&UiStart::Exit, "Exit"}})
+    for (auto [field, name] : {std::pair{&UiStart::Info, "Info"},
+                               {&UiStart::HowToPlay, "HowToPlay"},
+                               {&UiStart::Licenses, "Licenses"},
+                               {&UiStart::Exit, "Exit"}})
         menu->*field = Child(s, name, canvas, false);
     return {};
 }
@@ -117,7 +121,7 @@ inline std::string BuildLevelFrame(Scene& s) {
 }
 
 class ShellWorld {
-public:
+  public:
     Engine engine;
     FrameDriver driver{engine};
     std::shared_ptr<SilentAudioDevice> audio =
@@ -173,10 +177,15 @@ public:
     }
     // Runs frames until the active scene is the named one; false if it is not within maxSeconds.
     bool RunUntilScene(const std::string& scene, float maxSeconds) {
-        return driver.Until([&] { return SceneName() == scene; }, static_cast<int>(maxSeconds * 60) + 2);
+        return driver.Until([&] { return SceneName() == scene; },
+                            static_cast<int>(maxSeconds * 60) + 2);
     }
-    AudioSource& MusicSource() { return *MusicManager::instance->gameObject()->GetComponent<AudioSource>(); }
-    AudioSource& EffectSource() { return *SoundManager::instance->gameObject()->GetComponent<AudioSource>(); }
+    AudioSource& MusicSource() {
+        return *MusicManager::instance->gameObject()->GetComponent<AudioSource>();
+    }
+    AudioSource& EffectSource() {
+        return *SoundManager::instance->gameObject()->GetComponent<AudioSource>();
+    }
 };
 
 }  // namespace velmora::testing

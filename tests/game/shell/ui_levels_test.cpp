@@ -37,7 +37,8 @@ TEST(InLevel, NextAndBackWriteTheFishSpaFlags) {
             w.ui->OnBackPress();
             w.ui->OnBackYesPress();
         }
-        EXPECT_EQ(w.Prefs().GetInt(Const::FISH_SPA_END_EFFECT_DISABLE, -1), c.endEffect) << c.scene << c.next;
+        EXPECT_EQ(w.Prefs().GetInt(Const::FISH_SPA_END_EFFECT_DISABLE, -1), c.endEffect)
+            << c.scene << c.next;
         EXPECT_EQ(w.Prefs().GetInt(Const::FISH_SPA_BACK_EFFECT, -1), c.back) << c.scene << c.next;
     }
 }
@@ -159,7 +160,8 @@ TEST(InLevel, NextBeforeThePreloadLoadsTheFollowingLevelAfterTheTimer) {
 TEST(InLevel, TheLastSceneStartsNoPreload) {
     // A list that ends with a level: the preload would run past its end.
     Level w;
-    w.engine.Scenes().SetSceneList({{"SplashScene", BuildSplash}, {"FootWashScene", BuildLevelFrame}});
+    w.engine.Scenes().SetSceneList(
+        {{"SplashScene", BuildSplash}, {"FootWashScene", BuildLevelFrame}});
     w.Boot();
     w.Open(Const::FOOT_WASH);
     w.driver.Seconds(3);
