@@ -73,7 +73,7 @@ LevelPlayer::Offer LevelPlayer::WaitForOffer(const GameObject* used) {
 LevelPlayer::Result LevelPlayer::Play() {
     double start = Now();
     if (!HasTools(engine)) return Result::NoTools;
-    GameObject* feet = FindFeet(engine, FeetBehaviour(scene));
+    Ref<GameObject> feet(FindFeet(engine, FeetBehaviour(scene)));
     if (!feet) {
         Say(scene + ": the player cannot find the feet");
         return Result::Stuck;
@@ -84,7 +84,7 @@ LevelPlayer::Result LevelPlayer::Play() {
         Ref<GameObject> tool(offer.tool);
         std::string part = WorkingPart(*offer.tool)->Name();
         double pressed = Now();
-        if (!Work(*offer.tool, *feet)) {
+        if (!feet || !Work(*offer.tool, *feet)) {
             Say(Format("%s stage %d: %s did not finish its job in %.0f s (bar %.2f)", scene.c_str(),
                        stage, part.c_str(), PATIENCE_SECONDS, BarFill()));
             return Result::Stuck;
