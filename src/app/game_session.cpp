@@ -4,6 +4,7 @@
 
 #include "app/audio_state.h"
 #include "app/content_hookup.h"
+#include "app/photo_camera_service.h"
 #include "platform/ads/desktop_ads.h"
 #include "platform/anim/anim_systems.h"
 #include "platform/core/frame_driver.h"
@@ -59,6 +60,8 @@ GameSession::GameSession(const Options& opts)
     engine->SetService(std::make_shared<Application>(settings, recorder, appOptions));
     engine->SetService(std::make_shared<FileSystem>(storage, recorder));
     engine->SetService<AndroidBridge>(std::make_shared<DesktopAndroidBridge>(storage, recorder));
+    engine->SetService<PhotoCamera>(
+        std::make_shared<PhotoCameraService>(*engine, storage, [this] { return RenderOptions(); }));
 
     DesktopAdsOptions ads;
     ads.headless = options.headless;

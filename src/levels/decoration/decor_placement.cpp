@@ -2,6 +2,7 @@
 
 #include "levels/stage_progress.h"
 #include "platform/core/log.h"
+#include "platform/core/physics.h"
 #include "platform/core/sprite_renderer.h"
 #include "platform/core/ui.h"
 
@@ -51,6 +52,11 @@ Routine FillDecorBar(Ref<GameObject> top, Ref<GameObject> bot, Ref<GameObject> n
         if (Button* button = next ? next->GetComponent<Button>() : nullptr)
             button->interactable = true;
     }
+}
+
+bool DecorItemArmed(const GameObject& item) {
+    const auto* box = item.GetComponent<BoxCollider2D>();
+    return box && box->Enabled();
 }
 
 void ResetDecorItem(GameObject& item, Vec3 startPos) {

@@ -24,6 +24,9 @@ std::optional<float> DecorBarTarget(float fill);
 // are hidden and the next-level button becomes usable.
 Routine FillDecorBar(Ref<GameObject> top, Ref<GameObject> bot, Ref<GameObject> next, float value);
 
+// True while the item carries a chosen design (its trigger area is on).
+bool DecorItemArmed(const GameObject& item);
+
 // The placement steps shared by the three items: the item's sprite is cleared, its trigger area
 // switched off and it goes back to where it was picked up; the panel button comes back.
 void ResetDecorItem(GameObject& item, Vec3 startPos);

@@ -24,7 +24,8 @@ void FootNeckTrigger::OnPointerDown() { StartPos = gameObject()->Position(); }
 
 void FootNeckTrigger::OnTriggerEnter(Collider2D& other) {
     GameObject& spot = *other.gameObject();
-    if (spot.Tag() != "FeetNeck") return;
+    // An item that already landed this physics step touches no second spot.
+    if (!DecorItemArmed(*gameObject()) || spot.Tag() != "FeetNeck") return;
     Prefs().SetInt(SpotKey(Const::FOOT_NECK, spot), Prefs().GetInt(Const::COLOR_RING_NECK, 0));
     ShowOnSpot(spot, Prefs().GetInt(Const::COLOR_RING_NECK, 0));
     Resetor();

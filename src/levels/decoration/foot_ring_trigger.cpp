@@ -24,7 +24,8 @@ void FootRingTrigger::OnPointerDown() { StartPos = gameObject()->Position(); }
 
 void FootRingTrigger::OnTriggerEnter(Collider2D& other) {
     GameObject& spot = *other.gameObject();
-    if (spot.Tag() != "FootRing") return;
+    // An item that already landed this physics step touches no second spot.
+    if (!DecorItemArmed(*gameObject()) || spot.Tag() != "FootRing") return;
     Prefs().SetInt(SpotKey(Const::FOOT_RING, spot), Prefs().GetInt(Const::COLOR_RING_NECK, 0));
     ShowOnSpot(spot, Prefs().GetInt(Const::COLOR_RING_NECK, 0));
     Resetor();

@@ -23,7 +23,8 @@ void StickerTrigger::OnPointerDown() { StartPos = gameObject()->Position(); }
 
 void StickerTrigger::OnTriggerEnter(Collider2D& other) {
     GameObject& spot = *other.gameObject();
-    if (spot.Tag() != "FeetSticker") return;
+    // An item that already landed this physics step touches no second spot.
+    if (!DecorItemArmed(*gameObject()) || spot.Tag() != "FeetSticker") return;
     Prefs().SetInt(SpotKey(Const::FOOT_STICKER, spot), Prefs().GetInt(Const::COLOR_RING_NECK, 0));
     ShowOnSpot(spot, Prefs().GetInt(Const::COLOR_RING_NECK, 0));
     Resetor();
