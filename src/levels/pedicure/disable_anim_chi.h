@@ -7,7 +7,7 @@
 namespace velmora {
 
 class DisableAnimChi : public BehaviourOf<DisableAnimChi> {
-public:
+  public:
     std::vector<Ref<GameObject>> Nails;
     Ref<GameObject> Scissors;
 

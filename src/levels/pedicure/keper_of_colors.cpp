@@ -29,7 +29,8 @@ void KeperOfColors::ShowColor(int index) {
         Log::Warning("pedicure", "no bottle picture for polish colour " + std::to_string(index));
         return;
     }
-    if (auto* sprite = gameObject()->GetComponent<SpriteRenderer>()) sprite->sprite = NailColors[index].path;
+    if (auto* sprite = gameObject()->GetComponent<SpriteRenderer>())
+        sprite->sprite = NailColors[index].path;
 }
 
 }  // namespace velmora

@@ -8,14 +8,14 @@
 namespace velmora {
 
 class KeperOfColors : public BehaviourOf<KeperOfColors> {
-public:
+  public:
     // One bottle picture per colour index.
     std::vector<Sprite> NailColors;
 
     void Start() override;
     void OnPointerDown() override;
 
-private:
+  private:
     void ShowColor(int index);
 
     // Counts the taps of this visit; it starts at 0, not at the stored colour.

@@ -47,13 +47,14 @@ constexpr float STEP = 0.02f;
 constexpr int PEDICURE_LEVEL = 3;
 
 constexpr std::array<bool NailBrush::*, NAIL_COUNT> DONE = {
-    &NailBrush::firstNailDone,  &NailBrush::secondNailDone,  &NailBrush::thirdNailDone,
-    &NailBrush::fourthNailDone, &NailBrush::fifthNailDone,   &NailBrush::firstNailDone1,
+    &NailBrush::firstNailDone,   &NailBrush::secondNailDone, &NailBrush::thirdNailDone,
+    &NailBrush::fourthNailDone,  &NailBrush::fifthNailDone,  &NailBrush::firstNailDone1,
     &NailBrush::secondNailDone1, &NailBrush::thirdNailDone1, &NailBrush::fourthNailDone1,
     &NailBrush::fifthNailDone1};
 
 void ShowSprite(GameObject* object, bool shown) {
-    if (auto* sprite = object ? object->GetComponent<SpriteRenderer>() : nullptr) sprite->SetEnabled(shown);
+    if (auto* sprite = object ? object->GetComponent<SpriteRenderer>() : nullptr)
+        sprite->SetEnabled(shown);
 }
 
 void SetOrder(GameObject* object, int order) {

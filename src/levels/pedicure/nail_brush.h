@@ -7,7 +7,7 @@
 namespace velmora {
 
 class NailBrush : public BehaviourOf<NailBrush> {
-public:
+  public:
     Ref<GameObject> ActivateNext;
     Ref<Image> NextLvlImg;
     Ref<GameObject> OnlyDropsClosed;
@@ -37,7 +37,7 @@ public:
     // Completes the stage at exactly ten nails.
     void CheckForEnd(int count);
 
-private:
+  private:
     bool InSmellyFoot() const;
     bool& DoneFlag(int nail);
     // The smelly-foot hand-over: the cotton bud is offered and the dropper leaves.

@@ -28,7 +28,8 @@ void NailColorChange::OnTriggerEnter(Collider2D& other) {
     auto* sprite = gameObject()->GetComponent<SpriteRenderer>();
     if (!sprite) return;
     if (chosen < 0 || chosen >= static_cast<int>(NailColors.size())) {
-        Log::Warning("pedicure", gameObject()->Name() + " has no polish colour " + std::to_string(chosen));
+        Log::Warning("pedicure",
+                     gameObject()->Name() + " has no polish colour " + std::to_string(chosen));
         return;
     }
     ColorVec = Rgb(NailColors[chosen]);

@@ -9,13 +9,13 @@
 namespace velmora {
 
 class NailColorChange : public BehaviourOf<NailColorChange> {
-public:
+  public:
     // The polish colour for each colour index.
     std::vector<Color> NailColors;
 
     void OnTriggerEnter(Collider2D& other) override;
 
-private:
+  private:
     Vec3 ColorVec;
     Vec3 NailVec;
 };

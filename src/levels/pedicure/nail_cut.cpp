@@ -71,7 +71,8 @@ Routine NailCut::WaitForAnimToEnd(float timer) {
     ++count;
     co_await WaitForSeconds(timer);
     if (count >= TIPS)
-        StartRoutine(FillStage(NextLvlImg, CUT_TARGET, [this] { HandOver(ActivateNext.Get(), gameObject()); }));
+        StartRoutine(FillStage(NextLvlImg, CUT_TARGET,
+                               [this] { HandOver(ActivateNext.Get(), gameObject()); }));
 }
 
 }  // namespace velmora

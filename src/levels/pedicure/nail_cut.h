@@ -7,7 +7,7 @@
 namespace velmora {
 
 class NailCut : public BehaviourOf<NailCut> {
-public:
+  public:
     int count = 0;
     Ref<GameObject> NailAnimator;
     Ref<GameObject> ActivateNext;
@@ -18,7 +18,7 @@ public:
     // Out of reach until the cutting animation brings the scissors back.
     void DisableScissors();
 
-private:
+  private:
     Routine WaitForAnimToEnd(float timer);
 };
 

@@ -6,7 +6,7 @@
 namespace velmora {
 
 class NailPolishEffectEnd : public BehaviourOf<NailPolishEffectEnd> {
-public:
+  public:
     void Start() override;
 };
 

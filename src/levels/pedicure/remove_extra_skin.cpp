@@ -29,7 +29,8 @@ void RemoveExtraSkin::OnTriggerEnter(Collider2D& other) {
 }
 
 Routine RemoveExtraSkin::FillIt(float value) {
-    return FillStage(NextLvlImg, value, [this] { HandOver(NextTool.Get(), gameObject()->Parent()); });
+    return FillStage(NextLvlImg, value,
+                     [this] { HandOver(NextTool.Get(), gameObject()->Parent()); });
 }
 
 }  // namespace velmora

@@ -7,13 +7,13 @@
 namespace velmora {
 
 class RemoveExtraSkin : public BehaviourOf<RemoveExtraSkin> {
-public:
+  public:
     Ref<GameObject> NextTool;
     Ref<Image> NextLvlImg;
 
     void OnTriggerEnter(Collider2D& other) override;
 
-private:
+  private:
     Routine FillIt(float value);
 
     int count = 0;

@@ -39,7 +39,8 @@ void SlideCleaner::OnTriggerStay(Collider2D& other) {
 }
 
 Routine SlideCleaner::FillIt(float value) {
-    return FillStage(NextLvlImg, value, [this] { HandOver(NextTool.Get(), gameObject()->Parent()); });
+    return FillStage(NextLvlImg, value,
+                     [this] { HandOver(NextTool.Get(), gameObject()->Parent()); });
 }
 
 }  // namespace velmora

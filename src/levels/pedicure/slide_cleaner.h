@@ -7,13 +7,13 @@
 namespace velmora {
 
 class SlideCleaner : public BehaviourOf<SlideCleaner> {
-public:
+  public:
     Ref<GameObject> NextTool;
     Ref<Image> NextLvlImg;
 
     void OnTriggerStay(Collider2D& other) override;
 
-private:
+  private:
     Routine FillIt(float value);
 
     int count = 0;

@@ -1,12 +1,13 @@
 #pragma once
-// The second nail file, third stage of the pedicure: it files the ten overlays tagged "NailFile1Nails" to a clean white.
+// The second nail file, third stage of the pedicure: it files the ten overlays tagged
+// "NailFile1Nails" to a clean white.
 #include "platform/core/reflection.h"
 #include "platform/core/ui.h"
 
 namespace velmora {
 
 class Turpija1Trigger : public BehaviourOf<Turpija1Trigger> {
-public:
+  public:
     Ref<GameObject> NextTool;
     float cleaningSpeed = 0.02f;
     Ref<Image> NextLvlImg;
@@ -19,7 +20,7 @@ public:
     // Opens the loop gate and stops the current effect.
     void StophSound();
 
-private:
+  private:
     Routine FillIt(float value);
 
     int count = 0;

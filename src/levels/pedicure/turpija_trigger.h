@@ -1,12 +1,13 @@
 #pragma once
-// The first nail file, second stage of the pedicure: it files the ten overlays tagged "NailFileNails".
+// The first nail file, second stage of the pedicure: it files the ten overlays tagged
+// "NailFileNails".
 #include "platform/core/reflection.h"
 #include "platform/core/ui.h"
 
 namespace velmora {
 
 class TurpijaTrigger : public BehaviourOf<TurpijaTrigger> {
-public:
+  public:
     Ref<GameObject> NextTool;
     float cleaningSpeed = 0.02f;
     Ref<Image> NextLvlImg;
@@ -21,7 +22,7 @@ public:
     // Makes an overlay invisible again (white, alpha 0).
     void ZeroColor(GameObject* obj);
 
-private:
+  private:
     Routine FillIt(float value);
 
     int count = 0;

@@ -7,7 +7,7 @@
 namespace velmora {
 
 class TweesersCol : public BehaviourOf<TweesersCol> {
-public:
+  public:
     float cleaningSpeed = 0.02f;
     Ref<GameObject> NextTool;
     Ref<Image> NextLvlImg;
@@ -15,7 +15,7 @@ public:
     void OnTriggerStay(Collider2D& other) override;
     void OnTriggerExit(Collider2D& other) override;
 
-private:
+  private:
     Routine FillIt(float value);
 
     int count = 0;

@@ -10,7 +10,7 @@
 namespace velmora {
 
 class CottonBudScript : public BehaviourOf<CottonBudScript> {
-public:
+  public:
     float cleanSpeed = 0.02f;
     std::vector<Ref<GameObject>> FeetNailsWhite;
     bool firstNailDone = false;
@@ -30,7 +30,7 @@ public:
     void OnEnable() override;
     void OnTriggerStay(Collider2D& other) override;
 
-private:
+  private:
     bool& DoneFlag(int nail);
     void NailWiped(GameObject& nail, int index);
     Routine FillIt(float value);

@@ -52,15 +52,18 @@ bool IsActive(const Ref<GameObject>& object) { return object && object->ActiveSe
 
 // Changes a layer's alpha and keeps its colour.
 void SetAlpha(GameObject* layer, float alpha) {
-    if (auto* sprite = layer ? layer->GetComponent<SpriteRenderer>() : nullptr) sprite->color.a = alpha;
+    if (auto* sprite = layer ? layer->GetComponent<SpriteRenderer>() : nullptr)
+        sprite->color.a = alpha;
 }
 
 }  // namespace
 
 void SmellyFeetColider::OnTriggerEnter(Collider2D& other) {
     GameObject& tool = *other.gameObject();
-    if (tool.Name() == "Cream") Rub(tool, CreamOnFeet, CREAM_TARGET, FirstToolToActivate);
-    else if (tool.Name() == "Gel") Rub(tool, GelOnFeet, GEL_TARGET, SecondToolToActivate);
+    if (tool.Name() == "Cream")
+        Rub(tool, CreamOnFeet, CREAM_TARGET, FirstToolToActivate);
+    else if (tool.Name() == "Gel")
+        Rub(tool, GelOnFeet, GEL_TARGET, SecondToolToActivate);
     else if (tool.Name() == "Spray" && firstTime) {
         SetActive(SprayOnFeet, true);
         firstTime = false;
@@ -70,8 +73,10 @@ void SmellyFeetColider::OnTriggerEnter(Collider2D& other) {
 
 void SmellyFeetColider::OnTriggerStay(Collider2D& other) {
     GameObject& tool = *other.gameObject();
-    if (tool.Name() == "Tissue") Wipe(tool);
-    else if (tool.Name() == "Powder") Powder(tool);
+    if (tool.Name() == "Tissue")
+        Wipe(tool);
+    else if (tool.Name() == "Powder")
+        Powder(tool);
 }
 
 void SmellyFeetColider::OnTriggerExit(Collider2D& other) {
@@ -80,7 +85,8 @@ void SmellyFeetColider::OnTriggerExit(Collider2D& other) {
     if (SoundManager* s = Sound()) s->EndGatedLoop();
 }
 
-void SmellyFeetColider::Rub(GameObject& tool, Ref<GameObject> layer, float target, Ref<GameObject> next) {
+void SmellyFeetColider::Rub(GameObject& tool, Ref<GameObject> layer, float target,
+                            Ref<GameObject> next) {
     if (SoundManager* s = Sound()) s->PlayOneShotSound(RUB_SOUND);
     tool.SetActive(false);
     SetActive(layer, true);
@@ -109,7 +115,8 @@ void SmellyFeetColider::Powder(GameObject& powder) {
     SetLayerColor(PowderOnFeet.Get(), Color::White(1));
 }
 
-Routine SmellyFeetColider::WaitForMassage(float timer, Ref<GameObject> tool, float target, Ref<GameObject> next) {
+Routine SmellyFeetColider::WaitForMassage(float timer, Ref<GameObject> tool, float target,
+                                          Ref<GameObject> next) {
     co_await WaitForSeconds(timer);
     if (IsActive(CreamOnFeet)) {
         while (LayerAlpha(CreamOnFeet.Get()) >= 0.1f) {
@@ -142,7 +149,8 @@ Routine SmellyFeetColider::SprayBeforeDeActivate(float timer, Ref<GameObject> sp
     if (SoundManager* s = Sound()) s->EndGatedLoop();
 }
 
-Routine SmellyFeetColider::FillIt(float value, Ref<GameObject> NextToactivate, Ref<GameObject> ToDisable) {
+Routine SmellyFeetColider::FillIt(float value, Ref<GameObject> NextToactivate,
+                                  Ref<GameObject> ToDisable) {
     SetActive(ToDisable, false);
     if (LayerAlpha(PowderOnFeet.Get()) >= 0.9f) {
         while (LayerAlpha(PowderOnFeet.Get()) >= 0.1f) {

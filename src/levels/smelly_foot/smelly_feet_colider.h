@@ -7,7 +7,7 @@
 namespace velmora {
 
 class SmellyFeetColider : public BehaviourOf<SmellyFeetColider> {
-public:
+  public:
     float cleaningSpeed = 0.01f;
     Ref<GameObject> MassageAnim;
     Ref<GameObject> FirstToolToActivate;
@@ -26,7 +26,7 @@ public:
     void OnTriggerStay(Collider2D& other) override;
     void OnTriggerExit(Collider2D& other) override;
 
-private:
+  private:
     void Rub(GameObject& tool, Ref<GameObject> layer, float target, Ref<GameObject> next);
     void Wipe(GameObject& tissue);
     void Powder(GameObject& powder);

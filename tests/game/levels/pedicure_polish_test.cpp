@@ -14,8 +14,11 @@
 namespace velmora::testing {
 namespace {
 
-const std::vector<Color> PALETTE = {{1, 0.45f, 0.67f, 1}, {0.93f, 0.23f, 0.3f, 1}, {1, 0.55f, 0.35f, 1},
-                                    {1, 0.84f, 0.25f, 1}, {0.36f, 0.86f, 0.64f, 1}};
+const std::vector<Color> PALETTE = {{1, 0.45f, 0.67f, 1},
+                                    {0.93f, 0.23f, 0.3f, 1},
+                                    {1, 0.55f, 0.35f, 1},
+                                    {1, 0.84f, 0.25f, 1},
+                                    {0.36f, 0.86f, 0.64f, 1}};
 const Color NATURAL{1, 0.9f, 0.92f, 0};
 
 struct Polish : LevelWorld {
@@ -44,7 +47,9 @@ struct Polish : LevelWorld {
             bottleObject = Box(s, "Bottle", {4, -4, 0}, 1, true);
             bottleObject->AddComponent<SpriteRenderer>();
             bottle = bottleObject->AddComponent<KeperOfColors>();
-            for (int i = 0; i < 5; ++i) bottle->NailColors.push_back({"art/tools/polish_bottle_" + std::to_string(i) + ".svg"});
+            for (int i = 0; i < 5; ++i)
+                bottle->NailColors.push_back(
+                    {"art/tools/polish_bottle_" + std::to_string(i) + ".svg"});
         });
     }
     void Paint(int nail) { Touch(brushTool, nails[nail]->Position(), 4); }
@@ -84,7 +89,8 @@ TEST(PedicurePolish, TheTenthNailUnlocksTheFishSpaAndEndsTheLevel) {
         for (int i = 0; i < 9; ++i) w.Paint(i);
         w.Paint(3);
         EXPECT_EQ(w.brush->count, 9);
-        EXPECT_EQ(w.engine.Prefs().GetInt("Fish_Spa_End_Effect", 1), 1) << "nine distinct nails are not the end";
+        EXPECT_EQ(w.engine.Prefs().GetInt("Fish_Spa_End_Effect", 1), 1)
+            << "nine distinct nails are not the end";
         w.Paint(9);
         EXPECT_EQ(w.engine.Prefs().GetInt("Fish_Spa_End_Effect", 1), 0);
         EXPECT_EQ(w.engine.Prefs().GetInt("LevelUnloced", 0), expected) << "stored " << stored;
@@ -111,13 +117,15 @@ TEST(PedicurePolish, ObjectsOutsideTheNailTableAndOtherPaintersChangeNothing) {
 
 TEST(PedicurePolish, TappingTheBottleStartsFromColourOneWhateverWasStored) {
     Polish w([](PreferenceStore& p) { p.SetInt("NailColor", 3); });
-    EXPECT_EQ(w.BottlePicture(), "art/tools/polish_bottle_3.svg") << "the bottle shows the last choice";
+    EXPECT_EQ(w.BottlePicture(), "art/tools/polish_bottle_3.svg")
+        << "the bottle shows the last choice";
     for (int expected : {1, 2, 3, 4, 0, 1}) {
         w.driver.PointerDownWorld({4, -4});
         w.driver.PointerUpWorld({4, -4});
         w.driver.Frames(1);
         EXPECT_EQ(w.engine.Prefs().GetInt("NailColor", -1), expected);
-        EXPECT_EQ(w.BottlePicture(), "art/tools/polish_bottle_" + std::to_string(expected) + ".svg");
+        EXPECT_EQ(w.BottlePicture(),
+                  "art/tools/polish_bottle_" + std::to_string(expected) + ".svg");
         EXPECT_EQ(w.TakeOneShots(), std::vector<int>{0});
     }
 }
@@ -136,8 +144,9 @@ TEST(PedicurePolish, LinkEffectPlaysDownOrUpByTheSceneAndTheWayBack) {
         int back;
         const char* trigger;
     };
-    for (Case c : {Case{"PedicureScene", 0, "Down"}, Case{"PedicureScene", 1, "Up"}, Case{"FishSpaScene", 0, "Up"},
-                   Case{"FishSpaScene", 1, "Down"}, Case{"FishSpaScene", 2, "Up"}}) {
+    for (Case c : {Case{"PedicureScene", 0, "Down"}, Case{"PedicureScene", 1, "Up"},
+                   Case{"FishSpaScene", 0, "Up"}, Case{"FishSpaScene", 1, "Down"},
+                   Case{"FishSpaScene", 2, "Up"}}) {
         LevelWorld w;
         w.engine.Prefs().SetInt("FishSpaBack", c.back);
         Animator* animator = nullptr;
@@ -148,7 +157,8 @@ TEST(PedicurePolish, LinkEffectPlaysDownOrUpByTheSceneAndTheWayBack) {
             animator->triggers = {{"Up", "Fly", ""}, {"Down", "Fly", ""}};
             effect->AddComponent<NailPolishEffectEnd>();
         });
-        EXPECT_EQ(animator->PendingTriggers(), std::vector<std::string>{c.trigger}) << c.scene << " " << c.back;
+        EXPECT_EQ(animator->PendingTriggers(), std::vector<std::string>{c.trigger})
+            << c.scene << " " << c.back;
     }
 }
 

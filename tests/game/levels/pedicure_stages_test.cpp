@@ -27,7 +27,8 @@ struct Stage {
     std::function<GameObject*(Scene&, int)> spot;
     std::function<bool(const Ref<GameObject>&)> finished;
     float target;
-    bool retiresHolder;  // the whole tool (the behaviour's parent) leaves, not the behaviour's object
+    bool retiresHolder;  // the whole tool (the behaviour's parent) leaves, not the behaviour's
+                         // object
 };
 
 GameObject* Overlay(Scene& s, int i, const char* tag, float alpha) {
@@ -38,7 +39,9 @@ GameObject* Overlay(Scene& s, int i, const char* tag, float alpha) {
     return o;
 }
 
-bool ColliderOff(const Ref<GameObject>& spot) { return !spot->GetComponent<BoxCollider2D>()->Enabled(); }
+bool ColliderOff(const Ref<GameObject>& spot) {
+    return !spot->GetComponent<BoxCollider2D>()->Enabled();
+}
 bool Inactive(const Ref<GameObject>& spot) { return !spot->ActiveSelf(); }
 
 const Stage FILE_1{"first file",
@@ -49,7 +52,9 @@ const Stage FILE_1{"first file",
                        b->NextLvlImg = bar;
                    },
                    [](Scene& s, int i) { return Overlay(s, i, "NailFileNails", 0.3f); },
-                   ColliderOff, 0.3f, false};
+                   ColliderOff,
+                   0.3f,
+                   false};
 const Stage FILE_2{"second file",
                    [](GameObject& tool, GameObject* next, Image* bar) {
                        auto* b = tool.AddComponent<Turpija1Trigger>();
@@ -58,7 +63,9 @@ const Stage FILE_2{"second file",
                        b->NextLvlImg = bar;
                    },
                    [](Scene& s, int i) { return Overlay(s, i, "NailFile1Nails", 0.3f); },
-                   ColliderOff, 0.45f, false};
+                   ColliderOff,
+                   0.45f,
+                   false};
 const Stage SLIDE{"slide cleaner",
                   [](GameObject& tool, GameObject* next, Image* bar) {
                       auto* b = tool.AddComponent<SlideCleaner>();
@@ -70,7 +77,9 @@ const Stage SLIDE{"slide cleaner",
                       o->SetName("ExtraSkin1");
                       return o;
                   },
-                  [](const Ref<GameObject>& spot) { return !spot; }, 0.5f, true};
+                  [](const Ref<GameObject>& spot) { return !spot; },
+                  0.5f,
+                  true};
 const Stage REMOVER{"skin remover",
                     [](GameObject& tool, GameObject* next, Image* bar) {
                         auto* b = tool.AddComponent<RemoveExtraSkin>();
@@ -85,9 +94,11 @@ const Stage REMOVER{"skin remover",
                         return o;
                     },
                     [](const Ref<GameObject>& spot) {
-                        return !spot->ActiveSelf() && spot->Parent()->GetComponent<SpriteRenderer>()->Enabled();
+                        return !spot->ActiveSelf() &&
+                               spot->Parent()->GetComponent<SpriteRenderer>()->Enabled();
                     },
-                    0.6f, true};
+                    0.6f,
+                    true};
 const Stage TWEEZERS{"tweezers",
                      [](GameObject& tool, GameObject* next, Image* bar) {
                          auto* b = tool.AddComponent<TweesersCol>();
@@ -95,7 +106,10 @@ const Stage TWEEZERS{"tweezers",
                          b->NextTool = next;
                          b->NextLvlImg = bar;
                      },
-                     [](Scene& s, int i) { return Overlay(s, i, "Wound", 1); }, Inactive, 0.75f, true};
+                     [](Scene& s, int i) { return Overlay(s, i, "Wound", 1); },
+                     Inactive,
+                     0.75f,
+                     true};
 
 struct StageWorld : LevelWorld {
     GameObject *holder, *tool, *nextTool, *nextTip;
@@ -116,7 +130,9 @@ struct StageWorld : LevelWorld {
     }
     bool WorkAll(const Stage& stage) {
         for (int i = 0; i < 10; ++i)
-            if (!Hold(tool, SpotAt(i), [&] { return stage.finished(spots[i]); }, 120)) return false;
+            if (!Hold(
+                    tool, SpotAt(i), [&] { return stage.finished(spots[i]); }, 120))
+                return false;
         return true;
     }
 };
@@ -125,13 +141,15 @@ TEST(PedicureStages, EachStageFinishesTenSpotsThenHandsOverAtItsTarget) {
     for (const Stage* stage : {&FILE_1, &FILE_2, &SLIDE, &REMOVER, &TWEEZERS}) {
         StageWorld w(*stage, 0);
         ASSERT_TRUE(w.WorkAll(*stage)) << stage->name;
-        ASSERT_TRUE(w.driver.Until([&] { return w.Offered(w.nextTool) && w.Pulsing(w.nextTool); }, 60))
+        ASSERT_TRUE(
+            w.driver.Until([&] { return w.Offered(w.nextTool) && w.Pulsing(w.nextTool); }, 60))
             << stage->name;
         EXPECT_GE(w.bar->FillAmount(), stage->target) << stage->name;
         EXPECT_LT(w.bar->FillAmount(), stage->target + 0.0201f) << stage->name;
         GameObject* retired = stage->retiresHolder ? w.holder : w.tool;
         EXPECT_FALSE(retired->ActiveSelf()) << stage->name;
-        EXPECT_EQ(w.Offered(w.nextTip), stage == &TWEEZERS) << stage->name << ": only the tweezers open the tip";
+        EXPECT_EQ(w.Offered(w.nextTip), stage == &TWEEZERS)
+            << stage->name << ": only the tweezers open the tip";
     }
 }
 
@@ -145,19 +163,22 @@ TEST(PedicureStages, StageWhoseTargetIsBelowTheBarNeverHandsOver) {
 }
 
 TEST(PedicureStages, FilesColourTheirOverlaysAndSoundOncePerNail) {
-    for (auto [stage, filed] : {std::pair{&FILE_1, Color{0.9f, 0.9f, 0.9f, 1}}, {&FILE_2, Color::White(1)}}) {
+    for (auto [stage, filed] :
+         {std::pair{&FILE_1, Color{0.9f, 0.9f, 0.9f, 1}}, {&FILE_2, Color::White(1)}}) {
         StageWorld w(*stage, 0);
         GameObject* nail = w.spots[0].Get();
         // 0.55 + 0.25 lands exactly on 0.8, which counts as filed.
         nail->GetComponent<SpriteRenderer>()->color.a = 0.8f - 0.25f;
         if (auto* first = w.tool->GetComponent<TurpijaTrigger>()) first->cleaningSpeed = 0.25f;
         if (auto* second = w.tool->GetComponent<Turpija1Trigger>()) second->cleaningSpeed = 0.25f;
-        ASSERT_TRUE(w.Hold(w.tool, SpotAt(0), [&] { return ColliderOff(nail); }, 30));
+        ASSERT_TRUE(w.Hold(
+            w.tool, SpotAt(0), [&] { return ColliderOff(nail); }, 30));
         EXPECT_EQ(nail->GetComponent<SpriteRenderer>()->color, filed);
         EXPECT_EQ(w.TakeOneShots(), std::vector<int>{15});
         EXPECT_TRUE(w.Sound().canPlaySound);
         // Two steps on the next nail (0.3, 0.55, 0.8): still one sound.
-        ASSERT_TRUE(w.Hold(w.tool, SpotAt(1), [&] { return ColliderOff(w.spots[1]); }, 30));
+        ASSERT_TRUE(w.Hold(
+            w.tool, SpotAt(1), [&] { return ColliderOff(w.spots[1]); }, 30));
         EXPECT_EQ(w.TakeOneShots(), std::vector<int>{15});
     }
 }
@@ -191,11 +212,12 @@ TEST(PedicureStages, TweezersLoopTheirSoundWhilePluckingAndStopWhenLifted) {
 
 // The scissors and the cutting animations.
 struct Cutting : LevelWorld {
-    static constexpr const char* TIPS[] = {"n1", "n2", "n3", "n4", "n5", "n11", "n21", "n31", "n41", "n51"};
-    static constexpr const char* TRIGGERS[] = {"FirstNailCut",    "SecondNailCut",  "ThirdNailCut",
-                                               "FourthNailCut",   "FifthNailCut",   "First_1NailcCut",
-                                               "Second_1NailCut", "Third_1NailCut", "Fourth_1NailCut",
-                                               "Fifth_1NailCut"};
+    static constexpr const char* TIPS[] = {"n1",  "n2",  "n3",  "n4",  "n5",
+                                           "n11", "n21", "n31", "n41", "n51"};
+    static constexpr const char* TRIGGERS[] = {
+        "FirstNailCut",    "SecondNailCut",   "ThirdNailCut",    "FourthNailCut",
+        "FifthNailCut",    "First_1NailcCut", "Second_1NailCut", "Third_1NailCut",
+        "Fourth_1NailCut", "Fifth_1NailCut"};
     NailCut* cut = nullptr;
     DisableAnimChi* events = nullptr;
     Animator* animator = nullptr;

@@ -1,11 +1,11 @@
 // The smelly-foot level, played through real trigger contacts on a small scene built in code.
 #include <gtest/gtest.h>
 
+#include "level_world.h"
 #include "levels/pedicure/nail_brush.h"
 #include "levels/pedicure/nail_table.h"
 #include "levels/smelly_foot/cotton_bud_script.h"
 #include "levels/smelly_foot/smelly_feet_colider.h"
-#include "level_world.h"
 #include "platform/core/sprite_renderer.h"
 
 namespace velmora::testing {
@@ -18,8 +18,8 @@ struct SmellyFoot : LevelWorld {
     NailBrush* brush = nullptr;
     CottonBudScript* wiping = nullptr;
     std::vector<GameObject*> nails;
-    GameObject *drops, *dropper, *closed, *cottonBud, *bud, *cream, *gel, *tissue, *sprayTool, *spray,
-        *powderBox, *powder, *creamLayer, *gelLayer, *sprayLayer, *powderLayer, *massage;
+    GameObject *drops, *dropper, *closed, *cottonBud, *bud, *cream, *gel, *tissue, *sprayTool,
+        *spray, *powderBox, *powder, *creamLayer, *gelLayer, *sprayLayer, *powderLayer, *massage;
 
     explicit SmellyFoot(float cleaningSpeed = 0.02f) {
         LoadAs("SmellyFootScene", [&](Scene& s) {
@@ -96,8 +96,9 @@ TEST(SmellyFoot, SevenStagesInOrderReachTheirTargetsAndEndTheLevel) {
     EXPECT_TRUE(w.wiping->Enabled());
 
     for (GameObject* nail : w.nails)
-        ASSERT_TRUE(w.Hold(w.bud, nail->Position(), [&] { return !nail->GetComponent<BoxCollider2D>()->Enabled(); }))
-            << nail->Name();
+        ASSERT_TRUE(w.Hold(w.bud, nail->Position(), [&] {
+            return !nail->GetComponent<BoxCollider2D>()->Enabled();
+        })) << nail->Name();
     ASSERT_TRUE(w.WaitOffered(w.cream, 30));
     EXPECT_FALSE(w.bud->ActiveSelf());
     EXPECT_GE(w.bar->FillAmount(), 0.3f);
@@ -120,7 +121,8 @@ TEST(SmellyFoot, SevenStagesInOrderReachTheirTargetsAndEndTheLevel) {
 
     w.Touch(w.spray, FEET, 2);
     EXPECT_TRUE(w.sprayLayer->ActiveSelf());
-    ASSERT_TRUE(w.driver.Until([&] { return w.Offered(w.powder) && w.Pulsing(w.powderBox); }, 60 * 8));
+    ASSERT_TRUE(
+        w.driver.Until([&] { return w.Offered(w.powder) && w.Pulsing(w.powderBox); }, 60 * 8));
     EXPECT_FALSE(w.sprayTool->ActiveSelf());
     EXPECT_FLOAT_EQ(Alpha(w.sprayLayer), 1);
     EXPECT_GE(w.bar->FillAmount(), 0.8f);
@@ -168,7 +170,8 @@ TEST(SmellyFoot, CottonBudWipesEachNailDownToItsThreshold) {
         int stepsToCount;  // physics steps on the nail before it counts
     };
     // 0.25 - 0.1 = 0.15 counts at 0.2; the second nail of the right foot needs 0.1.
-    for (Case c : {Case{"FirstNail", 0.25f, 1}, Case{"FifthNail1", 0.25f, 1}, Case{"SecondNail1", 0.25f, 2}}) {
+    for (Case c : {Case{"FirstNail", 0.25f, 1}, Case{"FifthNail1", 0.25f, 1},
+                   Case{"SecondNail1", 0.25f, 2}}) {
         SmellyFoot w;
         w.cottonBud->SetActive(true);
         w.wiping->SetEnabled(true);
@@ -182,7 +185,8 @@ TEST(SmellyFoot, CottonBudWipesEachNailDownToItsThreshold) {
             if (Alpha(nail) != before) ++steps;
         }
         EXPECT_EQ(steps, c.stepsToCount) << c.nail;
-        EXPECT_EQ(nail->GetComponent<SpriteRenderer>()->color, (Color{0.5f, 0.6f, 0.7f, 0})) << c.nail;
+        EXPECT_EQ(nail->GetComponent<SpriteRenderer>()->color, (Color{0.5f, 0.6f, 0.7f, 0}))
+            << c.nail;
         EXPECT_EQ(w.wiping->count, 1) << c.nail;
         EXPECT_EQ(w.TakeOneShots(), std::vector<int>{18}) << c.nail;
         EXPECT_FALSE(w.Sound().canPlaySound) << "the wipe leaves the loop gate closed";
