@@ -21,6 +21,8 @@ constexpr std::array MENU_BUTTONS{
 
 constexpr std::array FEET{
     Hint{"FootWashScene", "FeetColider"},
+    Hint{"EssentialOilsScene", "EssentialOilsTrigger"},
+    Hint{"FootMassageScene", "MassageFeet"},
 };
 
 template <class Table>
