@@ -26,6 +26,8 @@ struct DrawGroup {
     GroupKind kind;
 };
 
+constexpr float DISABLED_SHADE = 0.78f;
+
 Rgba ToRgba(Color c, float alphaFactor = 1) { return {c.r, c.g, c.b, c.a * alphaFactor}; }
 
 PixelRect ToPixels(Rect r) { return {r.x, r.y, r.w, r.h}; }
@@ -166,6 +168,9 @@ void SceneRenderer::DrawUiElement(Engine& engine, GameObject& object) {
     PixelRect rect = ToPixels(ScreenRect(camera, object));
     if (image && image->Enabled()) {
         Rgba tint = ToRgba(image->color, image->FadeAlpha());
+        // A button that cannot be pressed yet is drawn greyed and half transparent.
+        if (auto* button = object.GetComponent<Button>(); button && !button->interactable)
+            tint = {tint.r * DISABLED_SHADE, tint.g * DISABLED_SHADE, tint.b * DISABLED_SHADE, tint.a * 0.5f};
         if (image->sprite.empty()) {
             renderer.DrawRect(rect, tint);
         } else if (image->type == Image::Type::Filled) {

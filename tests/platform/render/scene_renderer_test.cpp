@@ -265,5 +265,15 @@ TEST_F(SceneRendererTest, DrawsLiveParticlesAsTheirMaterialAtTheirPlace) {
     EXPECT_EQ(test::FindInk(Draw(), BLACK).w, 0) << "no particle, nothing drawn";
 }
 
+// A child sees that a button is not usable yet: it is drawn greyed and half transparent.
+TEST_F(SceneRendererTest, ButtonThatCannotBePressedIsGreyed) {
+    GameObject* canvas = CanvasObject();
+    GameObject* image = UiImage(canvas, {0, 0}, {400, 400}, Color::White());
+    auto* button = image->AddComponent<Button>();
+    EXPECT_PRED3(Near, PixelAt(Draw(), 240, 135), (Pixel{255, 255, 255, 255}), 2);
+    button->interactable = false;
+    EXPECT_PRED3(Near, PixelAt(Draw(), 240, 135), (Pixel{99, 99, 99, 255}), 3) << "0.78 grey at half alpha over black";
+}
+
 }  // namespace
 }  // namespace velmora
