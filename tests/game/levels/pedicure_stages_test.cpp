@@ -115,7 +115,7 @@ struct StageWorld : LevelWorld {
     GameObject *holder, *tool, *nextTool, *nextTip;
     std::vector<Ref<GameObject>> spots;
 
-    StageWorld(const Stage& stage, float barAt) {
+    StageWorld(const Stage& stage, float barAt, int spotCount = 10) {
         LoadAs("PedicureScene", [&](Scene& s) {
             AddBarAndNext(s, false);
             bar->SetFillAmount(barAt);
@@ -125,7 +125,7 @@ struct StageWorld : LevelWorld {
             holder->SetLocalPosition({-4, -4, 0});
             tool = Box(s, "Tool", {0, 0, 0}, 0.3f, true, holder);
             stage.equip(*tool, nextTool, bar);
-            for (int i = 0; i < 10; ++i) spots.push_back(stage.spot(s, i));
+            for (int i = 0; i < spotCount; ++i) spots.push_back(stage.spot(s, i));
         });
     }
     bool WorkAll(const Stage& stage) {
@@ -208,6 +208,22 @@ TEST(PedicureStages, TweezersLoopTheirSoundWhilePluckingAndStopWhenLifted) {
     w.driver.Frames(3);
     EXPECT_FALSE(w.EffectSource().IsPlaying());
     EXPECT_TRUE(w.Sound().canPlaySound);
+}
+
+TEST(PedicureStages, TweezersOnAnEleventhMarkStartAFurtherRoutineEveryStep) {
+    StageWorld w(TWEEZERS, 0, 11);
+    w.tool->GetComponent<TweesersCol>()->cleaningSpeed = 0.01f;
+    ASSERT_TRUE(w.WorkAll(TWEEZERS));
+    // Ten are plucked: one routine moves the bar by 0.02 a frame.
+    float before = w.bar->FillAmount();
+    w.driver.Frames(1);
+    EXPECT_NEAR(w.bar->FillAmount() - before, 0.02f, 1e-4f);
+    // Every physics step on the eleventh mark starts one more.
+    w.tool->SetPosition(SpotAt(10));
+    w.driver.Frames(6);
+    before = w.bar->FillAmount();
+    w.driver.Frames(1);
+    EXPECT_GT(w.bar->FillAmount() - before, 0.05f);
 }
 
 // The scissors and the cutting animations.
