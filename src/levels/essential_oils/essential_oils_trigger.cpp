@@ -41,16 +41,20 @@ constexpr float REST_SECONDS = 3;
 bool Active(const Ref<GameObject>& object) { return object && object->ActiveInHierarchy(); }
 
 void SetAlpha(GameObject* layer, float alpha) {
-    if (auto* sprite = layer ? layer->GetComponent<SpriteRenderer>() : nullptr) sprite->color.a = alpha;
+    if (auto* sprite = layer ? layer->GetComponent<SpriteRenderer>() : nullptr)
+        sprite->color.a = alpha;
 }
 }  // namespace
 
 void EssentialOilsTrigger::OnTriggerEnter(Collider2D& other) {
     GameObject& tool = *other.gameObject();
     const std::string& name = tool.Name();
-    if (name == "EssentialOil") ApplyLayer(tool, OIL_SOUND, FeetOil.Get(), 0.25f, FirstToActivate.Get());
-    else if (name == "EssentialOil1") ApplyLayer(tool, OIL_SOUND, FeetOil1.Get(), 0.5f, SecondToActivate.Get());
-    else if (name == "Cream") ApplyLayer(tool, CREAM_SOUND, CreamOnFoot.Get(), LEVEL_DONE, nullptr);
+    if (name == "EssentialOil")
+        ApplyLayer(tool, OIL_SOUND, FeetOil.Get(), 0.25f, FirstToActivate.Get());
+    else if (name == "EssentialOil1")
+        ApplyLayer(tool, OIL_SOUND, FeetOil1.Get(), 0.5f, SecondToActivate.Get());
+    else if (name == "Cream")
+        ApplyLayer(tool, CREAM_SOUND, CreamOnFoot.Get(), LEVEL_DONE, nullptr);
 }
 
 void EssentialOilsTrigger::OnTriggerStay(Collider2D& other) {
@@ -104,8 +108,10 @@ Routine EssentialOilsTrigger::FillIt(float value, Ref<GameObject> NextToActivate
     }
     // After the towel the cream is usable at once; the other stages let the hands work first.
     bool third = IsThirdTool(NextToActivate.Get());
-    if (third) EnableCollider(NextToActivate.Get());
-    else co_await WaitForSeconds(MASSAGE_SECONDS);
+    if (third)
+        EnableCollider(NextToActivate.Get());
+    else
+        co_await WaitForSeconds(MASSAGE_SECONDS);
 
     if (Active(FeetOil)) {
         while (FeetOil && LayerAlpha(FeetOil.Get()) > GONE) {
@@ -134,8 +140,10 @@ Routine EssentialOilsTrigger::FillIt(float value, Ref<GameObject> NextToActivate
         }
     }
 
-    if (third) co_await WaitForEndOfFrame{};
-    else co_await WaitForSeconds(REST_SECONDS);
+    if (third)
+        co_await WaitForEndOfFrame{};
+    else
+        co_await WaitForSeconds(REST_SECONDS);
     if (NextToActivate) OfferTool(NextToActivate.Get());
 }
 

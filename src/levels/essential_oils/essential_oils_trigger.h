@@ -9,7 +9,7 @@
 namespace velmora {
 
 class EssentialOilsTrigger : public BehaviourOf<EssentialOilsTrigger> {
-public:
+  public:
     Ref<GameObject> Next;
     Ref<GameObject> Top;
     Ref<GameObject> Bot;
@@ -30,8 +30,9 @@ public:
     // Opens the loop gate and stops the current effect.
     void StopSound();
 
-private:
-    void ApplyLayer(GameObject& tool, int effect, GameObject* layer, float target, GameObject* next);
+  private:
+    void ApplyLayer(GameObject& tool, int effect, GameObject* layer, float target,
+                    GameObject* next);
     void Wipe(GameObject& towel);
     bool IsThirdTool(GameObject* next) const;
     Image* Bar() const;

@@ -40,7 +40,8 @@ void MoveToolEssentialOils::StopHintPulse() {
     GameObject* self = gameObject();
     if (auto* own = self->GetComponent<BlinkAnimation>()) return own->StopBlinkAnim();
     if (self->Parent())
-        if (auto* parent = self->Parent()->GetComponent<BlinkAnimation>()) return parent->StopBlinkAnim();
+        if (auto* parent = self->Parent()->GetComponent<BlinkAnimation>())
+            return parent->StopBlinkAnim();
     if (GameObject* first = self->Child(0))
         if (auto* child = first->GetComponent<BlinkAnimation>()) {
             child->StopBlinkAnim();
@@ -48,15 +49,19 @@ void MoveToolEssentialOils::StopHintPulse() {
         }
 }
 
-void MoveToolEssentialOils::ShowBottle(GameObject* bottle, const std::vector<Sprite>& pictures, size_t index) {
+void MoveToolEssentialOils::ShowBottle(GameObject* bottle, const std::vector<Sprite>& pictures,
+                                       size_t index) {
     if (!bottle || index >= pictures.size()) return;
-    if (auto* sprite = bottle->GetComponent<SpriteRenderer>()) sprite->sprite = pictures[index].path;
+    if (auto* sprite = bottle->GetComponent<SpriteRenderer>())
+        sprite->sprite = pictures[index].path;
 }
 
 void MoveToolEssentialOils::OnPointerDown() {
     StopHintPulse();
-    if (IsFirstOil()) ShowBottle(essentialOil.Get(), EssentialOil, OPEN);
-    else ShowBottle(essentialOil1.Get(), EssentialOil1, OPEN);
+    if (IsFirstOil())
+        ShowBottle(essentialOil.Get(), EssentialOil, OPEN);
+    else
+        ShowBottle(essentialOil1.Get(), EssentialOil1, OPEN);
     LocalPos = gameObject()->Position();
 }
 
@@ -81,7 +86,8 @@ void MoveToolEssentialOils::OnPointerUp() {
 void MoveToolEssentialOils::CheckPos(Vec3 firstPos, Vec3 secondPos) {
     Vec3 d = firstPos - secondPos;
     bool moved = d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f;
-    if (SoundManager* sound = SoundManager::instance.Get()) moved ? sound->UnPauseSound() : sound->PauseSound();
+    if (SoundManager* sound = SoundManager::instance.Get())
+        moved ? sound->UnPauseSound() : sound->PauseSound();
 }
 
 void MoveToolEssentialOils::PlaySound(int i) {

@@ -9,7 +9,7 @@
 namespace velmora {
 
 class MoveToolEssentialOils : public BehaviourOf<MoveToolEssentialOils> {
-public:
+  public:
     std::vector<Sprite> EssentialOil;
     std::vector<Sprite> EssentialOil1;
     Ref<GameObject> essentialOil;
@@ -26,7 +26,7 @@ public:
     // For animation events: starts looping effect i through the loop gate.
     void PlaySound(int i);
 
-private:
+  private:
     void StopHintPulse();
     bool IsFirstOil() const;
     static void ShowBottle(GameObject* bottle, const std::vector<Sprite>& pictures, size_t index);

@@ -6,7 +6,7 @@
 namespace velmora {
 
 class FishCount : public BehaviourOf<FishCount> {
-public:
+  public:
     static inline Ref<FishCount> instance;
 
     Ref<GameObject> Top;
@@ -19,7 +19,7 @@ public:
     // The bar's rise every two seconds with this many fish in the tank.
     static float StepFor(int fish);
 
-private:
+  private:
     void CompleteIfFull(float fill);
     float timer = 0;
 };

@@ -11,7 +11,7 @@
 namespace velmora {
 
 class FishScript : public BehaviourOf<FishScript> {
-public:
+  public:
     Template FishPref;
     Ref<GameObject> Fishtank;
     Template SplashEffect;

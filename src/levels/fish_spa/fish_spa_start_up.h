@@ -10,7 +10,7 @@
 namespace velmora {
 
 class FishSpaStartUp : public BehaviourOf<FishSpaStartUp> {
-public:
+  public:
     std::vector<Ref<GameObject>> Nails;
     std::vector<Color> NailColors;
     Ref<GameObject> firstToActivate;
@@ -21,7 +21,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     void PaintStoredNails();
     Routine ActiveIt(float timer);
 };

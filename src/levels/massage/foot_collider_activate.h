@@ -6,7 +6,7 @@
 namespace velmora {
 
 class FootColliderActivate : public BehaviourOf<FootColliderActivate> {
-public:
+  public:
     Ref<GameObject> Foot;
 
     void OnPointerDown() override;

@@ -39,7 +39,8 @@ constexpr float HALF_FADED = 0.5f;
 constexpr float LEFT_FOR_TOWEL = 0.45f;
 
 void SetAlpha(GameObject* layer, float alpha) {
-    if (auto* sprite = layer ? layer->GetComponent<SpriteRenderer>() : nullptr) sprite->color.a = alpha;
+    if (auto* sprite = layer ? layer->GetComponent<SpriteRenderer>() : nullptr)
+        sprite->color.a = alpha;
 }
 
 SoundManager* Sound() { return SoundManager::instance.Get(); }
@@ -48,10 +49,14 @@ SoundManager* Sound() { return SoundManager::instance.Get(); }
 void MassageFeet::OnTriggerEnter(Collider2D& other) {
     GameObject& tool = *other.gameObject();
     const std::string& name = tool.Name();
-    if (name == "Cream") LayerStage(tool, CREAM_SOUND, FeetCream.Get(), 0.2f, FirstToActivate.Get());
-    else if (name == "Cream1") LayerStage(tool, CREAM_SOUND, FeetCream1.Get(), 0.4f, SecondToActivate.Get());
-    else if (name == "EssentialOil") LayerStage(tool, OIL_SOUND, FeetOil.Get(), 0.6f, ThirdToActivate.Get());
-    else if (name == "EssentialOil1") LayerStage(tool, OIL_SOUND, FeetOil1.Get(), 0.8f, FourthToActivate.Get());
+    if (name == "Cream")
+        LayerStage(tool, CREAM_SOUND, FeetCream.Get(), 0.2f, FirstToActivate.Get());
+    else if (name == "Cream1")
+        LayerStage(tool, CREAM_SOUND, FeetCream1.Get(), 0.4f, SecondToActivate.Get());
+    else if (name == "EssentialOil")
+        LayerStage(tool, OIL_SOUND, FeetOil.Get(), 0.6f, ThirdToActivate.Get());
+    else if (name == "EssentialOil1")
+        LayerStage(tool, OIL_SOUND, FeetOil1.Get(), 0.8f, FourthToActivate.Get());
 }
 
 void MassageFeet::OnTriggerStay(Collider2D& other) {
@@ -63,7 +68,8 @@ void MassageFeet::OnTriggerExit(Collider2D& other) {
     if (SoundManager* sound = Sound()) sound->EndGatedLoop();
 }
 
-void MassageFeet::LayerStage(GameObject& tool, int effect, GameObject* layer, float amount, GameObject* next) {
+void MassageFeet::LayerStage(GameObject& tool, int effect, GameObject* layer, float amount,
+                             GameObject* next) {
     if (SoundManager* sound = Sound()) sound->PlayOneShotSound(effect);
     if (layer) layer->SetActive(true);
     tool.SetActive(false);
@@ -93,7 +99,8 @@ void MassageFeet::CompleteLevel() {
     if (Bot) Bot->SetActive(false);
 }
 
-Routine MassageFeet::DisableAnimAfter(float amount, Ref<GameObject> NextToActivate, Ref<GameObject> ToDisable) {
+Routine MassageFeet::DisableAnimAfter(float amount, Ref<GameObject> NextToActivate,
+                                      Ref<GameObject> ToDisable) {
     StartRoutine(FillIt(amount));
     co_await WaitForSeconds(MASSAGE_SECONDS);
     bool lastOil = ToDisable && FeetOil1 && ToDisable->Name() == FeetOil1->Name();
@@ -108,7 +115,8 @@ Routine MassageFeet::DisableAnimAfter(float amount, Ref<GameObject> NextToActiva
         while (ToDisable && LayerAlpha(ToDisable.Get()) > HALF_FADED) {
             co_await WaitForEndOfFrame{};
             AddLayerAlpha(ToDisable.Get(), -FADE_STEP);
-            if (LayerAlpha(ToDisable.Get()) <= HALF_FADED) SetAlpha(ToDisable.Get(), LEFT_FOR_TOWEL);
+            if (LayerAlpha(ToDisable.Get()) <= HALF_FADED)
+                SetAlpha(ToDisable.Get(), LEFT_FOR_TOWEL);
         }
     }
     co_await WaitForSeconds(REST_SECONDS);

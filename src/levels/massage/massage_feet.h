@@ -8,7 +8,7 @@
 namespace velmora {
 
 class MassageFeet : public BehaviourOf<MassageFeet> {
-public:
+  public:
     Ref<GameObject> FirstToActivate;
     Ref<GameObject> SecondToActivate;
     Ref<GameObject> ThirdToActivate;
@@ -27,12 +27,14 @@ public:
     void OnTriggerStay(Collider2D& other) override;
     void OnTriggerExit(Collider2D& other) override;
 
-private:
-    void LayerStage(GameObject& tool, int effect, GameObject* layer, float amount, GameObject* next);
+  private:
+    void LayerStage(GameObject& tool, int effect, GameObject* layer, float amount,
+                    GameObject* next);
     void Wipe(GameObject& towel);
     Image* Bar() const;
     void CompleteLevel();
-    Routine DisableAnimAfter(float amount, Ref<GameObject> NextToActivate, Ref<GameObject> ToDisable);
+    Routine DisableAnimAfter(float amount, Ref<GameObject> NextToActivate,
+                             Ref<GameObject> ToDisable);
     Routine FillIt(float fillAmount);
 };
 

@@ -6,7 +6,7 @@
 namespace velmora {
 
 class PlayMassageAnimSound : public BehaviourOf<PlayMassageAnimSound> {
-public:
+  public:
     void PlaySound();
     void ContiniueMusic();
 };

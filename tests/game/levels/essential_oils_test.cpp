@@ -1,8 +1,8 @@
 // The essential oils level on a small scene built in code: four stages through real trigger
 // contacts, their waits and fades, the towel's sound, and the oil bottles' dragging.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "game/levels/level_world.h"
 #include "levels/blink_animation.h"
@@ -15,8 +15,10 @@ namespace velmora::testing {
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;
-const Sprite OIL_CLOSED{"art/tools/essential_oil_1_closed.svg"}, OIL_OPEN{"art/tools/essential_oil_1_open.svg"};
-const Sprite OIL1_CLOSED{"art/tools/essential_oil_2_closed.svg"}, OIL1_OPEN{"art/tools/essential_oil_2_open.svg"};
+const Sprite OIL_CLOSED{"art/tools/essential_oil_1_closed.svg"},
+    OIL_OPEN{"art/tools/essential_oil_1_open.svg"};
+const Sprite OIL1_CLOSED{"art/tools/essential_oil_2_closed.svg"},
+    OIL1_OPEN{"art/tools/essential_oil_2_open.svg"};
 
 struct EssentialOils : LevelWorld {
     EssentialOilsTrigger* feet = nullptr;
@@ -96,7 +98,9 @@ struct EssentialOils : LevelWorld {
 
 TEST(EssentialOils, FourStagesInOrderWithTheHandsAtWorkBetweenThem) {
     EssentialOils w;
-    ASSERT_GE(w.OnFeetUntil(w.oil, [&] { return !w.oil->ActiveSelf(); }, 5), 0);
+    ASSERT_GE(w.OnFeetUntil(
+                  w.oil, [&] { return !w.oil->ActiveSelf(); }, 5),
+              0);
     EXPECT_TRUE(w.feetOil->ActiveSelf());
     EXPECT_TRUE(w.hands->ActiveSelf());
     EXPECT_FALSE(w.Offered(w.oil1));
@@ -108,7 +112,9 @@ TEST(EssentialOils, FourStagesInOrderWithTheHandsAtWorkBetweenThem) {
     EXPECT_TRUE(w.Pulsing(w.oil1));
     EXPECT_FALSE(w.feetOil->ActiveSelf());
 
-    ASSERT_GE(w.OnFeetUntil(w.oil1, [&] { return !w.oil1->ActiveSelf(); }, 5), 0);
+    ASSERT_GE(w.OnFeetUntil(
+                  w.oil1, [&] { return !w.oil1->ActiveSelf(); }, 5),
+              0);
     EXPECT_TRUE(w.feetOil1->ActiveSelf());
     ASSERT_GE(w.FramesUntil([&] { return w.bar->FillAmount() > 0.5f; }, 20), 0);
     w.driver.Seconds(6.1f);
@@ -117,7 +123,9 @@ TEST(EssentialOils, FourStagesInOrderWithTheHandsAtWorkBetweenThem) {
     ASSERT_GE(w.FramesUntil([&] { return w.Offered(w.towel); }, 3 * FRAMES_PER_SECOND), 0);
     EXPECT_TRUE(w.feetOil1->ActiveSelf());
 
-    ASSERT_GE(w.OnFeetUntil(w.towel, [&] { return !w.towel->ActiveSelf(); }, 60), 0);
+    ASSERT_GE(w.OnFeetUntil(
+                  w.towel, [&] { return !w.towel->ActiveSelf(); }, 60),
+              0);
     EXPECT_FALSE(w.feetOil1->ActiveSelf());
     EXPECT_NEAR(Alpha(w.feetOil1), 0.5f - 14 * 0.03f, 1e-4f) << "ceil(0.4 / 0.03) wiping steps";
     EXPECT_TRUE(w.Sound().canPlaySound);
@@ -127,7 +135,9 @@ TEST(EssentialOils, FourStagesInOrderWithTheHandsAtWorkBetweenThem) {
     w.driver.Frames(1);
     EXPECT_TRUE(w.Pulsing(w.cream));
 
-    ASSERT_GE(w.OnFeetUntil(w.cream, [&] { return !w.cream->ActiveSelf(); }, 5), 0);
+    ASSERT_GE(w.OnFeetUntil(
+                  w.cream, [&] { return !w.cream->ActiveSelf(); }, 5),
+              0);
     EXPECT_TRUE(w.creamLayer->ActiveSelf());
     int done = w.FramesUntil([&] { return w.next->ActiveSelf(); }, 12 * FRAMES_PER_SECOND);
     EXPECT_NEAR(done, 9 * FRAMES_PER_SECOND + 90 + 10, 4) << "bar, massage, cream fade, rest";
@@ -143,7 +153,8 @@ TEST(EssentialOils, FourStagesInOrderWithTheHandsAtWorkBetweenThem) {
 TEST(EssentialOils, ABarAboveTheTargetGoesStraightToTheWaits) {
     EssentialOils w;
     w.bar->SetFillAmount(0.6f);
-    w.OnFeetUntil(w.oil, [&] { return !w.oil->ActiveSelf(); }, 5);
+    w.OnFeetUntil(
+        w.oil, [&] { return !w.oil->ActiveSelf(); }, 5);
     int wait = w.FramesUntil([&] { return w.Offered(w.oil1); }, 12 * FRAMES_PER_SECOND);
     EXPECT_FLOAT_EQ(w.bar->FillAmount(), 0.6f);
     EXPECT_NEAR(wait, 9 * FRAMES_PER_SECOND + 90, 3);
@@ -158,7 +169,8 @@ TEST(EssentialOils, CompletionRaisesTheUnlockCountOnlyUpwards) {
         w.engine.Prefs().SetInt("LevelUnloced", c.stored);
         w.bar->SetFillAmount(0.94f);
         w.cream->GetComponent<BoxCollider2D>()->SetEnabled(true);
-        w.OnFeetUntil(w.cream, [&] { return !w.cream->ActiveSelf(); }, 5);
+        w.OnFeetUntil(
+            w.cream, [&] { return !w.cream->ActiveSelf(); }, 5);
         w.driver.Seconds(12);
         EXPECT_EQ(w.engine.Prefs().GetInt("LevelUnloced", 0), c.expected) << "stored " << c.stored;
         EXPECT_TRUE(w.next->ActiveSelf());
@@ -189,14 +201,16 @@ TEST(EssentialOils, OilsAndCreamSoundOnceUnlessALoopHoldsTheGate) {
         bool gateOpen;
         std::vector<int> played;
     };
-    for (const Case& c : {Case{&EssentialOils::oil, true, {20}}, Case{&EssentialOils::oil, false, {}},
-                          Case{&EssentialOils::cream, true, {6}}, Case{&EssentialOils::cream, false, {}}}) {
+    for (const Case& c :
+         {Case{&EssentialOils::oil, true, {20}}, Case{&EssentialOils::oil, false, {}},
+          Case{&EssentialOils::cream, true, {6}}, Case{&EssentialOils::cream, false, {}}}) {
         EssentialOils w;
         GameObject* tool = w.*c.tool;
         tool->GetComponent<BoxCollider2D>()->SetEnabled(true);
         w.Sound().canPlaySound = c.gateOpen;
         w.TakeOneShots();
-        w.OnFeetUntil(tool, [&] { return !tool->ActiveSelf(); }, 5);
+        w.OnFeetUntil(
+            tool, [&] { return !tool->ActiveSelf(); }, 5);
         EXPECT_EQ(w.TakeOneShots(), c.played) << tool->Name() << " gate " << c.gateOpen;
         EXPECT_EQ(w.Sound().canPlaySound, c.gateOpen) << "a one-shot leaves the gate as it was";
         EXPECT_TRUE(w.hands->ActiveSelf()) << "the stage works either way";

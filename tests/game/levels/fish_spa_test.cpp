@@ -165,7 +165,8 @@ TEST(FishSpa, ReachingTheEndUnlocksTheNextLevelOnlyUpwards) {
         if (c.stored >= 0) w.engine.Prefs().SetInt("LevelUnloced", c.stored);
         w.bar->SetFillAmount(0.9f);
         w.driver.Seconds(2.1f);
-        EXPECT_EQ(w.engine.Prefs().GetInt("LevelUnloced", -1), c.stored) << "below 0.95 nothing changes";
+        EXPECT_EQ(w.engine.Prefs().GetInt("LevelUnloced", -1), c.stored)
+            << "below 0.95 nothing changes";
         EXPECT_FALSE(w.next->GetComponent<Button>()->interactable);
         w.driver.Seconds(4);
         EXPECT_EQ(w.engine.Prefs().GetInt("LevelUnloced", 0), c.expected) << "stored " << c.stored;
@@ -184,7 +185,8 @@ TEST(FishSpa, LinkEffectStaysOnlyWhenEnteredFromTheFinishedPedicure) {
     for (const Case& c : {Case{0, "FishSpaScene", true}, Case{1, "FishSpaScene", false},
                           Case{1, "FootPreviewScene", true}}) {
         FishSpa w(c.flag, c.scene);
-        EXPECT_EQ(w.engine.Find("NailPolishEffect") != nullptr, c.kept) << c.scene << " flag " << c.flag;
+        EXPECT_EQ(w.engine.Find("NailPolishEffect") != nullptr, c.kept)
+            << c.scene << " flag " << c.flag;
     }
 }
 

@@ -57,7 +57,8 @@ struct Massage : LevelWorld {
             oil1Layer = Layer(s, "FeetOil1", 0.9f, feet);
             hands = s.CreateObject("Hands", feet);
             hands->AddComponent<PlayMassageAnimSound>();
-            for (GameObject* o : {creamLayer, cream1Layer, oilLayer, oil1Layer, hands}) o->SetActive(false);
+            for (GameObject* o : {creamLayer, cream1Layer, oilLayer, oil1Layer, hands})
+                o->SetActive(false);
 
             cream = Tool(s, "Cream", -6, true);
             cream1 = Tool(s, "Cream1", -3, false);
@@ -167,7 +168,8 @@ TEST(Massage, WipingEndsTheLevelAndRaisesTheUnlockCountOnlyUpwards) {
         w.towel->GetComponent<BoxCollider2D>()->SetEnabled(true);
         ASSERT_TRUE(w.Use(w.towel));
         EXPECT_NEAR(Alpha(w.oil1Layer), 0.45f - 9 * 0.04f, 1e-4f) << "ceil(0.35 / 0.04) steps";
-        ASSERT_GE(w.FramesUntil([&] { return w.next->ActiveSelf(); }, 10), 0) << "within the same movement";
+        ASSERT_GE(w.FramesUntil([&] { return w.next->ActiveSelf(); }, 10), 0)
+            << "within the same movement";
         EXPECT_EQ(w.engine.Prefs().GetInt("LevelUnloced", 0), c.expected) << "stored " << c.stored;
     }
 }
