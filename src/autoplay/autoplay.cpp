@@ -85,9 +85,10 @@ class Autoplay {
         std::string error = "it never appeared";
         while (engine.Time().time < until) {
             GameObject* button = FindButton(engine, handler);
+            // Taken before the press: the scene, and the button with it, may go on the release.
+            std::string path = button ? button->Path() : "";
             if (button && IsUsable(button) && (error = finger.Click(*button)).empty()) {
-                out << "autoplay: " << scene << ": click " << button->Path() << " (" << handler
-                    << ")\n";
+                out << "autoplay: " << scene << ": click " << path << " (" << handler << ")\n";
                 return WaitForSceneChange(scene);
             }
             if (!CloseCover(engine, finger)) driver.Frames(1);
