@@ -129,6 +129,18 @@ TEST(FishSpa, TapsAddThreeFishEachSwimmingItsOwnWayAndAFourthOnlyHidesThePrompt)
     EXPECT_EQ(w.Splashes(), 3);
 }
 
+TEST(FishSpa, AFishWithNoSwimForItsCountStillJoinsTheTank) {
+    FishSpa w;
+    w.food->GetComponent<FishScript>()->FishPref.object->GetComponent<FishScript>()->TriggerAnim = {
+        "Swim0", "Swim1"};
+    w.TapFood();
+    w.TapFood();
+    ASSERT_EQ(w.Fish().size(), 2u);
+    EXPECT_EQ(w.Fish()[0]->GetComponent<Animator>()->CurrentClip(), "Swim1");
+    EXPECT_EQ(w.Fish()[1]->GetComponent<Animator>()->CurrentClip(), "Idle")
+        << "no trigger for count 2";
+}
+
 TEST(FishSpa, BarRisesEveryTwoSecondsByTheNumberOfFish) {
     struct Case {
         int fish;
