@@ -1,5 +1,6 @@
 #include "levels/decoration/foot_decor_sliders.h"
 
+#include "levels/blink_animation.h"
 #include "levels/decoration/decor_placement.h"
 #include "levels/stage_progress.h"
 #include "platform/anim/animator.h"
@@ -46,6 +47,15 @@ void FootDecorSliders::Choose(GameObject* item, const std::vector<Sprite>& desig
     ShowDesign(item, designs, index, what);
     EnableCollider(item, true);
     Prefs().SetInt(Const::COLOR_RING_NECK, index);
+    OfferItem(item);
+}
+
+// The chosen item pulses until it is picked up, so a child sees what to drag next.
+void FootDecorSliders::OfferItem(GameObject* item) {
+    BlinkAnimation* pulse = item ? item->GetComponent<BlinkAnimation>() : nullptr;
+    if (!pulse) return;
+    pulse->StopBlinkAnim();
+    pulse->StartBlinkAnim();
 }
 
 void FootDecorSliders::Slide(const char* trigger) {

@@ -26,6 +26,7 @@ class FootDecorSliders : public BehaviourOf<FootDecorSliders> {
 
   private:
     void Choose(GameObject* item, const std::vector<Sprite>& designs, int index, const char* what);
+    void OfferItem(GameObject* item);
     void Slide(const char* trigger);
     void Click();
 };

@@ -54,6 +54,25 @@ TEST(Decoration, ThreePlacementsStoreTheirDesignsAndFillTheBarInThreeSteps) {
     EXPECT_FALSE(w.Has("LevelUnloced")) << "the last level unlocks nothing";
 }
 
+TEST(Decoration, TheChosenItemPulsesUntilItIsPickedUp) {
+    Decoration w;
+    Vec3 rest = w.neck->LocalScale();
+    w.driver.Frames(10);
+    EXPECT_EQ(w.neck->LocalScale(), rest) << "no pulse before a choice";
+    w.panel->FootNeckPress(1);
+    w.driver.Frames(10);
+    EXPECT_GT(w.neck->LocalScale().x, rest.x);
+    w.panel->FootNeckPress(0);  // a second choice starts over from the rest size
+    w.driver.Frames(1);
+    EXPECT_LT(w.neck->LocalScale().x, rest.x + 0.02f);
+    Vec3 at = w.neck->Position();
+    w.driver.PointerDownWorld({at.x, at.y});
+    w.driver.Frames(5);
+    EXPECT_EQ(w.neck->LocalScale(), rest);
+    w.driver.PointerUpWorld({at.x, at.y});
+    w.driver.Frames(1);
+}
+
 TEST(Decoration, NextBecomesUsableFromNineTenthsNotBefore) {
     Decoration w;
     w.bar->SetFillAmount(0.6f);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game_world.h"
+#include "levels/blink_animation.h"
 #include "levels/decoration/delete_decoration_script.h"
 #include "levels/decoration/foot_decor_sliders.h"
 #include "levels/decoration/foot_neck_trigger.h"
@@ -47,6 +48,7 @@ struct Decoration : GameWorld {
         o->AddComponent<SpriteRenderer>();
         o->AddComponent<BoxCollider2D>()->SetEnabled(false);
         o->AddComponent<MoveTool>();
+        o->AddComponent<BlinkAnimation>()->SetEnabled(false);
         trigger = o->AddComponent<Trigger>();
         return o;
     }
