@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "photo/photo_files.h"
 #include "photo_world.h"
 #include "platform/core/ui.h"
 #include "platform/render/png_codec.h"
@@ -77,6 +78,25 @@ TEST(Save, ThePhotoIsAnRgbPngOfTheScreenAtSceneStartInTheGamesFolder) {
     EXPECT_EQ(png.image.width, 320) << "the size when the preview started";
     EXPECT_EQ(png.image.height, 180);
     EXPECT_EQ(w.save->LastPhotoPath(), "/mnt/sdcard/DCIM/Velmora/" + name);
+}
+
+TEST(Save, PhotoNamesCarryTheLocalTimeToTheSecondAndTheSameNameReplacesTheFile) {
+    Preview w;
+    std::tm local{};
+    local.tm_year = 126, local.tm_mon = 2, local.tm_mday = 4, local.tm_hour = 17, local.tm_min = 6,
+    local.tm_sec = 7;
+    local.tm_isdst = -1;
+    EXPECT_EQ(PhotoFileName(w.engine, std::mktime(&local)), "Velmora 2026-03-04-170607.png");
+
+    auto* camera = w.engine.Service<PhotoCamera>();
+    std::filesystem::create_directories(w.PhotoDir());
+    const std::string path = "/mnt/sdcard/DCIM/Velmora/Velmora 2026-03-04-170607.png";
+    EXPECT_EQ(camera->WritePng(camera->Capture(64, 36), path).get(), "");
+    EXPECT_EQ(camera->WritePng(camera->Capture(96, 54), path).get(), "");
+    ASSERT_EQ(w.Photos().size(), 1u);
+    EXPECT_EQ(ReadPngFile(w.Photos()[0].string()).image.width, 96) << "the later photo";
+    EXPECT_FALSE(camera->WritePng(camera->Capture(8, 8), "/mnt/sdcard/../etc/x.png").get().empty())
+        << "a path outside the device's storage is refused";
 }
 
 TEST(Save, TheMediaLibraryHearsOfThePhotoByScannerOrBroadcastNeverBoth) {
