@@ -16,8 +16,17 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 Scheduler::~Scheduler() {
-    for (auto& e : entries)
-        if (!e->dead) e->handle.destroy();
+    // Freeing a routine may free a held-back scene whose objects stop their routines as they go:
+    // they must find an empty scheduler, not the entries being freed.
+    auto dying = std::move(entries);
+    entries.clear();
+    auto dyingCalls = std::move(calls);
+    calls.clear();
+    for (auto& e : dying) {
+        if (e->dead) continue;
+        e->dead = true;
+        e->handle.destroy();
+    }
 }
 
 RoutineId Scheduler::Start(Behaviour* owner, Routine routine) {
