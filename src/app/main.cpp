@@ -64,7 +64,7 @@ int Run(Options options) {
     // Headless runs repeat exactly unless a seed says otherwise.
     if (options.headless && !options.seedGiven) options.seedGiven = true;
     GameSession session(options);
-    if (options.autoplay) return RunAutoplay(session, std::cout);
+    if (options.autoplay) return PlayBuiltIn(session, std::cout);
     if (options.headless) return RunScript(session, options);
     return RunWindowed(session);
 }

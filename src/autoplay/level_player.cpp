@@ -21,6 +21,9 @@ constexpr int CIRCLE_FRAMES = 40;
 constexpr float CIRCLE_SHARE_OF_SCREEN = 0.01f;
 // When nothing on the feet changes for this long, the player moves on to another spot of them.
 constexpr double STALL_SECONDS = 2;
+constexpr double SAME_TOOL_SECONDS = 1;
+// A level never has this many stages: past it the player is going round in circles.
+constexpr int MAX_STAGES = 80;
 
 std::string Format(const char* pattern, auto... values) {
     char text[256];
@@ -59,11 +62,14 @@ GameObject* LevelPlayer::NextButton() {
 
 LevelPlayer::Offer LevelPlayer::WaitForOffer(const GameObject* used) {
     double until = Now() + PATIENCE_SECONDS;
+    // A stage done spot by spot (ten nails, one cut each) offers the same tool again: take it
+    // again once it is still offered after a moment.
+    double sameToolAgain = Now() + SAME_TOOL_SECONDS;
     Offer offer;
     while (Now() < until && engine.Scenes().ActiveScene().name == scene) {
         if ((offer.next = NextButton())) return offer;
         offer.tool = OfferedTool(engine);
-        if (offer.tool && offer.tool != used) return offer;
+        if (offer.tool && (offer.tool != used || Now() >= sameToolAgain)) return offer;
         offer.tool = nullptr;
         if (!CloseCover(engine, finger)) driver.Frames(1);
     }
@@ -81,6 +87,10 @@ LevelPlayer::Result LevelPlayer::Play() {
     Offer offer = WaitForOffer(nullptr);
     float lastBar = BarFill();
     for (int stage = 1; offer.tool; ++stage) {
+        if (stage > MAX_STAGES) {
+            Say(Format("%s: still offered tools after %d stages (bar %.2f)", scene.c_str(), MAX_STAGES, BarFill()));
+            return Result::Stuck;
+        }
         Ref<GameObject> tool(offer.tool);
         std::string part = WorkingPart(*offer.tool)->Name();
         double pressed = Now();
