@@ -25,6 +25,10 @@ constexpr std::array FEET{
     Hint{"FootMassageScene", "MassageFeet"},
 };
 
+constexpr std::array TAPS{
+    Hint{"FishSpaScene", "FishScript"},
+};
+
 template <class Table>
 std::string Look(const Table& table, const std::string& scene) {
     for (const Hint& hint : table)
@@ -36,6 +40,7 @@ std::string Look(const Table& table, const std::string& scene) {
 
 std::string MenuButton(const std::string& scene) { return Look(MENU_BUTTONS, scene); }
 std::string FeetBehaviour(const std::string& scene) { return Look(FEET, scene); }
+std::string TapBehaviour(const std::string& scene) { return Look(TAPS, scene); }
 std::string FirstLevel() { return Const::FOOT_WASH; }
 
 }  // namespace velmora

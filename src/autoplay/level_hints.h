@@ -1,6 +1,7 @@
 #pragma once
 // The little the built-in player is told about the game: which button leads on from each menu,
-// and, for a level whose feet it could not find by itself, the behaviour on their trigger area.
+// for a level whose feet it could not find by itself, the behaviour on their trigger area, and
+// what to tap in a level without tools.
 #include <string>
 
 namespace velmora {
@@ -10,6 +11,9 @@ namespace velmora {
 std::string MenuButton(const std::string& scene);
 // The behaviour type on the level's feet ("FeetColider"); empty: find the largest trigger.
 std::string FeetBehaviour(const std::string& scene);
+// For a level played by tapping instead of dragging tools (the fish spa: tap to add fish), the
+// behaviour on what to tap; empty for a tool level.
+std::string TapBehaviour(const std::string& scene);
 // The first care level, started directly when the menus before it are not there.
 std::string FirstLevel();
 

@@ -24,6 +24,9 @@ constexpr double STALL_SECONDS = 2;
 constexpr double SAME_TOOL_SECONDS = 1;
 // A level never has this many stages: past it the player is going round in circles.
 constexpr int MAX_STAGES = 80;
+constexpr int TAPS = 3;
+constexpr int TAP_PAUSE_FRAMES = 30;
+constexpr double TAP_LEVEL_SECONDS = 240;
 
 std::string Format(const char* pattern, auto... values) {
     char text[256];
@@ -78,7 +81,10 @@ LevelPlayer::Offer LevelPlayer::WaitForOffer(const GameObject* used) {
 
 LevelPlayer::Result LevelPlayer::Play() {
     double start = Now();
-    if (!HasTools(engine)) return Result::NoTools;
+    if (!HasTools(engine)) {
+        std::string tap = TapBehaviour(scene);
+        return tap.empty() ? Result::NoTools : PlayByTaps(tap);
+    }
     Ref<GameObject> feet(FindFeet(engine, FeetBehaviour(scene)));
     if (!feet) {
         Say(scene + ": the player cannot find the feet");
@@ -109,8 +115,39 @@ LevelPlayer::Result LevelPlayer::Play() {
                    scene.c_str(), PATIENCE_SECONDS, BarFill()));
         return Result::Stuck;
     }
+    SayDone(start);
+    return Result::Finished;
+}
+
+// Some levels store their unlock a frame after the next-level button shows: let them.
+void LevelPlayer::SayDone(double start) {
+    driver.Frames(2);
     Say(Format("%s done in %.1f s game time, unlock count %d", scene.c_str(), Now() - start,
                engine.Prefs().GetInt(Const::LEVEL_UNLOCKED, 0)));
+}
+
+LevelPlayer::Result LevelPlayer::PlayByTaps(const std::string& behaviour) {
+    double start = Now();
+    for (int tap = 1; tap <= TAPS; ++tap) {
+        GameObject* target = FindFeet(engine, behaviour);
+        // What is tapped may appear only after the level's start-up.
+        for (double until = Now() + PATIENCE_SECONDS; !target && Now() < until; target = FindFeet(engine, behaviour))
+            driver.Frames(1);
+        if (!target) break;
+        finger.Down(TouchPoint(engine, *target));
+        driver.Frames(2);
+        finger.Up();
+        driver.Frames(TAP_PAUSE_FRAMES);
+        Say(Format("%s tap %d: %s, bar %.2f", scene.c_str(), tap, target->Name().c_str(), BarFill()));
+    }
+    // The bar grows by itself now; a level of this kind may take a few minutes of game time.
+    double until = Now() + TAP_LEVEL_SECONDS;
+    while (!NextButton() && Now() < until && engine.Scenes().ActiveScene().name == scene) driver.Frames(1);
+    if (!NextButton()) {
+        Say(Format("%s: no next-level button after %.0f s (bar %.2f)", scene.c_str(), TAP_LEVEL_SECONDS, BarFill()));
+        return Result::Stuck;
+    }
+    SayDone(start);
     return Result::Finished;
 }
 

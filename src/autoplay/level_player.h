@@ -29,6 +29,9 @@ class LevelPlayer {
     GameObject* NextButton();
 
   private:
+    // A level without tools: taps what the hints name a few times, then waits for the bar.
+    Result PlayByTaps(const std::string& behaviour);
+    void SayDone(double start);
     struct Offer {
         GameObject* tool = nullptr;
         GameObject* next = nullptr;

@@ -1,6 +1,7 @@
 #include "autoplay/scene_survey.h"
 
 #include "levels/blink_animation.h"
+#include "levels/essential_oils/move_tool_essential_oils.h"
 #include "levels/move_tool.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
@@ -25,9 +26,14 @@ BlinkAnimation* PulseOf(const GameObject& tool) {
     return first ? first->GetComponent<BlinkAnimation>() : nullptr;
 }
 
+// A tool the player drags: the common one, or the oil bottles that open while held.
+bool IsDraggable(const GameObject& object) {
+    return object.GetComponent<MoveTool>() || object.GetComponent<MoveToolEssentialOils>();
+}
+
 bool IsToolOrPart(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent())
-        if (o->GetComponent<MoveTool>()) return true;
+        if (IsDraggable(*o)) return true;
     return false;
 }
 
@@ -80,7 +86,7 @@ GameObject* OfferedTool(Engine& engine) {
     std::vector<GameObject*> ready;
     GameObject* pulsing = nullptr;
     engine.VisitLive([&](GameObject& o) {
-        if (!o.ActiveInHierarchy() || !o.GetComponent<MoveTool>() || !ColliderOn(o)) return;
+        if (!o.ActiveInHierarchy() || !IsDraggable(o) || !ColliderOn(o)) return;
         ready.push_back(&o);
         if (!pulsing && IsPulsing(o)) pulsing = &o;
     });
@@ -91,7 +97,7 @@ GameObject* OfferedTool(Engine& engine) {
 bool HasTools(Engine& engine) {
     bool found = false;
     for (const auto& root : engine.ActiveScene().Roots())
-        root->Visit([&](GameObject& o) { found = found || o.GetComponent<MoveTool>(); });
+        root->Visit([&](GameObject& o) { found = found || IsDraggable(o); });
     return found;
 }
 
@@ -99,7 +105,7 @@ GameObject* WorkingPart(GameObject& tool) {
     GameObject* part = nullptr;
     for (const auto& child : tool.Children())
         child->Visit([&](GameObject& o) {
-            if (!part && o.ActiveInHierarchy() && ColliderOn(o) && !o.GetComponent<MoveTool>())
+            if (!part && o.ActiveInHierarchy() && ColliderOn(o) && !IsDraggable(o))
                 part = &o;
         });
     return part ? part : &tool;
