@@ -31,6 +31,10 @@ BlinkAnimation* BlinkAnimation::On(GameObject* object) {
     return first ? first->GetComponent<BlinkAnimation>() : nullptr;
 }
 
+// A pulse hidden half-grown would take that size as its rest scale when shown again, and grow
+// a little more each time: it leaves at its rest scale.
+void BlinkAnimation::OnDisable() { gameObject()->SetLocalScale(myScale); }
+
 void BlinkAnimation::ActivateNextBlinkAnim(GameObject* ActivateNext) {
     if (BlinkAnimation* pulse = On(ActivateNext)) pulse->SetEnabled(true);
 }

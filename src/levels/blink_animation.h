@@ -15,6 +15,7 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
     // Enables the pulse of next, or of its first child when next has none.
     void ActivateNextBlinkAnim(GameObject* ActivateNext);
     void StartBlinkAnim();

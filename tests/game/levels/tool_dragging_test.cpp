@@ -78,6 +78,21 @@ TEST(ToolDragging, PickingUpAPulsingToolRestoresItsExactRestScale) {
     EXPECT_TRUE(pulse->Enabled());
 }
 
+TEST(ToolDragging, APulseHiddenHalfGrownKeepsItsRestScaleWhenShownAgain) {
+    Dragging w;
+    const Vec3 rest{0.9f, 0.9f, 1};
+    w.soap->SetLocalScale(rest);
+    w.soap->GetComponent<BlinkAnimation>()->SetEnabled(true);
+    for (int shown = 0; shown < 5; ++shown) {
+        w.driver.Frames(23);
+        w.soap->SetActive(false);
+        EXPECT_EQ(w.soap->LocalScale(), rest) << "hidden at its rest scale";
+        w.soap->SetActive(true);
+    }
+    w.driver.Frames(200);
+    EXPECT_LE(w.soap->LocalScale().x, 1.25f * rest.x + 0.01f) << "the pulse never outgrows its rest scale";
+}
+
 TEST(ToolDragging, LoopGateAcrossContactsAndTheToolsRelease) {
     Dragging w;
     w.Press(w.soap);
