@@ -9,6 +9,7 @@
 #include "autoplay/scene_survey.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
+#include "shell/const.h"
 
 namespace velmora {
 namespace {
@@ -16,6 +17,8 @@ namespace {
 constexpr double SCENE_CHANGE_SECONDS = 20;
 // Scenes visited at most; a game that keeps going round its menus is stuck.
 constexpr int MAX_SCENES = 64;
+constexpr const char* PHOTO_BUTTON = "Save.SaveImg";
+constexpr float PHOTO_SECONDS = 2;  // the shutter, the flash and the file written off the main thread
 
 class Autoplay {
   public:
@@ -32,6 +35,7 @@ class Autoplay {
                 LoadFirstLevel(scene + " does not lead on");
                 continue;
             }
+            if (scene == Const::PREVIEW_SCENE) return TakePhoto(scene);
             if (!IsLevel())
                 return Stop("autoplay: " + scene + " is not a level the player knows; stopping");
             LevelPlayer level(engine, driver, out);
@@ -95,6 +99,23 @@ class Autoplay {
         }
         out << "autoplay: " << scene << ": cannot press " << handler << ": " << error << "\n";
         return false;
+    }
+
+    // The end of the game: the decorated feet are shown; the player takes their photo.
+    int TakePhoto(const std::string& scene) {
+        double until = engine.Time().time + LevelPlayer::PATIENCE_SECONDS;
+        std::string error = "it never appeared";
+        while (engine.Time().time < until) {
+            GameObject* button = FindButton(engine, PHOTO_BUTTON);
+            if (button && IsUsable(button) && (error = finger.Click(*button)).empty()) {
+                driver.Seconds(PHOTO_SECONDS);
+                out << "autoplay: " << scene << ": took a photo of the decorated feet; the game is played\n";
+                return 0;
+            }
+            if (!CloseCover(engine, finger)) driver.Frames(1);
+        }
+        out << "autoplay: " << scene << ": cannot take the photo: " << error << "\n";
+        return 1;
     }
 
     // Presses the level's next-level button and waits for the following scene; the run's exit

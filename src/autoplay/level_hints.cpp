@@ -41,6 +41,11 @@ std::string Look(const Table& table, const std::string& scene) {
 std::string MenuButton(const std::string& scene) { return Look(MENU_BUTTONS, scene); }
 std::string FeetBehaviour(const std::string& scene) { return Look(FEET, scene); }
 std::string TapBehaviour(const std::string& scene) { return Look(TAPS, scene); }
+std::vector<std::string> PanelButtons(const std::string& scene) {
+    if (scene == Const::FOOT_DECORATION) return {"FootDecorSliders.RingIconPress", "FootDecorSliders.RingPress"};
+    return {};
+}
+
 std::string FirstLevel() { return Const::FOOT_WASH; }
 
 }  // namespace velmora

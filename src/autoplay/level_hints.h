@@ -3,6 +3,7 @@
 // for a level whose feet it could not find by itself, the behaviour on their trigger area, and
 // what to tap in a level without tools.
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -14,6 +15,9 @@ std::string FeetBehaviour(const std::string& scene);
 // For a level played by tapping instead of dragging tools (the fish spa: tap to add fish), the
 // behaviour on what to tap; empty for a tool level.
 std::string TapBehaviour(const std::string& scene);
+// Buttons to press, in order, when a level offers no tool until the child picks one from a panel
+// (the decoration: open the rings, pick a ring); empty for other levels.
+std::vector<std::string> PanelButtons(const std::string& scene);
 // The first care level, started directly when the menus before it are not there.
 std::string FirstLevel();
 

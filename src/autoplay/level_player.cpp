@@ -25,6 +25,7 @@ constexpr double SAME_TOOL_SECONDS = 1;
 // A level never has this many stages: past it the player is going round in circles.
 constexpr int MAX_STAGES = 80;
 constexpr int TAPS = 3;
+constexpr int PANEL_FRAMES = 40;  // a panel slides in before its buttons can be pressed
 constexpr int TAP_PAUSE_FRAMES = 30;
 constexpr double TAP_LEVEL_SECONDS = 240;
 
@@ -68,15 +69,29 @@ LevelPlayer::Offer LevelPlayer::WaitForOffer(const GameObject* used) {
     // A stage done spot by spot (ten nails, one cut each) offers the same tool again: take it
     // again once it is still offered after a moment.
     double sameToolAgain = Now() + SAME_TOOL_SECONDS;
+    double panelAfter = Now() + SAME_TOOL_SECONDS;
     Offer offer;
     while (Now() < until && engine.Scenes().ActiveScene().name == scene) {
         if ((offer.next = NextButton())) return offer;
         offer.tool = OfferedTool(engine);
         if (offer.tool && (offer.tool != used || Now() >= sameToolAgain)) return offer;
         offer.tool = nullptr;
-        if (!CloseCover(engine, finger)) driver.Frames(1);
+        if (CloseCover(engine, finger)) continue;
+        if (Now() >= panelAfter) {
+            PressPanel();
+            panelAfter = Now() + SAME_TOOL_SECONDS;
+        }
+        driver.Frames(1);
     }
     return offer;
+}
+
+void LevelPlayer::PressPanel() {
+    for (const std::string& handler : PanelButtons(scene)) {
+        GameObject* button = FindButton(engine, handler);
+        if (!IsUsable(button) || !finger.Click(*button).empty()) continue;
+        driver.Frames(PANEL_FRAMES);
+    }
 }
 
 LevelPlayer::Result LevelPlayer::Play() {

@@ -32,6 +32,8 @@ class LevelPlayer {
     // A level without tools: taps what the hints name a few times, then waits for the bar.
     Result PlayByTaps(const std::string& behaviour);
     void SayDone(double start);
+    // Presses the level's panel buttons (level_hints.h) so that it offers a tool.
+    void PressPanel();
     struct Offer {
         GameObject* tool = nullptr;
         GameObject* next = nullptr;
