@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/temp_dir.h"
+
 extern char** environ;
 
 namespace velmora {
@@ -34,11 +36,7 @@ std::string Slurp(const fs::path& file) {
 
 class Binary : public ::testing::Test {
   protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("velmora-binary-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
+    test::TempDir dir{"binary"};
 
     // Runs the game with the arguments and the script text on its standard input.
     Outcome Run(const std::vector<std::string>& args, const std::string& input = "") {

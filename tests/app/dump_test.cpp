@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/temp_dir.h"
 #include "support/tiny_scene.h"
 
 namespace velmora::testing {
@@ -96,9 +97,7 @@ TEST(Dump, ProvidersFillTheirPartsAndAdsComeFromTheFill) {
 }
 
 TEST(Dump, AFileDumpIsWrittenWholeIntoNewFolders) {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("velmora-dump-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
+    test::TempDir dir{"dump"};
     RunnerFixture f;
     std::string file = (dir / "deep" / "state.json").string();
     ASSERT_EQ(f.Run("dump " + file + "\n"), 0) << f.err.str();
@@ -106,7 +105,6 @@ TEST(Dump, AFileDumpIsWrittenWholeIntoNewFolders) {
     json d = json::parse(in);
     EXPECT_EQ(d["scene"]["name"], "TinyScene");
     EXPECT_FALSE(std::filesystem::exists(file + ".part"));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Dump, AnUnwritableFileIsAFailingLine) {

@@ -31,7 +31,7 @@ class AudioSourceTest : public ::testing::Test {
         return volumes;
     }
 
-    test::TempDir dir;
+    test::TempDir dir{"audio"};
     std::unique_ptr<SilentAudioDevice> device;
     std::unique_ptr<AudioSourceState> source;
     ClipId tone;

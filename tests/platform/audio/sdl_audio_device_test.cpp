@@ -41,7 +41,7 @@ class SdlDeviceTest : public ::testing::Test {
         ASSERT_TRUE(tone);
     }
 
-    test::TempDir dir;
+    test::TempDir dir{"audio"};
     std::unique_ptr<SdlAudioDevice> device;
     ClipId tone;
 };
@@ -104,7 +104,7 @@ TEST_F(SdlDeviceTest, AClipTheMixerCannotDecodeGivesAnErrorWithItsPath) {
 }
 
 TEST(CreateAudioDevice, IsSilentWhenHeadlessOrWithoutASoundCard) {
-    test::TempDir dir;
+    test::TempDir dir{"audio"};
     Log::SetEcho(false);
     Log::Clear();
     EXPECT_TRUE(CreateAudioDevice(true, dir.Path().string())->IsSilent());

@@ -31,7 +31,7 @@ class SilentDeviceTest : public ::testing::Test {
         for (int i = 0; i < count; ++i) device.Advance(FRAME);
     }
 
-    test::TempDir dir;
+    test::TempDir dir{"audio"};
     SilentAudioDevice device{dir.Path().string()};
     ClipId tone;
     ClipId longClip;
@@ -48,7 +48,7 @@ TEST_F(SilentDeviceTest, ClipsKnowTheirLengthAndPathAndLoadOnce) {
 }
 
 TEST_F(SilentDeviceTest, BadClipsGiveAnErrorWithTheirPath) {
-    dir.Write("audio/notes.wav", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v'});
+    dir.Write("audio/notes.wav", std::string("not a wav"));
     test::Bytes cut = test::SineWav();
     cut.resize(30);
     dir.Write("audio/cut.wav", cut);

@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/device/desktop_android_bridge.h"
-#include "platform/device/support/temp_dir.h"
+#include "platform/device/support/device_files.h"
 
 namespace velmora {
 namespace {
@@ -62,7 +62,7 @@ class AndroidBridgeTest : public ::testing::Test {
     }
     void TearDown() override { Log::SetEcho(true); }
 
-    test::TempDir dir;
+    test::TempDir dir{"device"};
     Storage storage = Storage::ForDataDir(dir.Path());
     DeviceRecorder recorder;
     const std::string photo = "/mnt/sdcard/DCIM/Velmora/Velmora 2024-05-01-101500.png";

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/core/log.h"
-#include "platform/device/support/temp_dir.h"
+#include "platform/device/support/device_files.h"
 
 namespace velmora {
 namespace {
@@ -63,7 +63,7 @@ TEST_F(ApplicationTest, OnlyWebAndStoreAddressesAreOpened) {
 }
 
 TEST_F(ApplicationTest, WithoutADisplayNothingIsStarted) {
-    test::TempDir dir;
+    test::TempDir dir{"device"};
     const fs::path marker = dir / "started";
     const fs::path opener = dir / "opener";
     test::WriteText(opener, "#!/bin/sh\ntouch '" + marker.string() + "'\n");
@@ -78,7 +78,7 @@ TEST_F(ApplicationTest, WithoutADisplayNothingIsStarted) {
 
 // The address reaches the browser as one argument, exactly as given: nothing in it is run.
 TEST_F(ApplicationTest, TheBrowserGetsTheAddressAsItsOnlyArgument) {
-    test::TempDir dir;
+    test::TempDir dir{"device"};
     const fs::path seen = dir / "seen";
     const fs::path opener = dir / "opener";
     test::WriteText(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + seen.string() +
@@ -115,7 +115,7 @@ TEST_F(ApplicationTest, QuitIsAFlagForTheFrontEnd) {
 }
 
 TEST_F(ApplicationTest, IdentityComesFromTheBuildFileAndFaultsAreLogged) {
-    test::TempDir dir;
+    test::TempDir dir{"device"};
     test::WriteText(dir / "build.json",
                     "{\n  \"productName\": \"Velmora Deluxe\",\n  \"identifier\": 5\n}\n");
     Application application(ReadBuildSettings(dir / "build.json"), recorder, {});

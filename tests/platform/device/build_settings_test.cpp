@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/json_lines.h"
-#include "platform/device/support/temp_dir.h"
+#include "platform/device/support/device_files.h"
 
 namespace velmora {
 namespace {
@@ -134,7 +134,7 @@ TEST(BuildSettingsTest, ABrokenGroupIsReportedOnceAndOtherGroupsStillRead) {
 }
 
 TEST(BuildSettingsTest, AMissingFileGivesTheDefaults) {
-    test::TempDir dir;
+    test::TempDir dir{"device"};
     auto load = LoadBuildSettings(dir / "build.json");
     ASSERT_EQ(load.problems.size(), 1u);
     EXPECT_NE(load.problems[0].find((dir / "build.json").string()), std::string::npos);

@@ -8,7 +8,7 @@
 
 #include <set>
 
-#include "platform/device/support/temp_dir.h"
+#include "platform/device/support/device_files.h"
 
 namespace velmora {
 namespace {
@@ -25,7 +25,7 @@ class FileSystemTest : public ::testing::Test {
         return names;
     }
 
-    test::TempDir dir;
+    test::TempDir dir{"device"};
     Storage storage = Storage::ForDataDir(dir.Path());
     DeviceRecorder recorder;
     FileSystem files{storage, recorder};

@@ -9,7 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/device/sqlite_preference_store.h"
-#include "platform/device/support/temp_dir.h"
+#include "platform/device/support/device_files.h"
 
 namespace velmora {
 namespace {
@@ -56,7 +56,7 @@ class DamagedStoreTest : public ::testing::Test {
     }
     void TearDown() override { Log::SetEcho(true); }
 
-    test::TempDir dir;
+    test::TempDir dir{"device"};
     fs::path file = dir / PREFS_FILE_NAME;
 };
 
@@ -110,7 +110,7 @@ TEST_F(DamagedStoreTest, IsSetAsideWithItsCompanionsAndTheGameStartsEmpty) {
         if (std::string(damage.name) == "an unreadable file" && geteuid() == 0) {
             continue;  // root reads every file; the other cases still run
         }
-        test::TempDir caseDir;
+        test::TempDir caseDir{"device"};
         const fs::path store = caseDir / PREFS_FILE_NAME;
         Log::Clear();
         damage.make(store);

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/core/log.h"
-#include "platform/device/support/temp_dir.h"
+#include "platform/device/support/device_files.h"
 
 namespace velmora {
 namespace {
@@ -30,7 +30,7 @@ class SqliteStoreTest : public ::testing::Test {
         return opened ? std::move(opened).Value() : nullptr;
     }
 
-    test::TempDir dir;
+    test::TempDir dir{"device"};
     std::filesystem::path file = dir / PREFS_FILE_NAME;
 };
 

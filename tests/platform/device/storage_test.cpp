@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/device/support/temp_dir.h"
+#include "platform/device/support/device_files.h"
 
 namespace velmora {
 namespace {
@@ -43,7 +43,7 @@ TEST(StorageTest, PicturesFolderComesFromUserDirs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file ? c.file : "(no file)");
-        test::TempDir config;
+        test::TempDir config{"device"};
         if (c.file) test::WriteText(config / "user-dirs.dirs", c.file);
         DesktopEnvironment environment{"/home/kid", "", config.Path().string()};
         EXPECT_EQ(DesktopPicturesDir(environment), fs::path(c.expected));

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <numbers>
-#include <random>
-#include <stdexcept>
 
 namespace velmora::test {
 namespace {
@@ -160,24 +157,6 @@ Bytes OpusStream(uint8_t channels, uint16_t preSkip, uint64_t lastGranule) {
         stream.insert(stream.end(), page.begin(), page.end());
     }
     return stream;
-}
-
-TempDir::TempDir() {
-    std::random_device random;
-    path = std::filesystem::temp_directory_path() / ("velmora-audio-" + std::to_string(random()));
-    std::filesystem::create_directories(path);
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
-void TempDir::Write(const std::string& name, const Bytes& bytes) const {
-    std::filesystem::path file = path / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 }  // namespace velmora::test

@@ -1,10 +1,13 @@
 #pragma once
 // Sound files made by the tests themselves: sine-wave WAVs of any shape, and Ogg streams whose
-// pages carry real headers and checksums but no coded sound (enough for the header reader).
+// pages carry real headers and checksums but no coded sound (enough for the header reader); the
+// shared TempDir holds them.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "support/temp_dir.h"
 
 namespace velmora::test {
 
@@ -35,20 +38,5 @@ Bytes OggPage(uint8_t flags, uint64_t granule, uint32_t serial, uint32_t sequenc
 // An identification page, a comment page and a last page ending at totalSamples.
 Bytes VorbisStream(uint32_t rate, uint8_t channels, uint64_t totalSamples);
 Bytes OpusStream(uint8_t channels, uint16_t preSkip, uint64_t lastGranule);
-
-// A folder of its own under the system's temporary folder, removed with the object.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path; }
-    // Writes the bytes to a file below the folder, making folders on the way.
-    void Write(const std::string& name, const Bytes& bytes) const;
-
-  private:
-    std::filesystem::path path;
-};
 
 }  // namespace velmora::test

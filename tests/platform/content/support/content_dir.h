@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "platform/content/fault.h"
+#include "support/temp_dir.h"
 
 namespace velmora::testing {
 
 class ContentDir {
   public:
     ContentDir();
-    ~ContentDir();
-    ContentDir(const ContentDir&) = delete;
 
-    const std::filesystem::path& Path() const { return root; }
+    const std::filesystem::path& Path() const { return dir.Path(); }
     // Writes text to a content-relative file, making its folders.
     void Write(const std::string& relative, const std::string& text) const;
     void Remove(const std::string& relative) const;
@@ -24,7 +23,7 @@ class ContentDir {
     std::vector<std::string> Describe(const std::vector<Fault>& faults) const;
 
   private:
-    std::filesystem::path root;
+    test::TempDir dir{"content"};
 };
 
 // A scene list of one scene, "Room" in room.scene.json, on the fixture's sorting layers.

@@ -1,28 +1,11 @@
-#include "platform/device/support/temp_dir.h"
-
-#include <stdlib.h>
+#include "platform/device/support/device_files.h"
 
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 #include "platform/core/log.h"
 
 namespace velmora::test {
-
-TempDir::TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "velmora-device-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code error;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, error);
-    std::filesystem::remove_all(path, error);
-}
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

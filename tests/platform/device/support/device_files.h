@@ -1,27 +1,15 @@
 #pragma once
-// A fresh folder for one test, removed with everything in it when the test ends.
+// Reading and writing whole files, and looking through the log, for the device tests; their
+// folders come from the shared TempDir.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/core/log.h"
+#include "support/temp_dir.h"
 
 namespace velmora::test {
-
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-    std::filesystem::path operator/(const std::string& name) const { return path / name; }
-
-  private:
-    std::filesystem::path path;
-};
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
