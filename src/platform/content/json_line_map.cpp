@@ -135,15 +135,7 @@ JsonLineMap JsonLineMap::Scan(std::string_view text) {
     return map;
 }
 
-int JsonLineMap::LineOf(std::string_view pointer) const {
-    while (true) {
-        auto it = lines.find(std::string(pointer));
-        if (it != lines.end()) return it->second;
-        if (pointer.empty()) return 1;
-        size_t slash = pointer.rfind('/');
-        pointer = pointer.substr(0, slash == std::string_view::npos ? 0 : slash);
-    }
-}
+int JsonLineMap::LineOf(std::string_view pointer) const { return NearestLine(lines, pointer); }
 
 std::pair<int, int> JsonLineMap::Position(std::string_view text, size_t offset) {
     int line = 1, column = 1;
@@ -155,24 +147,6 @@ std::pair<int, int> JsonLineMap::Position(std::string_view text, size_t offset) 
         }
     }
     return {line, column};
-}
-
-std::string ChildPointer(const std::string& parent, const std::string& key) {
-    std::string out = parent + "/";
-    for (char c : key) {
-        if (c == '~') {
-            out += "~0";
-        } else if (c == '/') {
-            out += "~1";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::string ChildPointer(const std::string& parent, size_t index) {
-    return parent + "/" + std::to_string(index);
 }
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/core/json_pointer.h"
+
 namespace velmora {
 
 class JsonLineMap {
@@ -22,9 +24,5 @@ class JsonLineMap {
   private:
     std::unordered_map<std::string, int> lines;
 };
-
-// A member's or an item's pointer below its parent's ("~" and "/" escaped as JSON pointers do).
-std::string ChildPointer(const std::string& parent, const std::string& key);
-std::string ChildPointer(const std::string& parent, size_t index);
 
 }  // namespace velmora

@@ -203,7 +203,7 @@ class SettingsReader {
 
     void ReportUnknown(const json& node, const std::string& pointer) {
         for (const auto& [key, child] : node.items()) {
-            const auto childPointer = JsonPointerChild(pointer, key);
+            const auto childPointer = ChildPointer(pointer, key);
             if (!IsKnown(childPointer)) {
                 Problem(doc.LineOf(childPointer),
                         "unknown setting " + DisplayName(childPointer) + " (ignored)");

@@ -99,12 +99,12 @@ class LineSax {
         }
         OpenContainer& parent = open.back();
         if (parent.node->is_array()) {
-            auto pointer = parent.pointer + "/" + std::to_string(parent.node->size());
+            auto pointer = ChildPointer(parent.pointer, parent.node->size());
             parent.node->push_back(std::move(value));
             result.lines[pointer] = tracker.tokenLine;
             return {&parent.node->back(), pointer};
         }
-        auto pointer = JsonPointerChild(parent.pointer, parent.key);
+        auto pointer = ChildPointer(parent.pointer, parent.key);
         json& slot = (*parent.node)[parent.key];
         slot = std::move(value);
         result.lines[pointer] = keyLine;
@@ -144,29 +144,7 @@ std::string DescribeParseError(const std::string& message, const LineTracker& tr
 
 }  // namespace
 
-int JsonWithLines::LineOf(const std::string& pointer) const {
-    std::string at = pointer;
-    while (true) {
-        auto found = lines.find(at);
-        if (found != lines.end()) return found->second;
-        if (at.empty()) return 1;
-        at = at.substr(0, at.rfind('/'));
-    }
-}
-
-std::string JsonPointerChild(const std::string& parent, const std::string& key) {
-    std::string escaped;
-    for (char c : key) {
-        if (c == '~') {
-            escaped += "~0";
-        } else if (c == '/') {
-            escaped += "~1";
-        } else {
-            escaped += c;
-        }
-    }
-    return parent + "/" + escaped;
-}
+int JsonWithLines::LineOf(const std::string& pointer) const { return NearestLine(lines, pointer); }
 
 DeviceResult<JsonWithLines> ParseJsonWithLines(std::string_view text) {
     LineTracker tracker;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/json_pointer.h"
 #include "platform/device/device_result.h"
 
 namespace velmora {
@@ -22,8 +23,5 @@ struct JsonWithLines {
 
 // Fails with "line L: what was wrong".
 DeviceResult<JsonWithLines> ParseJsonWithLines(std::string_view text);
-
-// The JSON pointer of a member below a parent pointer ("~" and "/" escaped).
-std::string JsonPointerChild(const std::string& parent, const std::string& key);
 
 }  // namespace velmora
