@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "support/content_dir.h"
 
 namespace velmora::testing {
@@ -47,6 +48,8 @@ struct ListCase {
     std::vector<std::string> faults;
 };
 
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.what; }
+
 const ListCase LIST_CASES[] = {
     {"a listed scene file that is missing, and the font",
      R"({"sortingLayers": ["Default"],
@@ -86,7 +89,8 @@ TEST_P(SceneListFaults, AreReportedWithTheirLine) {
     EXPECT_EQ(dir.Describe(CheckContent(dir.Path())), GetParam().faults) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SceneListFaults, ::testing::ValuesIn(LIST_CASES));
+INSTANTIATE_TEST_SUITE_P(Table, SceneListFaults, ::testing::ValuesIn(LIST_CASES),
+                         CaseName<ListCase>);
 
 TEST(ContentCheck, AMissingSceneListIsOneFault) {
     ContentDir dir;

@@ -2,9 +2,8 @@
 // exact message, and a scene with faults reports all of them.
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include "platform/content/content_check.h"
+#include "support/case_names.h"
 #include "support/content_dir.h"
 
 namespace velmora::testing {
@@ -16,6 +15,8 @@ struct FaultCase {
     std::vector<std::string> faults;
     std::vector<std::pair<std::string, std::string>> files = {};  // more content files
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.what; }
 
 const FaultCase FAULT_CASES[] = {
     {"malformed JSON gives line and column",
@@ -201,14 +202,8 @@ TEST_P(SceneFaults, GiveTheirPlaceAndMessage) {
     EXPECT_EQ(dir.Describe(CheckContent(dir.Path())), c.faults) << c.what;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info) {
-    std::string name = info.param.what;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, SceneFaults, ::testing::ValuesIn(FAULT_CASES), CaseName);
+INSTANTIATE_TEST_SUITE_P(Table, SceneFaults, ::testing::ValuesIn(FAULT_CASES),
+                         CaseName<FaultCase>);
 
 }  // namespace
 }  // namespace velmora::testing
