@@ -26,6 +26,8 @@ void RemoveGameData(const std::filesystem::path& dataDir);
 
 class GameSession {
   public:
+    // Opens the data folder (emptied first with --fresh), the store, the engine and every device
+    // service; no scene is loaded until Start.
     explicit GameSession(const Options& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;

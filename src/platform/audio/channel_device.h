@@ -13,6 +13,7 @@
 
 namespace velmora {
 
+// Every public member keeps the AudioDevice contract (audio_device.h).
 class ChannelDevice : public AudioDevice {
   public:
     ClipResult LoadClip(const std::string& path) override;

@@ -16,10 +16,12 @@ class Scene;
 
 class GameObject : public Object {
 public:
+    // Made by the engine, a scene or the content loader; the scene owns it through its tree.
     GameObject(Engine& engine, Scene* scene, std::string name);
     ~GameObject() override;
 
     Engine& GetEngine() const { return *engine; }
+    // The scene whose tree holds this object (nullptr for a template).
     Scene* HomeScene() const { return homeScene; }
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
@@ -34,6 +36,7 @@ public:
     // Takes effect at once: disable hooks run and routines stop (or enable hooks run).
     void SetActive(bool value);
 
+    // Relative to the parent; setting takes effect at once, for children too.
     Vec3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vec3 p) { localPosition = p; }
     Vec3 LocalScale() const { return localScale; }
@@ -44,15 +47,18 @@ public:
     // The product of the local scales from the root down.
     Vec3 LossyScale() const;
 
+    // nullptr at the root of the scene.
     GameObject* Parent() const { return parent; }
     // Moves this object under newParent (nullptr: to the root of its scene), keeping its
     // world position when keepWorldPosition is set.
     void SetParent(GameObject* newParent, bool keepWorldPosition = true);
     const std::vector<std::shared_ptr<GameObject>>& Children() const { return children; }
+    // The child at that place, or nullptr past the last.
     GameObject* Child(size_t index) const;
     // The first descendant (depth first) with that name, or nullptr.
     GameObject* FindChild(const std::string& childName) const;
 
+    // The first component of the type (or derived from it), or nullptr; the object owns it.
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)
@@ -67,6 +73,8 @@ public:
             if (auto* t = child->GetComponentInChildren<T>()) return t;
         return nullptr;
     }
+    // The object owns the new component; a behaviour is created (Awake) in the next frame's
+    // creation phase.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         auto c = std::make_shared<T>(std::forward<Args>(args)...);

@@ -9,9 +9,12 @@ namespace velmora {
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
+    // The stored value, or defaultValue when the key has none.
     virtual int GetInt(const std::string& key, int defaultValue) const = 0;
+    // Stored, replacing any value under the key, by the time it returns.
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
+    // Removes the key and its value; a key not stored is no fault.
     virtual void DeleteKey(const std::string& key) = 0;
     // Every stored key and value, for the state dump.
     virtual std::map<std::string, int> All() const = 0;

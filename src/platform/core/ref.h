@@ -15,6 +15,7 @@ public:
 template <class T>
 class Ref {
 public:
+    // Empty; or watching an object whose owner is the engine (the Ref never keeps it alive).
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <class U>
@@ -28,12 +29,14 @@ public:
 
     // The object, or nullptr once it has been destroyed (or was never set).
     T* Get() const { return ptr.lock().get(); }
+    // Asserts that the object is still there.
     T* operator->() const {
         T* p = Get();
         assert(p && "dereferenced an empty Ref");
         return p;
     }
     T& operator*() const { return *operator->(); }
+    // False once the object has been destroyed.
     explicit operator bool() const { return !ptr.expired(); }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* o) const { return Get() == o; }

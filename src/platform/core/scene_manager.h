@@ -53,6 +53,7 @@ private:
 class Connection {
 public:
     Connection() = default;
+    // disconnect runs once: at Disconnect or when the connection goes, whichever is first.
     explicit Connection(std::function<void()> disconnect) : disconnect(std::move(disconnect)) {}
     Connection(Connection&& o) noexcept : disconnect(std::move(o.disconnect)) { o.disconnect = nullptr; }
     Connection& operator=(Connection&& o) noexcept;
@@ -69,16 +70,21 @@ public:
     explicit SceneManager(Engine& engine) : engine(engine) {}
     ~SceneManager();
 
+    // The scenes by build index, replacing the list before.
     void SetSceneList(std::vector<SceneEntry> list);
     int SceneCount() const { return static_cast<int>(scenes.size()); }
     // -1 when no scene of that name is in the list.
     int IndexOf(const std::string& name) const;
+    // "" for an index outside the list.
     std::string NameOf(int index) const;
 
+    // The name and build index of the live scene.
     SceneInfo ActiveScene() const;
     // Both take effect at the end of this frame; an unknown name or number is logged and ignored.
     void LoadScene(const std::string& name);
     void LoadScene(int index);
+    // Builds the scene now and switches at the start of the first frame after its activation is
+    // allowed (see above); the caller and the manager share the load.
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(int index);
 

@@ -17,17 +17,23 @@ public:
     explicit Scheduler(const TimeState& time) : time(time) {}
     ~Scheduler();
 
+    // Takes the routine over and runs it at once up to its first wait.
     RoutineId Start(Behaviour* owner, Routine routine);
+    // Take effect at once: the routine never resumes; an id already over is ignored.
     void Stop(RoutineId id);
     void StopAll(const Behaviour* owner);
     // Resumes the routines whose wait of this kind is over (the frame's routine phase:
     // next-frame and seconds waits; the end-of-frame phase: end-of-frame waits).
     void ResumeTimed();
     void ResumeEndOfFrame();
+    // Routines started and not yet over or stopped.
     size_t RunningCount() const;
 
+    // Calls fn once delay seconds of game time have passed, in the frame's delayed-call phase.
     void Invoke(Behaviour* owner, float delay, std::function<void()> fn);
+    // Takes effect at once: none of the owner's pending calls runs, even later in this phase.
     void CancelInvokes(const Behaviour* owner);
+    // The delayed-call phase: every call now due, earliest due first.
     void RunDueInvokes();
 
 private:

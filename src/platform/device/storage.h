@@ -15,6 +15,7 @@ struct DesktopEnvironment {
     std::string xdgDataHome;    // $XDG_DATA_HOME; may be empty
     std::string xdgConfigHome;  // $XDG_CONFIG_HOME; may be empty
 
+    // Read from this process's environment when called.
     static DesktopEnvironment FromProcess();
 };
 

@@ -80,6 +80,7 @@ class Renderer {
     // A sprite's alpha at u, v (0..1, v down), for hit tests; 1 where nothing is known.
     float PictureAlphaAt(const std::string& path, float u, float v);
 
+    // The renderer's own caches of rasterised art and text; they live as long as it does.
     SvgCache& Svgs() { return *svgs; }
     TextCache& Texts() { return *texts; }
 
