@@ -1,10 +1,10 @@
 #include "platform/audio/audio_source.h"
 
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-
 #include <mutex>
 #include <set>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
 
 namespace velmora {
 namespace {

@@ -11,7 +11,7 @@
 namespace velmora {
 
 class AudioSource : public ComponentOf<AudioSource> {
-public:
+  public:
     AudioSource() = default;
     // A copy has the settings, not the sound.
     AudioSource(const AudioSource& other)
@@ -44,7 +44,7 @@ public:
     AudioSourceState* State() const { return state.get(); }
     std::string TypeName() const override;
 
-private:
+  private:
     AudioSourceState* Live();
     ClipId Load(const AudioClip& c);
 

@@ -24,7 +24,8 @@ struct SdlChannelTrack {
 
 namespace {
 
-constexpr int OUTPUT_RATE = 44100;  // the clips' own rate: no resampling, so loops join without a tick
+// The clips' own rate: no resampling, so loops join without a tick.
+constexpr int OUTPUT_RATE = 44100;
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int OUTPUT_BUFFER_FRAMES = 1024;
 // The mixer runs signed 16-bit samples, whose silence is zero.

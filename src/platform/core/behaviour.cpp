@@ -45,7 +45,8 @@ void Behaviour::RunDisable() {
 RoutineId Behaviour::StartRoutine(Routine routine) {
     if (!gameObject() || !gameObject()->ActiveInHierarchy()) {
         Log::Warning("routine", "cannot start a routine on inactive object \"" +
-                                    (gameObject() ? gameObject()->Path() : std::string("?")) + "\"");
+                                    (gameObject() ? gameObject()->Path() : std::string("?")) +
+                                    "\"");
         return {};
     }
     return GetEngine().Routines().Start(this, std::move(routine));

@@ -16,7 +16,7 @@ class SceneManager;
 struct TimeState;
 
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other) {}
     ~Behaviour() override;
@@ -59,7 +59,7 @@ public:
     PreferenceStore& Prefs() const;
     SceneManager& Scenes() const;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     void RunAwake();

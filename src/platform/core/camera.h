@@ -6,7 +6,7 @@
 namespace velmora {
 
 class Camera {
-public:
+  public:
     static constexpr float REFERENCE_WIDTH = 1920;
     static constexpr float REFERENCE_HEIGHT = 1080;
     static constexpr float PIXELS_PER_UNIT = 100;  // sprite pixels per world unit
@@ -29,7 +29,7 @@ public:
     float PixelsPerWorldUnit() const;
     float PixelsPerReferencePixel() const;
 
-private:
+  private:
     int screenW = 1920;
     int screenH = 1080;
 };

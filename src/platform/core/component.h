@@ -11,7 +11,7 @@ class GameObject;
 class Engine;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     // A copy belongs to no object until the engine attaches it.
     Component(const Component& other) : enabled(other.enabled) {}
@@ -28,10 +28,10 @@ public:
     // Behaviours override this to run their enable and disable hooks.
     virtual void SetEnabled(bool value) { enabled = value; }
 
-protected:
+  protected:
     bool enabled = true;
 
-private:
+  private:
     friend class GameObject;
     GameObject* owner = nullptr;
 };
@@ -39,7 +39,7 @@ private:
 // Gives a component class its Clone() by copy construction.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
-public:
+  public:
     using Base::Base;
     std::shared_ptr<Component> Clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));

@@ -42,7 +42,8 @@ void Engine::RunFrame(float realDelta) {
     for (auto& system : lateSystems) system();
     // Image cross-fades (the splash overlay, the advertising overlay) advance on their own clock.
     VisitLive([this](GameObject& o) {
-        if (auto* image = o.GetComponent<Image>()) image->AdvanceFade(time.deltaTime, time.unscaledDeltaTime);
+        if (auto* image = o.GetComponent<Image>())
+            image->AdvanceFade(time.deltaTime, time.unscaledDeltaTime);
     });
     if (renderer) renderer();
     scheduler.ResumeEndOfFrame();

@@ -40,7 +40,7 @@ namespace velmora {
 class Behaviour;
 
 class Engine {
-public:
+  public:
     explicit Engine(std::unique_ptr<PreferenceStore> prefs = nullptr, unsigned seed = 0);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -93,7 +93,9 @@ public:
 
     // Device and platform services the game reaches by type (set by the front end).
     template <class T>
-    void SetService(std::shared_ptr<T> service) { services[typeid(T)] = std::move(service); }
+    void SetService(std::shared_ptr<T> service) {
+        services[typeid(T)] = std::move(service);
+    }
     template <class T>
     T* Service() const {
         auto it = services.find(typeid(T));
@@ -106,7 +108,7 @@ public:
     // The user interface's pointer handling (button clicks, hit tests).
     UiInput& Ui() { return uiInput; }
 
-private:
+  private:
     friend class SceneManager;
     friend class GameObject;
     void SwitchTo(std::unique_ptr<Scene> scene);

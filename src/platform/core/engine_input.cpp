@@ -25,9 +25,15 @@ void SendPointer(GameObject* target, PointerEvent event) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
         if (!b || !b->IsActiveAndEnabled()) continue;
         switch (event) {
-            case PointerEvent::Down: b->OnPointerDown(); break;
-            case PointerEvent::Drag: b->OnPointerDrag(); break;
-            case PointerEvent::Up: b->OnPointerUp(); break;
+            case PointerEvent::Down:
+                b->OnPointerDown();
+                break;
+            case PointerEvent::Drag:
+                b->OnPointerDrag();
+                break;
+            case PointerEvent::Up:
+                b->OnPointerUp();
+                break;
         }
     }
 }
@@ -38,7 +44,8 @@ std::vector<Collider2D*> Engine::LiveColliders() {
     std::vector<Collider2D*> out;
     VisitLive([&out](GameObject& o) {
         for (auto& c : o.Components())
-            if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->Enabled()) out.push_back(col);
+            if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->Enabled())
+                out.push_back(col);
     });
     return out;
 }

@@ -69,7 +69,8 @@ GameObject* Engine::Instantiate(const GameObject& model, GameObject* parent,
 void Engine::Destroy(GameObject* object, float delay) {
     if (!object) return;
     if (delay > 0) {
-        scheduler.Invoke(nullptr, delay, [this, ref = Ref<GameObject>(object)] { Destroy(ref.Get()); });
+        scheduler.Invoke(nullptr, delay,
+                         [this, ref = Ref<GameObject>(object)] { Destroy(ref.Get()); });
         return;
     }
     object->destroyRequested = true;

@@ -29,7 +29,8 @@ std::string FieldCodec<Color>::Read(const nlohmann::json& j, Color& c, const Res
     return ReadFloats(j, &c.r, 3, 4);
 }
 
-std::string FieldCodec<Template>::Read(const nlohmann::json& j, Template& t, const ResolveContext& ctx) {
+std::string FieldCodec<Template>::Read(const nlohmann::json& j, Template& t,
+                                       const ResolveContext& ctx) {
     t.object = nullptr;
     if (j.is_null()) return {};
     if (!j.is_string()) return "expected a template name";

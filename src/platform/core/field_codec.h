@@ -2,12 +2,11 @@
 // How each kind of behaviour field is read from a scene file, written to the state dump,
 // re-pointed when a template is copied, and which content files it names.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -42,18 +41,18 @@ using RemapTable = std::unordered_map<const Object*, Object*>;
 template <class T, class Enable = void>
 struct FieldCodec;
 
-#define VELMORA_SCALAR_CODEC(T, NAME, CHECK)                                                   \
-    template <>                                                                                \
-    struct FieldCodec<T> {                                                                     \
-        static std::string Name() { return NAME; }                                             \
-        static std::string Read(const nlohmann::json& j, T& out, const ResolveContext&) {      \
-            if (!(CHECK)) return "expected " NAME;                                             \
-            out = j.get<T>();                                                                  \
-            return {};                                                                         \
-        }                                                                                      \
-        static nlohmann::json Write(const T& v) { return v; }                                  \
-        static void Remap(T&, const RemapTable&) {}                                            \
-        static void Assets(const T&, std::vector<std::string>&) {}                             \
+#define VELMORA_SCALAR_CODEC(T, NAME, CHECK)                                              \
+    template <>                                                                           \
+    struct FieldCodec<T> {                                                                \
+        static std::string Name() { return NAME; }                                        \
+        static std::string Read(const nlohmann::json& j, T& out, const ResolveContext&) { \
+            if (!(CHECK)) return "expected " NAME;                                        \
+            out = j.get<T>();                                                             \
+            return {};                                                                    \
+        }                                                                                 \
+        static nlohmann::json Write(const T& v) { return v; }                             \
+        static void Remap(T&, const RemapTable&) {}                                       \
+        static void Assets(const T&, std::vector<std::string>&) {}                        \
     };
 
 VELMORA_SCALAR_CODEC(bool, "bool", j.is_boolean())
@@ -107,7 +106,9 @@ struct AssetCodec {
         a.path = j.get<std::string>();
         return {};
     }
-    static nlohmann::json Write(const Asset& a) { return a.path.empty() ? nlohmann::json() : nlohmann::json(a.path); }
+    static nlohmann::json Write(const Asset& a) {
+        return a.path.empty() ? nlohmann::json() : nlohmann::json(a.path);
+    }
     static void Remap(Asset&, const RemapTable&) {}
     static void Assets(const Asset& a, std::vector<std::string>& out) {
         if (!a.path.empty()) out.push_back(a.path);
@@ -123,8 +124,10 @@ struct FieldCodec<AudioClip> : AssetCodec<AudioClip, AUDIO_CLIP_NAME> {};
 // The component type's name for messages ("Image"), from a default-made instance.
 template <class T>
 std::string ComponentTypeName() {
-    if constexpr (std::is_abstract_v<T>) return "Component";
-    else return T().TypeName();
+    if constexpr (std::is_abstract_v<T>)
+        return "Component";
+    else
+        return T().TypeName();
 }
 
 // A reference to a scene object (T = GameObject) or to a component on one, written as the
@@ -132,8 +135,10 @@ std::string ComponentTypeName() {
 template <class T>
 struct FieldCodec<Ref<T>> {
     static std::string Name() {
-        if constexpr (std::is_same_v<T, GameObject>) return "GameObject";
-        else return ComponentTypeName<T>();
+        if constexpr (std::is_same_v<T, GameObject>)
+            return "GameObject";
+        else
+            return ComponentTypeName<T>();
     }
     static std::string Read(const nlohmann::json& j, Ref<T>& ref, const ResolveContext& ctx) {
         ref = nullptr;
@@ -153,8 +158,10 @@ struct FieldCodec<Ref<T>> {
     static nlohmann::json Write(const Ref<T>& ref) {
         T* p = ref.Get();
         if (!p) return nullptr;
-        if constexpr (std::is_same_v<T, GameObject>) return p->Path();
-        else return p->gameObject() ? nlohmann::json(p->gameObject()->Path()) : nlohmann::json();
+        if constexpr (std::is_same_v<T, GameObject>)
+            return p->Path();
+        else
+            return p->gameObject() ? nlohmann::json(p->gameObject()->Path()) : nlohmann::json();
     }
     static void Remap(Ref<T>& ref, const RemapTable& table) {
         auto it = table.find(ref.Get());
@@ -175,7 +182,8 @@ struct FieldCodec<Template> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static std::string Name() { return FieldCodec<T>::Name() + "[]"; }
-    static std::string Read(const nlohmann::json& j, std::vector<T>& out, const ResolveContext& ctx) {
+    static std::string Read(const nlohmann::json& j, std::vector<T>& out,
+                            const ResolveContext& ctx) {
         if (!j.is_array()) return "expected an array of " + FieldCodec<T>::Name();
         out.assign(j.size(), T{});
         for (size_t i = 0; i < j.size(); ++i) {

@@ -9,7 +9,7 @@
 namespace velmora {
 
 class FrameDriver {
-public:
+  public:
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
     explicit FrameDriver(Engine& engine) : engine(engine) {}
@@ -29,7 +29,7 @@ public:
     void PointerUpScreen(Vec2 screen) { engine.GetInput().QueuePointerUp(screen); }
     void BackKey() { engine.GetInput().QueueBackKey(); }
 
-private:
+  private:
     Engine& engine;
 };
 

@@ -22,9 +22,7 @@ GameObject::~GameObject() {
     }
 }
 
-std::string GameObject::Path() const {
-    return parent ? parent->Path() + "/" + name : name;
-}
+std::string GameObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
 
 bool GameObject::ActiveInHierarchy() const {
     const GameObject* o = this;
@@ -32,7 +30,8 @@ bool GameObject::ActiveInHierarchy() const {
         if (!o->activeSelf) return false;
         o = o->parent;
     }
-    return o->activeSelf && !o->isTemplate && (o->survivesLoads || (o->homeScene && o->homeScene->live));
+    return o->activeSelf && !o->isTemplate &&
+           (o->survivesLoads || (o->homeScene && o->homeScene->live));
 }
 
 void GameObject::SetActive(bool value) {
@@ -79,7 +78,8 @@ void GameObject::SetPosition(Vec3 world) {
     }
     Vec3 ps = parent->LossyScale();
     Vec3 d = world - parent->Position();
-    localPosition = {ps.x != 0 ? d.x / ps.x : 0, ps.y != 0 ? d.y / ps.y : 0, ps.z != 0 ? d.z / ps.z : d.z};
+    localPosition = {ps.x != 0 ? d.x / ps.x : 0, ps.y != 0 ? d.y / ps.y : 0,
+                     ps.z != 0 ? d.z / ps.z : d.z};
 }
 
 Vec3 GameObject::LossyScale() const {

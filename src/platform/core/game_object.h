@@ -15,7 +15,7 @@ class Behaviour;
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // Made by the engine, a scene or the content loader; the scene owns it through its tree.
     GameObject(Engine& engine, Scene* scene, std::string name);
     ~GameObject() override;
@@ -92,7 +92,7 @@ public:
     // Visits this object and every descendant, parents before children.
     void Visit(const std::function<void(GameObject&)>& visit);
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     void RunEnableHooks();
@@ -103,7 +103,7 @@ private:
     std::string name;
     std::string tag;
     bool activeSelf = true;
-    bool isTemplate = false;  // a model for copies: never active, never updated
+    bool isTemplate = false;     // a model for copies: never active, never updated
     Scene* homeScene = nullptr;  // the scene whose tree this object belongs to
     bool survivesLoads = false;
     bool destroyRequested = false;

@@ -7,7 +7,7 @@ void Input::QueuePointerMove(Vec2 screen) { queued.push_back({EventKind::Move, s
 void Input::QueuePointerUp(Vec2 screen) { queued.push_back({EventKind::Up, screen}); }
 
 void Input::BeginFrame() {
-    backDown = backQueued;
+    backDown = backQueued && !(backTaker && backTaker());
     backQueued = false;
 }
 

@@ -4,18 +4,22 @@
 // pointer phase, in the order it happened, so a tap shorter than a frame still presses and
 // releases.
 #include <deque>
+#include <functional>
 
 #include "platform/core/math.h"
 
 namespace velmora {
 
 class Input {
-public:
+  public:
     // Called by the front end or the headless runner; positions in screen pixels, y down.
     void QueuePointerDown(Vec2 screen);
     void QueuePointerMove(Vec2 screen);
     void QueuePointerUp(Vec2 screen);
     void QueueBackKey() { backQueued = true; }
+    // Whatever covers the game (a full-screen advertisement) may take a back press before the
+    // game's pollers see it; the taker returns true when it took it.
+    void SetBackKeyTaker(std::function<bool()> taker) { backTaker = std::move(taker); }
 
     // True during the one frame after the back key was pressed.
     bool GetBackKeyDown() const { return backDown; }
@@ -31,12 +35,13 @@ public:
     void BeginFrame();
     bool NextEvent(Event& out);
 
-private:
+  private:
     std::deque<Event> queued;
     Vec2 position;
     bool held = false;
     bool backQueued = false;
     bool backDown = false;
+    std::function<bool()> backTaker;
 };
 
 }  // namespace velmora

@@ -13,9 +13,12 @@ constexpr size_t MAX_KEPT_LINES = 10000;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -24,7 +27,8 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, const std::string& subsystem, const std::string& message) {
     std::lock_guard lock(logMutex);
-    if (logEcho) std::fprintf(stderr, "[%s] %s: %s\n", LevelName(level), subsystem.c_str(), message.c_str());
+    if (logEcho)
+        std::fprintf(stderr, "[%s] %s: %s\n", LevelName(level), subsystem.c_str(), message.c_str());
     if (logLines.size() >= MAX_KEPT_LINES) logLines.erase(logLines.begin());
     logLines.push_back({level, subsystem, message});
 }

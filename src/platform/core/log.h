@@ -15,7 +15,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     // Writes one line; safe to call from any thread.
     static void Write(LogLevel level, const std::string& subsystem, const std::string& message);
     static void Info(const std::string& subsystem, const std::string& message);

@@ -18,9 +18,15 @@ void Deliver(Collider2D& self, Collider2D& other, ContactEvent event) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
         if (!b || !b->IsActiveAndEnabled()) continue;
         switch (event) {
-            case ContactEvent::Begins: b->OnTriggerEnter(other); break;
-            case ContactEvent::Lasts: b->OnTriggerStay(other); break;
-            case ContactEvent::Ends: b->OnTriggerExit(other); break;
+            case ContactEvent::Begins:
+                b->OnTriggerEnter(other);
+                break;
+            case ContactEvent::Lasts:
+                b->OnTriggerStay(other);
+                break;
+            case ContactEvent::Ends:
+                b->OnTriggerExit(other);
+                break;
         }
     }
 }
@@ -84,7 +90,8 @@ void Physics2D::Step(const std::vector<Collider2D*>& colliders) {
         if (a && b && !contains(nowSorted, old)) events.push_back({a, b, ContactEvent::Ends});
     }
     for (const Contact& c : now)
-        events.push_back({c.a.lock(), c.b.lock(), contains(oldSorted, c) ? ContactEvent::Lasts : ContactEvent::Begins});
+        events.push_back({c.a.lock(), c.b.lock(),
+                          contains(oldSorted, c) ? ContactEvent::Lasts : ContactEvent::Begins});
     contacts = std::move(now);
     for (const PendingEvent& e : events) DeliverBoth(e);
 }
@@ -101,8 +108,10 @@ void Physics2D::Forget(const Collider2D* collider) {
     for (const PendingEvent& e : events) {
         auto& a = static_cast<Collider2D&>(*e.a);
         auto& b = static_cast<Collider2D&>(*e.b);
-        if (&a == collider) Deliver(b, a, ContactEvent::Ends);
-        else Deliver(a, b, ContactEvent::Ends);
+        if (&a == collider)
+            Deliver(b, a, ContactEvent::Ends);
+        else
+            Deliver(a, b, ContactEvent::Ends);
     }
 }
 

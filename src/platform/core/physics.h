@@ -16,14 +16,14 @@
 namespace velmora {
 
 class Collider2D : public Component {
-public:
+  public:
     bool isTrigger = true;
     // The box in world space.
     virtual Rect WorldBox() const = 0;
 };
 
 class BoxCollider2D : public ComponentOf<BoxCollider2D, Collider2D> {
-public:
+  public:
     Vec2 size{1, 1};  // world units at scale 1 (reference pixels under a canvas)
     Vec2 offset;
     std::string TypeName() const override { return "BoxCollider2D"; }
@@ -31,14 +31,14 @@ public:
 };
 
 class Physics2D {
-public:
+  public:
     // One physics step: finds the contacts and delivers their events.
     void Step(const std::vector<Collider2D*>& colliders);
     // Sends "contact ends" for every contact of a collider that is about to be destroyed.
     void Forget(const Collider2D* collider);
     size_t ContactCount() const { return contacts.size(); }
 
-private:
+  private:
     struct Contact {
         std::weak_ptr<Object> a, b;
         const Collider2D* rawA;

@@ -7,7 +7,7 @@
 namespace velmora {
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
     // The stored value, or defaultValue when the key has none.
     virtual int GetInt(const std::string& key, int defaultValue) const = 0;
@@ -22,7 +22,7 @@ public:
 
 // A store that lives only in memory: for tests and for a game started without a data folder.
 class MemoryPreferenceStore : public PreferenceStore {
-public:
+  public:
     int GetInt(const std::string& key, int defaultValue) const override {
         auto it = values.find(key);
         return it == values.end() ? defaultValue : it->second;
@@ -32,7 +32,7 @@ public:
     void DeleteKey(const std::string& key) override { values.erase(key); }
     std::map<std::string, int> All() const override { return values; }
 
-private:
+  private:
     std::map<std::string, int> values;
 };
 

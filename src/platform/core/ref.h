@@ -8,13 +8,13 @@ namespace velmora {
 
 // Base of everything a Ref can point at. The engine owns objects through shared_ptr.
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     virtual ~Object() = default;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     // Empty; or watching an object whose owner is the engine (the Ref never keeps it alive).
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -42,7 +42,7 @@ public:
     bool operator==(const T* o) const { return Get() == o; }
     const std::weak_ptr<T>& Weak() const { return ptr; }
 
-private:
+  private:
     std::weak_ptr<T> ptr;
 };
 

@@ -17,10 +17,14 @@ Registry& TheRegistry() {
 
 bool ArgMatches(ArgKind kind, const MethodArg& arg) {
     switch (kind) {
-        case ArgKind::None: return std::holds_alternative<std::monostate>(arg);
-        case ArgKind::Int: return std::holds_alternative<int>(arg);
-        case ArgKind::Float: return std::holds_alternative<float>(arg) || std::holds_alternative<int>(arg);
-        case ArgKind::String: return std::holds_alternative<std::string>(arg);
+        case ArgKind::None:
+            return std::holds_alternative<std::monostate>(arg);
+        case ArgKind::Int:
+            return std::holds_alternative<int>(arg);
+        case ArgKind::Float:
+            return std::holds_alternative<float>(arg) || std::holds_alternative<int>(arg);
+        case ArgKind::String:
+            return std::holds_alternative<std::string>(arg);
     }
     return false;
 }

@@ -10,12 +10,11 @@
 //   }
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/field_codec.h"
@@ -51,7 +50,7 @@ struct TypeInfo {
 };
 
 class Reflection {
-public:
+  public:
     static void Register(TypeInfo info);
     static const TypeInfo* Find(const std::string& name);
     static const TypeInfo* Of(const Behaviour& behaviour);
@@ -62,7 +61,7 @@ public:
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info(info) {}
 
     template <class F>
@@ -86,17 +85,16 @@ public:
     }
 
     void Method(const std::string& name, void (T::*m)()) {
-        Add(name, ArgKind::None, [m](Behaviour& b, const MethodArg&) { (static_cast<T&>(b).*m)(); });
+        Add(name, ArgKind::None,
+            [m](Behaviour& b, const MethodArg&) { (static_cast<T&>(b).*m)(); });
     }
     void Method(const std::string& name, void (T::*m)(int)) {
-        Add(name, ArgKind::Int, [m](Behaviour& b, const MethodArg& a) {
-            (static_cast<T&>(b).*m)(std::get<int>(a));
-        });
+        Add(name, ArgKind::Int,
+            [m](Behaviour& b, const MethodArg& a) { (static_cast<T&>(b).*m)(std::get<int>(a)); });
     }
     void Method(const std::string& name, void (T::*m)(float)) {
-        Add(name, ArgKind::Float, [m](Behaviour& b, const MethodArg& a) {
-            (static_cast<T&>(b).*m)(std::get<float>(a));
-        });
+        Add(name, ArgKind::Float,
+            [m](Behaviour& b, const MethodArg& a) { (static_cast<T&>(b).*m)(std::get<float>(a)); });
     }
     void Method(const std::string& name, void (T::*m)(std::string)) {
         Add(name, ArgKind::String, [m](Behaviour& b, const MethodArg& a) {
@@ -104,8 +102,9 @@ public:
         });
     }
 
-private:
-    void Add(const std::string& name, ArgKind kind, std::function<void(Behaviour&, const MethodArg&)> fn) {
+  private:
+    void Add(const std::string& name, ArgKind kind,
+             std::function<void(Behaviour&, const MethodArg&)> fn) {
         info.methods.push_back({name, kind, std::move(fn)});
     }
     TypeInfo& info;
@@ -114,7 +113,7 @@ private:
 // Gives a behaviour class its type name and Clone() from the registry.
 template <class Derived>
 class BehaviourOf : public Behaviour {
-public:
+  public:
     std::string TypeName() const override {
         const TypeInfo* t = Reflection::Of(*this);
         return t ? t->name : "Behaviour";
@@ -137,9 +136,9 @@ struct Registrar {
     }
 };
 
-#define VELMORA_BEHAVIOUR(Type, builder)                                              \
-    static void Describe##Type(::velmora::TypeBuilder<Type>& builder);                 \
-    static const ::velmora::Registrar<Type> registrar##Type(#Type, &Describe##Type);   \
+#define VELMORA_BEHAVIOUR(Type, builder)                                             \
+    static void Describe##Type(::velmora::TypeBuilder<Type>& builder);               \
+    static const ::velmora::Registrar<Type> registrar##Type(#Type, &Describe##Type); \
     static void Describe##Type(::velmora::TypeBuilder<Type>& builder)
 
 }  // namespace velmora

@@ -28,9 +28,13 @@ struct Wait {
 };
 
 // Resumes at the end of the frame, after rendering; the same frame if started before then.
-struct WaitForEndOfFrame { Wait wait{WaitKind::EndOfFrame, 0, nullptr}; };
+struct WaitForEndOfFrame {
+    Wait wait{WaitKind::EndOfFrame, 0, nullptr};
+};
 // Resumes in the routine phase (after Update) of the next frame.
-struct WaitForNextFrame { Wait wait{WaitKind::NextFrame, 0, nullptr}; };
+struct WaitForNextFrame {
+    Wait wait{WaitKind::NextFrame, 0, nullptr};
+};
 // Resumes once this many seconds of game time have passed; stands still at time scale 0.
 struct WaitForSeconds {
     explicit WaitForSeconds(float s) : wait{WaitKind::Seconds, s, nullptr} {}
@@ -49,7 +53,7 @@ struct WaitForSceneLoad {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         Wait pending;
         Routine get_return_object() {
@@ -80,7 +84,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle h) : handle(h) {}
     Handle handle;
 };

@@ -9,7 +9,7 @@
 namespace velmora {
 
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name, int buildIndex)
         : engine(engine), name(std::move(name)), buildIndex(buildIndex) {}
 
@@ -24,7 +24,7 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& Templates() const { return templates; }
     GameObject* FindTemplate(const std::string& templateName) const;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     Engine& engine;

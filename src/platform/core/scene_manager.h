@@ -30,7 +30,7 @@ struct SceneEntry {
 };
 
 class AsyncSceneLoad {
-public:
+  public:
     // 0.9 once built and held back, 1 once switched.
     float Progress() const { return done ? 1.0f : (failed ? 0.0f : 0.9f); }
     bool IsDone() const { return done; }
@@ -40,7 +40,7 @@ public:
     void SetAllowSceneActivation(bool value) { allow = value; }
     const std::string& SceneName() const { return sceneName; }
 
-private:
+  private:
     friend class SceneManager;
     std::string sceneName;
     std::unique_ptr<Scene> built;
@@ -51,22 +51,24 @@ private:
 
 // Unregisters its listener when it goes.
 class Connection {
-public:
+  public:
     Connection() = default;
     // disconnect runs once: at Disconnect or when the connection goes, whichever is first.
     explicit Connection(std::function<void()> disconnect) : disconnect(std::move(disconnect)) {}
-    Connection(Connection&& o) noexcept : disconnect(std::move(o.disconnect)) { o.disconnect = nullptr; }
+    Connection(Connection&& o) noexcept : disconnect(std::move(o.disconnect)) {
+        o.disconnect = nullptr;
+    }
     Connection& operator=(Connection&& o) noexcept;
     Connection(const Connection&) = delete;
     ~Connection() { Disconnect(); }
     void Disconnect();
 
-private:
+  private:
     std::function<void()> disconnect;
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& engine) : engine(engine) {}
     ~SceneManager();
 
@@ -91,7 +93,7 @@ public:
     // Called after each switch, once the new scene's behaviours are created.
     Connection OnSceneLoaded(std::function<void(const SceneInfo&)> listener);
 
-private:
+  private:
     friend class Engine;
     std::unique_ptr<Scene> Build(int index);
     // Frame hooks, called by the engine.

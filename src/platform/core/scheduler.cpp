@@ -53,8 +53,7 @@ void Scheduler::Step(Entry& e) {
     e.wait = e.handle.promise().pending;
     e.waitFrame = time.frameCount;
     if (e.wait.kind == WaitKind::Seconds) e.waitUntil = time.time + e.wait.seconds;
-    if (e.wait.kind == WaitKind::RealSeconds)
-        e.waitUntil = time.realTime + e.wait.seconds;
+    if (e.wait.kind == WaitKind::RealSeconds) e.waitUntil = time.realTime + e.wait.seconds;
 }
 
 void Scheduler::Kill(Entry& e) {
@@ -82,14 +81,17 @@ void Scheduler::StopAll(const Behaviour* owner) {
 bool Scheduler::IsDue(const Entry& e) const {
     if (e.dead || e.running) return false;
     switch (e.wait.kind) {
-        case WaitKind::NextFrame: return time.frameCount > e.waitFrame;
+        case WaitKind::NextFrame:
+            return time.frameCount > e.waitFrame;
         case WaitKind::Seconds:
             return time.frameCount > e.waitFrame && time.time + TIME_EPSILON >= e.waitUntil;
         case WaitKind::RealSeconds:
             return time.frameCount > e.waitFrame && time.realTime + TIME_EPSILON >= e.waitUntil;
-        case WaitKind::SceneLoad: return e.wait.load && e.wait.load->IsDone();
+        case WaitKind::SceneLoad:
+            return e.wait.load && e.wait.load->IsDone();
         case WaitKind::EndOfFrame:
-        case WaitKind::None: return false;
+        case WaitKind::None:
+            return false;
     }
     return false;
 }
@@ -127,8 +129,8 @@ size_t Scheduler::RunningCount() const {
 }
 
 void Scheduler::Invoke(Behaviour* owner, float delay, std::function<void()> fn) {
-    calls.push_back(std::make_unique<DelayedCall>(
-        DelayedCall{owner, time.time + delay, std::move(fn)}));
+    calls.push_back(
+        std::make_unique<DelayedCall>(DelayedCall{owner, time.time + delay, std::move(fn)}));
 }
 
 void Scheduler::CancelInvokes(const Behaviour* owner) {

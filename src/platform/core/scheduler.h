@@ -13,7 +13,7 @@ namespace velmora {
 class Behaviour;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const TimeState& time) : time(time) {}
     ~Scheduler();
 
@@ -36,13 +36,13 @@ public:
     // The delayed-call phase: every call now due, earliest due first.
     void RunDueInvokes();
 
-private:
+  private:
     struct Entry {
         unsigned long long id;
         Behaviour* owner;
         Routine::Handle handle;
         Wait wait;
-        long waitFrame = 0;  // frame in which the current wait began
+        long waitFrame = 0;    // frame in which the current wait began
         double waitUntil = 0;  // game or real time at which a seconds wait ends
         bool running = false;
         bool dead = false;

@@ -8,7 +8,7 @@
 namespace velmora {
 
 class SpriteRenderer : public ComponentOf<SpriteRenderer> {
-public:
+  public:
     std::string sprite;  // content-relative path, "art/feet/foam.svg"; empty draws nothing
     Color color;
     std::string sortingLayer = "Default";

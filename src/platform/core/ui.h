@@ -17,7 +17,7 @@ namespace velmora {
 class Behaviour;
 
 class Canvas : public ComponentOf<Canvas> {
-public:
+  public:
     // Canvases sort among the world's sprites by layer and order.
     std::string sortingLayer = "Ui";
     int sortingOrder = 0;
@@ -25,7 +25,7 @@ public:
 };
 
 class RectTransform : public ComponentOf<RectTransform> {
-public:
+  public:
     Vec2 size{100, 100};
     std::string TypeName() const override { return "RectTransform"; }
 };
@@ -38,7 +38,7 @@ struct CrossFade {
 };
 
 class Image : public ComponentOf<Image> {
-public:
+  public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical };
     std::string sprite;
@@ -60,14 +60,14 @@ public:
     void AdvanceFade(float gameDelta, float realDelta);
     std::string TypeName() const override { return "Image"; }
 
-private:
+  private:
     float fillAmount = 1;
     float fadeAlpha = 1;
     CrossFade fade;
 };
 
 class Text : public ComponentOf<Text> {
-public:
+  public:
     enum class Align { Left, Center, Right };
     std::string text;
     float fontSize = 48;
@@ -86,7 +86,7 @@ struct ButtonBinding {
 };
 
 class Button : public ComponentOf<Button> {
-public:
+  public:
     bool interactable = true;
     // Handlers bound in the scene file, called by name through the reflection registry.
     std::vector<ButtonBinding> bindings;
@@ -98,7 +98,7 @@ public:
     void Click();
     std::string TypeName() const override { return "Button"; }
 
-private:
+  private:
     std::vector<std::function<void()>> listeners;
 };
 

@@ -10,7 +10,9 @@
 namespace velmora {
 namespace {
 
-bool Inside(const Rect& r, Vec2 p) { return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h; }
+bool Inside(const Rect& r, Vec2 p) {
+    return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ GameObject* UiInput::HitTest(Vec2 screen) {
             if (alphaAt(image->sprite, u, v) < image->alphaHitTestMinimumThreshold) return;
         }
         auto* canvas = canvasObject->GetComponent<Canvas>();
-        std::tuple<int, int, int> key{engine.SortingLayerIndex(canvas->sortingLayer), canvas->sortingOrder, index};
+        std::tuple<int, int, int> key{engine.SortingLayerIndex(canvas->sortingLayer),
+                                      canvas->sortingOrder, index};
         if (!best || key > bestKey) {
             best = &o;
             bestKey = key;
@@ -56,7 +59,8 @@ bool UiInput::Handle(Input::EventKind kind, Vec2 screen) {
             if (b && b->interactable) pressedButton = b;
             return true;
         }
-        case Input::EventKind::Move: return false;
+        case Input::EventKind::Move:
+            return false;
         case Input::EventKind::Up: {
             Button* pressed = pressedButton.Get();
             pressedButton = nullptr;

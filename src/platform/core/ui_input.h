@@ -15,7 +15,7 @@ class Engine;
 class GameObject;
 
 class UiInput {
-public:
+  public:
     // Alpha (0..1) of a sprite at u, v in 0..1 (v down); set by the renderer for the alpha
     // hit test. Without it, images are hit on their whole rectangle.
     using AlphaSampler = std::function<float(const std::string& sprite, float u, float v)>;
@@ -27,7 +27,7 @@ public:
     // The front-most raycast target under a screen point, or nullptr.
     GameObject* HitTest(Vec2 screen);
 
-private:
+  private:
     Button* ButtonAt(Vec2 screen);
     Engine& engine;
     AlphaSampler alphaAt;

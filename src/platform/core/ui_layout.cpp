@@ -34,7 +34,8 @@ Rect ScreenRect(const Camera& camera, const GameObject& object) {
     Vec2 size;
     Vec3 p = object.Position();
     Vec3 s = object.LossyScale();
-    if (auto* sr = object.GetComponent<SpriteRenderer>(); sr && (sr->size.x > 0 || sr->size.y > 0)) {
+    if (auto* sr = object.GetComponent<SpriteRenderer>();
+        sr && (sr->size.x > 0 || sr->size.y > 0)) {
         size = sr->size;
     } else if (auto* col = object.GetComponent<BoxCollider2D>()) {
         Rect box = col->WorldBox();

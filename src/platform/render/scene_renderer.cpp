@@ -47,9 +47,10 @@ std::vector<DrawGroup> CollectGroups(Engine& engine, bool includeUi) {
                               index, &o, GroupKind::Sprite});
         }
         auto* particles = o.GetComponent<ParticleSystem>();
-        if (particles && particles->Enabled() && !particles->material.empty() && !particles->Particles().empty()) {
-            groups.push_back({engine.SortingLayerIndex(particles->sortingLayer), particles->sortingOrder,
-                              index, &o, GroupKind::Particles});
+        if (particles && particles->Enabled() && !particles->material.empty() &&
+            !particles->Particles().empty()) {
+            groups.push_back({engine.SortingLayerIndex(particles->sortingLayer),
+                              particles->sortingOrder, index, &o, GroupKind::Particles});
         }
     });
     std::sort(groups.begin(), groups.end(), [](const DrawGroup& a, const DrawGroup& b) {
@@ -101,9 +102,15 @@ void SceneRenderer::Render(Engine& engine, bool includeUi) {
     renderer.SetClip(fit.Viewport());
     for (const DrawGroup& group : CollectGroups(engine, includeUi)) {
         switch (group.kind) {
-            case GroupKind::Canvas: DrawCanvas(engine, *group.object); break;
-            case GroupKind::Sprite: DrawWorldSprite(engine, *group.object); break;
-            case GroupKind::Particles: DrawParticles(engine, *group.object); break;
+            case GroupKind::Canvas:
+                DrawCanvas(engine, *group.object);
+                break;
+            case GroupKind::Sprite:
+                DrawWorldSprite(engine, *group.object);
+                break;
+            case GroupKind::Particles:
+                DrawParticles(engine, *group.object);
+                break;
         }
     }
     renderer.SetClip(std::nullopt);
@@ -147,8 +154,9 @@ void SceneRenderer::DrawParticles(Engine& engine, GameObject& object) {
         Vec3 world = particles->WorldPosition(p);
         Vec2 centre = camera.WorldToScreen({world.x, world.y});
         float side = p.size * ppu;
-        renderer.DrawSprite(particles->material, {centre.x - side / 2, centre.y - side / 2, side, side},
-                            ToRgba(p.color), false);
+        renderer.DrawSprite(particles->material,
+                            {centre.x - side / 2, centre.y - side / 2, side, side}, ToRgba(p.color),
+                            false);
         ++drawCount;
     }
 }
@@ -170,7 +178,8 @@ void SceneRenderer::DrawUiElement(Engine& engine, GameObject& object) {
         Rgba tint = ToRgba(image->color, image->FadeAlpha());
         // A button that cannot be pressed yet is drawn greyed and half transparent.
         if (auto* button = object.GetComponent<Button>(); button && !button->interactable)
-            tint = {tint.r * DISABLED_SHADE, tint.g * DISABLED_SHADE, tint.b * DISABLED_SHADE, tint.a * 0.5f};
+            tint = {tint.r * DISABLED_SHADE, tint.g * DISABLED_SHADE, tint.b * DISABLED_SHADE,
+                    tint.a * 0.5f};
         if (image->sprite.empty()) {
             renderer.DrawRect(rect, tint);
         } else if (image->type == Image::Type::Filled) {

@@ -202,8 +202,7 @@ TEST_P(SceneFaults, GiveTheirPlaceAndMessage) {
     EXPECT_EQ(dir.Describe(CheckContent(dir.Path())), c.faults) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SceneFaults, ::testing::ValuesIn(FAULT_CASES),
-                         CaseName<FaultCase>);
+INSTANTIATE_TEST_SUITE_P(Table, SceneFaults, ::testing::ValuesIn(FAULT_CASES), CaseName<FaultCase>);
 
 }  // namespace
 }  // namespace velmora::testing

@@ -98,7 +98,8 @@ TEST(Contact, BothSidesHearItWithTheOtherCollider) {
     w.driver.Frames(2);
     auto log = w.Take();
     ASSERT_GE(log.size(), 2u);
-    EXPECT_THAT(std::vector(log.begin(), log.begin() + 2), ElementsAre("feet.begins Soap", "soap.begins Feet"));
+    EXPECT_THAT(std::vector(log.begin(), log.begin() + 2),
+                ElementsAre("feet.begins Soap", "soap.begins Feet"));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // JSON pointers as the loaders build them, and a value's line found through its ancestors.
+#include "platform/core/json_pointer.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
-
-#include "platform/core/json_pointer.h"
 
 namespace velmora {
 namespace {

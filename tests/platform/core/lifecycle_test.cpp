@@ -23,13 +23,14 @@ TEST(Lifecycle, SceneCreatesEveryBehaviourBeforeAnyStarts) {
                    w.AddProbe(s.CreateObject("disabled"), "disabled")->SetEnabled(false);
                    return std::string();
                }}});
-    loaded = w.engine.Scenes().OnSceneLoaded([&](const SceneInfo& info) { w.journal->push_back("loaded " + info.name); });
+    loaded = w.engine.Scenes().OnSceneLoaded(
+        [&](const SceneInfo& info) { w.journal->push_back("loaded " + info.name); });
     w.engine.Scenes().LoadScene(0);
     w.driver.Frames(1);
     EXPECT_TRUE(w.journal->empty()) << "a load takes effect at the end of the frame";
     w.driver.Frames(1);
-    EXPECT_THAT(w.Take(), ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "disabled.Awake",
-                                      "loaded A", "a.Start", "b.Start"));
+    EXPECT_THAT(w.Take(), ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable",
+                                      "disabled.Awake", "loaded A", "a.Start", "b.Start"));
 }
 
 TEST(Lifecycle, InactiveObjectIsCreatedWhenFirstActivatedAndStartsNextFrame) {
@@ -49,7 +50,8 @@ TEST(Lifecycle, InactiveObjectIsCreatedWhenFirstActivatedAndStartsNextFrame) {
     EXPECT_THAT(w.Take(), ElementsAre("off.Start"));
     off->SetActive(false);
     off->SetActive(true);
-    EXPECT_THAT(w.Take(), ElementsAre("off.OnDisable", "off.OnEnable")) << "created and started once";
+    EXPECT_THAT(w.Take(), ElementsAre("off.OnDisable", "off.OnEnable"))
+        << "created and started once";
 }
 
 TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
@@ -68,7 +70,8 @@ TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_TRUE(ref) << "still there until the end of the frame";
     w.driver.Frames(1);
     EXPECT_FALSE(ref);
-    EXPECT_THAT(w.Take(), ElementsAre("a.OnDisable", "a.OnDestroy", "child.OnDisable", "child.OnDestroy"));
+    EXPECT_THAT(w.Take(),
+                ElementsAre("a.OnDisable", "a.OnDestroy", "child.OnDisable", "child.OnDestroy"));
 }
 
 TEST(Lifecycle, InstantiatedCopyIsCreatedAtOnceWhereItIsPut) {
@@ -99,7 +102,8 @@ TEST(Lifecycle, SurvivingObjectStaysAcrossTwoLoadsAndHearsEachOne) {
         s.CreateObject("local");
         return std::string();
     };
-    w.Scenes({{"A", [&](Scene& s) {
+    w.Scenes({{"A",
+               [&](Scene& s) {
                    GameObject* keeper = s.CreateObject("keeper");
                    w.AddProbe(keeper, "keeper");
                    s.CreateObject("local");
@@ -111,7 +115,8 @@ TEST(Lifecycle, SurvivingObjectStaysAcrossTwoLoadsAndHearsEachOne) {
     w.engine.DontDestroyOnLoad(w.engine.Find("keeper"));
     Ref<GameObject> firstLocal(w.engine.Find("local"));
     std::vector<std::string> heard;
-    Connection c = w.engine.Scenes().OnSceneLoaded([&](const SceneInfo& i) { heard.push_back(i.name); });
+    Connection c =
+        w.engine.Scenes().OnSceneLoaded([&](const SceneInfo& i) { heard.push_back(i.name); });
     w.engine.Scenes().LoadScene("B");
     w.driver.Frames(2);
     w.engine.Scenes().LoadScene(2);

@@ -12,17 +12,18 @@ using ::testing::ElementsAre;
 
 struct PointerWorld : World {
     PointerWorld() {
-        Scenes({{"A", [this](Scene& s) {
-                     for (auto [name, order] : {std::pair{"back", 0}, {"front", 5}, {"middle", 2}}) {
-                         GameObject* o = s.CreateObject(name);
-                         auto* box = o->AddComponent<BoxCollider2D>();
-                         box->size = {2, 2};
-                         box->isTrigger = false;  // pointer targets only, no contacts
-                         o->AddComponent<SpriteRenderer>()->sortingOrder = order;
-                         AddProbe(o, name);
-                     }
-                     return std::string();
-                 }}});
+        Scenes(
+            {{"A", [this](Scene& s) {
+                  for (auto [name, order] : {std::pair{"back", 0}, {"front", 5}, {"middle", 2}}) {
+                      GameObject* o = s.CreateObject(name);
+                      auto* box = o->AddComponent<BoxCollider2D>();
+                      box->size = {2, 2};
+                      box->isTrigger = false;  // pointer targets only, no contacts
+                      o->AddComponent<SpriteRenderer>()->sortingOrder = order;
+                      AddProbe(o, name);
+                  }
+                  return std::string();
+              }}});
         Boot();
         Take();
     }

@@ -15,7 +15,7 @@ namespace velmora::testing {
 using Journal = std::vector<std::string>;
 
 class Probe : public Behaviour {
-public:
+  public:
     Probe(std::shared_ptr<Journal> journal, std::string label)
         : journal(std::move(journal)), label(std::move(label)) {}
     std::string TypeName() const override { return "Probe"; }
@@ -39,7 +39,7 @@ public:
     void Note(const std::string& what) { journal->push_back(label + "." + what); }
     bool noteUpdates = false;
 
-private:
+  private:
     std::shared_ptr<Journal> journal;
     std::string label;
 };

@@ -13,10 +13,18 @@ Routine Steps(Journal& j, Wait wait, int count) {
     for (int i = 0; i < count; ++i) {
         j.push_back("step " + std::to_string(i));
         switch (wait.kind) {
-            case WaitKind::EndOfFrame: co_await WaitForEndOfFrame{}; break;
-            case WaitKind::NextFrame: co_await WaitForNextFrame{}; break;
-            case WaitKind::Seconds: co_await WaitForSeconds(wait.seconds); break;
-            default: co_await WaitForSecondsRealtime(wait.seconds); break;
+            case WaitKind::EndOfFrame:
+                co_await WaitForEndOfFrame{};
+                break;
+            case WaitKind::NextFrame:
+                co_await WaitForNextFrame{};
+                break;
+            case WaitKind::Seconds:
+                co_await WaitForSeconds(wait.seconds);
+                break;
+            default:
+                co_await WaitForSecondsRealtime(wait.seconds);
+                break;
         }
     }
     j.push_back("done");
@@ -79,7 +87,8 @@ TEST(Routine, DeactivatingTheObjectStopsItsRoutinesButDisablingTheBehaviourDoesN
     w.driver.Frames(2);
     w.probe->SetEnabled(false);
     w.driver.Frames(2);
-    EXPECT_THAT(w.Take(), ElementsAre("step 0", "step 1", "step 2", "p.OnDisable", "step 3", "step 4"));
+    EXPECT_THAT(w.Take(),
+                ElementsAre("step 0", "step 1", "step 2", "p.OnDisable", "step 3", "step 4"));
     w.obj->SetActive(false);
     w.obj->SetActive(true);
     w.driver.Frames(3);

@@ -272,7 +272,8 @@ TEST_F(SceneRendererTest, ButtonThatCannotBePressedIsGreyed) {
     auto* button = image->AddComponent<Button>();
     EXPECT_PRED3(Near, PixelAt(Draw(), 240, 135), (Pixel{255, 255, 255, 255}), 2);
     button->interactable = false;
-    EXPECT_PRED3(Near, PixelAt(Draw(), 240, 135), (Pixel{99, 99, 99, 255}), 3) << "0.78 grey at half alpha over black";
+    EXPECT_PRED3(Near, PixelAt(Draw(), 240, 135), (Pixel{99, 99, 99, 255}), 3)
+        << "0.78 grey at half alpha over black";
 }
 
 }  // namespace
