@@ -47,6 +47,14 @@ void AdScreen::Attach(GameObject& host) {
     root = canvas;
     BuildBanner(*canvas);
     BuildFullScreen(*canvas);
+    input = &host.GetEngine().GetInput();
+    input->SetBackKeyTaker([this] { return TakeBackKey(); });
+}
+
+AdScreen::~AdScreen() {
+    // A screen that goes before its engine leaves no taker behind; with the engine already
+    // gone (root no longer live) there is nothing to tell.
+    if (input && root) input->SetBackKeyTaker(nullptr);
 }
 
 void AdScreen::BuildBanner(GameObject& canvas) {
@@ -102,6 +110,12 @@ void AdScreen::CloseFullScreen(int showing) {
 bool AdScreen::FullScreenShown() const {
     GameObject* f = fullScreen.Get();
     return f && f->ActiveSelf();
+}
+
+bool AdScreen::TakeBackKey() {
+    if (!FullScreenShown()) return false;
+    if (closeAction) closeAction();
+    return true;
 }
 
 void AdScreen::SetBanner(bool visible, const std::string& label) {

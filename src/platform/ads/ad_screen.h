@@ -7,12 +7,17 @@
 #include <string>
 
 #include "platform/core/game_object.h"
+#include "platform/core/input.h"
 #include "platform/core/ref.h"
 
 namespace velmora {
 
 class AdScreen {
   public:
+    AdScreen() = default;
+    AdScreen(const AdScreen&) = delete;
+    AdScreen& operator=(const AdScreen&) = delete;
+    ~AdScreen();
     static constexpr const char* SORTING_LAYER = "Overlay";
     static constexpr int SORTING_ORDER = 100;
 
@@ -28,6 +33,9 @@ class AdScreen {
     // Closes only the given showing, so that a late timer cannot close a later page.
     void CloseFullScreen(int showing);
     bool FullScreenShown() const;
+    // The back key closes a shown page as its close control does (as on Android) and does not
+    // reach the game; with no page up it is the game's.
+    bool TakeBackKey();
 
     void SetBanner(bool visible, const std::string& label);
     bool BannerShown() const;
@@ -37,6 +45,7 @@ class AdScreen {
     void BuildBanner(GameObject& canvas);
 
     Ref<GameObject> root, fullScreen, banner;
+    Input* input = nullptr;
     std::function<void()> closeAction;
     int showings = 0;
 };
