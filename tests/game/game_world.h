@@ -1,5 +1,6 @@
 #pragma once
 // A bare engine with the game's effect player on a silent audio device, for behaviour tests.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,23 +24,28 @@ struct GameWorld {
         engine.AddLateSystem([this] { audio->Advance(engine.Time().unscaledDeltaTime); });
         engine.Prefs().SetInt("Sound", 1);
     }
-    // Loads one scene built by the function (plus the effect player) and runs it to its start.
-    template <class Build>
-    void Load(Build build) {
-        engine.Scenes().SetSceneList({{"Test", [this, build](Scene& s) {
-                                           GameObject* player = s.CreateObject("SoundManager");
-                                           player->AddComponent<AudioSource>();
-                                           auto* sound = player->AddComponent<SoundManager>();
-                                           for (int i = 0; i <= 20; ++i) {
-                                               char name[32];
-                                               std::snprintf(name, sizeof name, "audio/effect_%02d.wav", i);
-                                               sound->Sounds.push_back({name});
-                                           }
+    // Loads one scene of that name, built by the function, with the effect player, and runs it
+    // to its start.
+    void LoadAs(const std::string& sceneName, const std::function<void(Scene&)>& build) {
+        engine.Scenes().SetSceneList({{sceneName, [build](Scene& s) {
+                                           AddEffectPlayer(s);
                                            build(s);
                                            return std::string();
                                        }}});
         engine.Scenes().LoadScene(0);
         driver.Frames(2);
+    }
+    void Load(const std::function<void(Scene&)>& build) { LoadAs("Test", build); }
+    // The effect player with the game's 21 effects.
+    static void AddEffectPlayer(Scene& s) {
+        GameObject* player = s.CreateObject("SoundManager");
+        player->AddComponent<AudioSource>();
+        auto* sound = player->AddComponent<SoundManager>();
+        for (int i = 0; i <= 20; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "audio/effect_%02d.wav", i);
+            sound->Sounds.push_back({name});
+        }
     }
     SoundManager& Sound() { return *SoundManager::instance.Get(); }
     AudioSource& EffectSource() { return *Sound().gameObject()->GetComponent<AudioSource>(); }

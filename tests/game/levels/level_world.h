@@ -19,20 +19,7 @@ struct LevelWorld : GameWorld {
 
     // Loads one scene of that name with the effect player and runs it to its start.
     void LoadAs(const std::string& sceneName, const std::function<void(Scene&)>& build) {
-        engine.Scenes().SetSceneList({{sceneName, [build](Scene& s) {
-                                           GameObject* player = s.CreateObject("SoundManager");
-                                           player->AddComponent<AudioSource>();
-                                           auto* sound = player->AddComponent<SoundManager>();
-                                           for (int i = 0; i <= 20; ++i) {
-                                               char name[32];
-                                               std::snprintf(name, sizeof name, "audio/effect_%02d.wav", i);
-                                               sound->Sounds.push_back({name});
-                                           }
-                                           build(s);
-                                           return std::string();
-                                       }}});
-        engine.Scenes().LoadScene(0);
-        driver.Frames(2);
+        GameWorld::LoadAs(sceneName, build);
         TakeOneShots();
     }
 
