@@ -34,7 +34,9 @@ TEST(PhotoGrid, LaysOutRowsAndScrollsOnlyWithinTheList) {
         grid->Scroll(step.rows);
         w.driver.Frames(1);
         EXPECT_TRUE(shown(step.firstShown)) << step.rows;
-        if (step.firstShown > 0) EXPECT_FALSE(shown(step.firstShown - 1)) << step.rows;
+        if (step.firstShown > 0) {
+            EXPECT_FALSE(shown(step.firstShown - 1)) << step.rows;
+        }
         EXPECT_EQ(at(step.firstShown).y, 0) << step.rows;
     }
 }
