@@ -2,6 +2,7 @@
 // right handlers and the panels, dialogs and level buttons behave as the player sees them.
 #include <gtest/gtest.h>
 
+#include "platform/ads/notification_plugin.h"
 #include "platform/content/content_loader.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_driver.h"
@@ -146,6 +147,30 @@ TEST(ShellScenes, BackFromALevelShowsItsEffectAndReturnsAfterSixSeconds) {
     EXPECT_EQ(w.Scene(), Const::PEDICURE);
     w.driver.Seconds(0.2f);
     EXPECT_EQ(w.Scene(), Const::SMELLY_FOOT);
+}
+
+// Records the reminders the start menu asks for.
+struct ReminderPlugin : NotificationPlugin {
+    std::vector<std::string> titles;
+    AlarmReceiverRef NewAlarmReceiver() override { return {}; }
+    void SetNotificationWithThreeDayRepetition(const std::string& title, const std::string&,
+                                               ActivityRef) override {
+        titles.push_back(title);
+    }
+};
+
+// The reminder is asked for each time the start menu starts, with its sub-menu closed, not only
+// once a parent opens the sub-menu where the store buttons are.
+TEST(ShellScenes, TheStartMenuSchedulesTheReminderEachTimeItStarts) {
+    SceneFiles w;
+    auto reminders = std::make_shared<ReminderPlugin>();
+    w.engine.SetService<NotificationPlugin>(reminders);
+    ASSERT_TRUE(w.Open(Const::START_SCENE));
+    ASSERT_EQ(reminders->titles.size(), 1u);
+    EXPECT_EQ(reminders->titles[0], "Velmora");
+    ASSERT_TRUE(w.Open(Const::CHOOSE_LVL));
+    ASSERT_TRUE(w.Open(Const::START_SCENE));
+    EXPECT_EQ(reminders->titles.size(), 2u);
 }
 
 }  // namespace
