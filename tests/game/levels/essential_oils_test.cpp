@@ -22,7 +22,7 @@ const Sprite OIL1_CLOSED{"art/tools/essential_oil_2_closed.svg"},
 
 struct EssentialOils : LevelWorld {
     EssentialOilsTrigger* feet = nullptr;
-    GameObject *top, *bot, *oil, *oil1, *towel, *cream, *feetOil, *feetOil1, *creamLayer, *hands;
+    GameObject *oil, *oil1, *towel, *cream, *feetOil, *feetOil1, *creamLayer, *hands;
 
     static GameObject* Tool(Scene& s, const std::string& name, float x, bool offered) {
         GameObject* o = s.CreateObject(name);
@@ -35,16 +35,7 @@ struct EssentialOils : LevelWorld {
 
     EssentialOils() {
         LoadAs("EssentialOilsScene", [this](Scene& s) {
-            GameObject* canvas = s.CreateObject("Canvas");
-            canvas->AddComponent<Canvas>();
-            bot = s.CreateObject("Bot", canvas);
-            top = s.CreateObject("Top", canvas);
-            bar = top->AddComponent<Image>();
-            bar->type = Image::Type::Filled;
-            bar->SetFillAmount(0);
-            next = s.CreateObject("Next", canvas);
-            next->AddComponent<Button>()->interactable = false;
-            next->SetActive(false);
+            AddTopBarAndNext(s);
 
             GameObject* f = s.CreateObject("Feet");
             f->AddComponent<BoxCollider2D>()->size = {4, 4};

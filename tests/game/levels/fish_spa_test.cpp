@@ -29,7 +29,7 @@ void AddSwimmer(GameObject* fish) {
 }
 
 struct FishSpa : LevelWorld {
-    GameObject *top, *bot, *food, *tank, *popUp, *endEffect, *firstNail, *otherNail, *later;
+    GameObject *food, *tank, *popUp, *endEffect, *firstNail, *otherNail, *later;
     FishCount* count = nullptr;
 
     explicit FishSpa(int endEffectFlag = 0, const std::string& sceneName = "FishSpaScene") {
@@ -38,15 +38,8 @@ struct FishSpa : LevelWorld {
         LoadAs(sceneName, [this](Scene& s) { Build(s); });
     }
     void Build(Scene& s) {
-        GameObject* canvas = s.CreateObject("Canvas");
-        canvas->AddComponent<Canvas>();
-        bot = s.CreateObject("Bot", canvas);
-        top = s.CreateObject("Top", canvas);
-        bar = top->AddComponent<Image>();
-        bar->type = Image::Type::Filled;
-        bar->SetFillAmount(0);
-        next = s.CreateObject("Next", canvas);
-        next->AddComponent<Button>()->interactable = false;
+        GameObject* canvas = AddTopBarAndNext(s);
+        next->SetActive(true);
         popUp = s.CreateObject("MoreFish", canvas);
 
         count = s.CreateObject("Spa")->AddComponent<FishCount>();

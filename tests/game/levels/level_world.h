@@ -16,6 +16,8 @@ namespace velmora::testing {
 struct LevelWorld : GameWorld {
     Image* bar = nullptr;
     GameObject* next = nullptr;
+    GameObject* top = nullptr;  // the later levels' bar and its background
+    GameObject* bot = nullptr;
 
     // Loads one scene of that name with the effect player and runs it to its start.
     void LoadAs(const std::string& sceneName, const std::function<void(Scene&)>& build) {
@@ -34,6 +36,22 @@ struct LevelWorld : GameWorld {
         next = s.CreateObject("Next", canvas);
         next->AddComponent<Button>()->interactable = false;
         next->SetActive(nextActive);
+    }
+
+    // The later levels' bar: "Top" with its background "Bot" under a canvas, and a next-level
+    // button neither shown nor usable yet. Returns the canvas.
+    GameObject* AddTopBarAndNext(Scene& s) {
+        GameObject* canvas = s.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        bot = s.CreateObject("Bot", canvas);
+        top = s.CreateObject("Top", canvas);
+        bar = top->AddComponent<Image>();
+        bar->type = Image::Type::Filled;
+        bar->SetFillAmount(0);
+        next = s.CreateObject("Next", canvas);
+        next->AddComponent<Button>()->interactable = false;
+        next->SetActive(false);
+        return canvas;
     }
 
     // The effect numbers played as one-shots since the last call.

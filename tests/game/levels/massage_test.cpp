@@ -19,7 +19,7 @@ constexpr int FRAMES_PER_SECOND = 60;
 
 struct Massage : LevelWorld {
     MassageFeet* massage = nullptr;
-    GameObject *feet, *top, *bot, *next, *hands, *music;
+    GameObject *feet, *hands, *music;
     GameObject *cream, *cream1, *oil, *oil1, *towel;
     GameObject *creamLayer, *cream1Layer, *oilLayer, *oil1Layer;
 
@@ -38,16 +38,7 @@ struct Massage : LevelWorld {
             music->AddComponent<AudioSource>()->SetClip({"audio/music_00.ogg"});
             music->AddComponent<MusicManager>()->musicClips = {{"audio/music_00.ogg"}};
 
-            GameObject* canvas = s.CreateObject("Canvas");
-            canvas->AddComponent<Canvas>();
-            bot = s.CreateObject("Bot", canvas);
-            top = s.CreateObject("Top", canvas);
-            bar = top->AddComponent<Image>();
-            bar->type = Image::Type::Filled;
-            bar->SetFillAmount(0);
-            next = s.CreateObject("Next", canvas);
-            next->AddComponent<Button>()->interactable = false;
-            next->SetActive(false);
+            AddTopBarAndNext(s);
 
             feet = s.CreateObject("Feet");
             feet->AddComponent<BoxCollider2D>()->size = {4, 4};
