@@ -25,20 +25,7 @@ std::string Unreachable(const std::string& what, const GameObject& object) {
 }  // namespace
 
 Vec2 ScreenCentre(Engine& engine, const GameObject& object) {
-    const Camera& camera = engine.MainCamera();
-    if (!CanvasOf(object))
-        if (auto* col = object.GetComponent<Collider2D>()) {
-            Rect box = col->WorldBox();
-            return camera.WorldToScreen({box.x + box.w / 2, box.y + box.h / 2});
-        }
-    Rect r = ScreenRect(camera, object);
-    if (r.w > 0 || r.h > 0) return {r.x + r.w / 2, r.y + r.h / 2};
-    Vec3 p = object.Position();
-    if (const GameObject* canvas = CanvasOf(object)) {
-        Vec3 c = canvas->Position();
-        return camera.CanvasToScreen({p.x - c.x, p.y - c.y});
-    }
-    return camera.WorldToScreen({p.x, p.y});
+    return ScreenCentre(engine.MainCamera(), object);
 }
 
 void Gestures::Down(Vec2 point) {

@@ -8,16 +8,7 @@
 namespace velmora {
 
 Vec2 TouchPoint(Engine& engine, const GameObject& object) {
-    const Camera& camera = engine.MainCamera();
-    if (!CanvasOf(object))
-        if (auto* box = object.GetComponent<Collider2D>()) {
-            Rect r = box->WorldBox();
-            return camera.WorldToScreen({r.x + r.w / 2, r.y + r.h / 2});
-        }
-    Rect r = ScreenRect(camera, object);
-    if (r.w > 0 || r.h > 0) return {r.x + r.w / 2, r.y + r.h / 2};
-    Vec3 p = object.Position();
-    return camera.WorldToScreen({p.x, p.y});
+    return ScreenCentre(engine.MainCamera(), object);
 }
 
 bool CloseCover(Engine& engine, Finger& finger) {

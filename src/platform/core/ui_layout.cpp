@@ -49,4 +49,20 @@ Rect ScreenRect(const Camera& camera, const GameObject& object) {
     return {tl.x, tl.y, w * ppu, h * ppu};
 }
 
+Vec2 ScreenCentre(const Camera& camera, const GameObject& object) {
+    if (!CanvasOf(object))
+        if (auto* col = object.GetComponent<Collider2D>()) {
+            Rect box = col->WorldBox();
+            return camera.WorldToScreen({box.x + box.w / 2, box.y + box.h / 2});
+        }
+    Rect r = ScreenRect(camera, object);
+    if (r.w > 0 || r.h > 0) return {r.x + r.w / 2, r.y + r.h / 2};
+    Vec3 p = object.Position();
+    if (const GameObject* canvas = CanvasOf(object)) {
+        Vec3 c = canvas->Position();
+        return camera.CanvasToScreen({p.x - c.x, p.y - c.y});
+    }
+    return camera.WorldToScreen({p.x, p.y});
+}
+
 }  // namespace velmora

@@ -16,5 +16,8 @@ Rect CanvasRect(const GameObject& object);
 // The rectangle in screen pixels (x, y: top-left, y down), for UI and world objects alike;
 // empty when the object has no size (no RectTransform, sprite or collider).
 Rect ScreenRect(const Camera& camera, const GameObject& object);
+// Where a finger presses the object, in screen pixels: the middle of its collider for a world
+// object, else the middle of its screen rectangle, else its position.
+Vec2 ScreenCentre(const Camera& camera, const GameObject& object);
 
 }  // namespace velmora
