@@ -1,6 +1,6 @@
 #include "levels/foot_wash/cleaning_tool.h"
 
-#include "levels/foot_wash/layer_alpha.h"
+#include "levels/layer_alpha.h"
 #include "levels/stage_progress.h"
 #include "platform/core/engine.h"
 #include "shell/level_unlock.h"

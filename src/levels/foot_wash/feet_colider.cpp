@@ -1,7 +1,7 @@
 #include "levels/foot_wash/feet_colider.h"
 
 #include "levels/blink_animation.h"
-#include "levels/foot_wash/layer_alpha.h"
+#include "levels/layer_alpha.h"
 #include "levels/stage_progress.h"
 #include "platform/core/engine.h"
 #include "shell/sound_manager.h"

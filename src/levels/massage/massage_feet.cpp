@@ -1,6 +1,6 @@
 #include "levels/massage/massage_feet.h"
 
-#include "levels/foot_wash/layer_alpha.h"
+#include "levels/layer_alpha.h"
 #include "levels/stage_progress.h"
 #include "platform/core/sprite_renderer.h"
 #include "shell/level_unlock.h"

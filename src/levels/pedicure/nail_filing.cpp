@@ -1,6 +1,6 @@
 #include "levels/pedicure/nail_filing.h"
 
-#include "levels/foot_wash/layer_alpha.h"
+#include "levels/layer_alpha.h"
 #include "levels/stage_progress.h"
 #include "shell/sound_manager.h"
 

@@ -1,6 +1,6 @@
 #include "levels/pedicure/turpija1_trigger.h"
 
-#include "levels/foot_wash/layer_alpha.h"
+#include "levels/layer_alpha.h"
 #include "levels/pedicure/nail_filing.h"
 #include "levels/pedicure/stage_fill.h"
 #include "platform/core/physics.h"

@@ -1,6 +1,6 @@
 #include "levels/pedicure/tweesers_col.h"
 
-#include "levels/foot_wash/layer_alpha.h"
+#include "levels/layer_alpha.h"
 #include "levels/pedicure/stage_fill.h"
 #include "levels/stage_progress.h"
 #include "platform/core/sprite_renderer.h"

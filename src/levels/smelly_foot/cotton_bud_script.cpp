@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "levels/foot_wash/layer_alpha.h"
+#include "levels/layer_alpha.h"
 #include "levels/pedicure/nail_table.h"
 #include "levels/stage_progress.h"
 #include "platform/core/sprite_renderer.h"
