@@ -1,0 +1,79 @@
+// Desktop form of the background jobs: a small pool of worker threads.
+#include "platform/core/background_jobs.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+class ThreadPoolJobs final : public BackgroundJobs {
+  public:
+    // Enough workers that a long photo encode does not hold up the next scene's art, few enough
+    // to leave the main thread a core on a two-core tablet.
+    ThreadPoolJobs() {
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        const unsigned count = std::clamp(cores - 1, 1u, 4u);
+        for (unsigned i = 0; i < count; ++i) workers.emplace_back([this] { Run(); });
+    }
+
+    ~ThreadPoolJobs() override {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (auto& worker : workers) worker.join();
+    }
+
+    void Post(std::function<void()> job) override {
+        {
+            std::lock_guard lock(mutex);
+            queue.push_back(std::move(job));
+        }
+        wake.notify_one();
+    }
+
+    void WaitIdle() override {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return queue.empty() && running == 0; });
+    }
+
+  private:
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty()) return;  // stopping, and every job is done
+            auto job = std::move(queue.front());
+            queue.pop_front();
+            ++running;
+            lock.unlock();
+            job();
+            lock.lock();
+            --running;
+            if (queue.empty() && running == 0) idle.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<std::function<void()>> queue;
+    unsigned running = 0;
+    bool stopping = false;
+    std::vector<std::thread> workers;
+};
+
+}  // namespace
+
+BackgroundJobs& SharedBackgroundJobs() {
+    static ThreadPoolJobs jobs;
+    return jobs;
+}
+
+}  // namespace velmora
