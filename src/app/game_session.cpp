@@ -60,8 +60,13 @@ GameSession::GameSession(const Options& opts)
     engine->SetService(std::make_shared<Application>(settings, recorder, appOptions));
     engine->SetService(std::make_shared<FileSystem>(storage, recorder));
     engine->SetService<AndroidBridge>(std::make_shared<DesktopAndroidBridge>(storage, recorder));
-    engine->SetService<PhotoCamera>(
-        std::make_shared<PhotoCameraService>(*engine, storage, [this] { return RenderOptions(); }));
+    // Headless runs write their photos at once, so a script plays the same every time.
+    photos = std::make_shared<PhotoCameraService>(
+        *engine, storage, [this] { return RenderOptions(); },
+        options.headless ? InlineJobs() : SharedBackgroundJobs());
+    engine->SetService<PhotoCamera>(photos);
+    SharedBackgroundJobs().Post(
+        [folder = storage.CameraDir() / settings.productName] { RemoveStaleTempFiles(folder); });
 
     DesktopAdsOptions ads;
     ads.headless = options.headless;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/photo_camera_service.h"
 #include "platform/core/log.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
@@ -74,7 +75,6 @@ class Window {
     SDL_Window* window;
     std::unique_ptr<Renderer> renderer;
     SceneRenderer scene;
-    PngWriter writer;
     std::vector<std::pair<std::string, std::future<PngWriteResult>>> pendingShots;
     bool quit = false;
     bool minimised = false;
@@ -195,6 +195,7 @@ void Window::HandleEvent(const SDL_Event& e) {
 void Window::Draw() {
     FitCamera();
     scene.Render(engine);
+    session.Photos().FrameDrawn(*renderer);
     if (screenshotWanted) SaveScreenshot();
     renderer->EndFrame();
 }
@@ -205,7 +206,7 @@ void Window::SaveScreenshot() {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string path = (folder / ScreenshotName()).string();
-    pendingShots.emplace_back(path, writer.WritePngAsync(renderer->ReadPixels(), path));
+    pendingShots.emplace_back(path, WritePngInBackground(renderer->ReadPixels(), path));
 }
 
 void Window::ReportScreenshots() {
