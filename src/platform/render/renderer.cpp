@@ -36,9 +36,10 @@ float AlignedOffset(float space, float used, int place) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, SDL_Surface* s, bool isSoftware, const RendererOptions& options)
-    : renderer(r), surface(s), software(isSoftware) {
+    : renderer(r), surface(s), software(isSoftware), brokenPictureArt(options.brokenPictureArt) {
     svgs = std::make_unique<SvgCache>(renderer, options.contentRoot, options.svgBudgetBytes);
-    pngs = std::make_unique<PngTextures>(renderer, options.contentRoot);
+    pngs = std::make_unique<PngTextures>(renderer, options.contentRoot,
+                                         surface ? nullptr : &SharedBackgroundJobs());
     bool rooted = options.contentRoot.empty() || options.fontFile.starts_with('/');
     std::string font = rooted ? options.fontFile : options.contentRoot + "/" + options.fontFile;
     texts = std::make_unique<TextCache>(renderer, font);
@@ -116,8 +117,9 @@ void Renderer::BeginFrame(Rgba clear) {
 
 SDL_Texture* Renderer::SpriteTexture(const std::string& path, float w, float h) {
     if (!PngTextures::IsPngPath(path)) return svgs->Texture(path, w, h);
-    SDL_Texture* picture = pngs->Texture(path);
-    return picture ? picture : svgs->Placeholder();
+    SDL_Texture* picture = pngs->Texture(path, w, h);
+    if (picture || !pngs->Failed(path)) return picture;
+    return svgs->Texture(brokenPictureArt, w, h);
 }
 
 std::optional<PixelSize> Renderer::PictureSize(const std::string& path) {

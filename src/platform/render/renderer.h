@@ -1,6 +1,8 @@
 #pragma once
 // Draws the game through SDL's renderer API, in draw items that know nothing of the scene graph.
-// Sprites are SVG art, or PNG pictures when their path ends in ".png" (see png_textures.h).
+// Sprites are SVG art, or PNG pictures when their path ends in ".png" (see png_textures.h); a
+// window decodes those on the background jobs and draws nothing in their place until they are
+// ready, an off-screen renderer decodes them at once.
 // A renderer draws into a window (accelerated with vsync where the machine has it, else SDL's
 // software backend) or, for headless runs and tests, into an off-screen picture with the
 // software backend. Items are drawn in call order onto the current target: the screen or an
@@ -24,6 +26,8 @@ struct RendererOptions {
     std::string contentRoot = "content";                   // art paths are relative to it
     std::string fontFile = "fonts/ComicNeue-Regular.otf";  // relative to contentRoot, or absolute
     size_t svgBudgetBytes = SvgCache::DEFAULT_BUDGET_BYTES;
+    // Drawn in place of a PNG picture whose file is missing or damaged.
+    std::string brokenPictureArt = "art/photo/photo_broken.svg";
 };
 
 // Names an off-screen target; the default value names the screen. Reads as gone once destroyed.
@@ -102,6 +106,7 @@ class Renderer {
     std::unique_ptr<SvgCache> svgs;
     std::unique_ptr<PngTextures> pngs;
     std::unique_ptr<TextCache> texts;
+    std::string brokenPictureArt;
     std::unordered_map<uint32_t, Target> targets;
     uint32_t nextTargetId = 1;
     RenderTargetId current;
