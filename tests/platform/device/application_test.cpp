@@ -99,6 +99,29 @@ TEST_F(ApplicationTest, TheBrowserGetsTheAddressAsItsOnlyArgument) {
     EXPECT_FALSE(fs::exists(pwned));
 }
 
+TEST_F(ApplicationTest, AFolderIsShownWithItsPathAsTheOnlyArgumentAndOnlyWithADisplay) {
+    test::TempDir dir{"device"};
+    const fs::path seen = dir / "seen";
+    const fs::path opener = dir / "opener";
+    test::WriteText(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + seen.string() +
+                                ".part'\nmv '" + seen.string() + ".part' '" + seen.string() +
+                                "'\n");
+    chmod(opener.c_str(), 0755);
+    const fs::path pwned = dir / "pwned";
+    const fs::path folder = dir / ("Velmora $(touch " + pwned.string() + ");`touch x`");
+
+    EXPECT_EQ(Make(true, true, opener).OpenFolder(folder), UrlOpening::RecordedOnly);
+    EXPECT_EQ(Make(false, false, opener).OpenFolder(folder), UrlOpening::RecordedOnly);
+    EXPECT_FALSE(fs::exists(seen)) << "nothing starts headless or without a display";
+    EXPECT_EQ(Make(false, true, opener).OpenFolder(folder), UrlOpening::Launched);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(seen) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(test::ReadBytes(seen), test::Bytes("1\n" + folder.string() + "\n"));
+    EXPECT_FALSE(fs::exists(pwned));
+    EXPECT_EQ(recorder.CallsOf("application").size(), 3u);
+}
+
 TEST_F(ApplicationTest, AMissingBrowserProgramIsLogged) {
     EXPECT_EQ(Make(false, true, "/nonexistent/velmora-opener").OpenUrl("https://velmora.example"),
               UrlOpening::LaunchFailed);
