@@ -203,8 +203,11 @@ std::string ToRgba(const Chunks& chunks, const std::vector<uint8_t>& raw, int wi
     const bool fullSize = uint32_t(width) == h.width && uint32_t(height) == h.height;
     std::vector<uint8_t> row(fullSize ? 0 : size_t(h.width) * 4);
     std::vector<uint32_t> sums(fullSize ? 0 : size_t(width) * 4);
-    std::vector<uint32_t> columnOf(h.width);
-    for (uint32_t x = 0; x < h.width; ++x) columnOf[x] = uint32_t(uint64_t(x) * width / h.width);
+    std::vector<uint32_t> columnOf(h.width), columnWidth(size_t(width), 0);
+    for (uint32_t x = 0; x < h.width; ++x) {
+        columnOf[x] = uint32_t(uint64_t(x) * width / h.width);
+        ++columnWidth[columnOf[x]];
+    }
     uint32_t y = 0;
     for (int outY = 0; outY < height; ++outY) {
         uint8_t* dst = &out.pixels[size_t(outY) * width * 4];
@@ -224,9 +227,7 @@ std::string ToRgba(const Chunks& chunks, const std::vector<uint8_t>& raw, int wi
                 for (int c = 0; c < 4; ++c) sums[columnOf[x] * 4 + c] += row[x * 4 + c];
         }
         for (int outX = 0; outX < width; ++outX) {
-            const uint32_t columns = uint32_t(uint64_t(outX + 1) * h.width / width) -
-                                     uint32_t(uint64_t(outX) * h.width / width);
-            const uint32_t count = std::max(1u, columns * (endY - firstY));
+            const uint32_t count = std::max(1u, columnWidth[size_t(outX)] * (endY - firstY));
             for (int c = 0; c < 4; ++c)
                 dst[outX * 4 + c] = uint8_t((sums[size_t(outX) * 4 + c] + count / 2) / count);
         }

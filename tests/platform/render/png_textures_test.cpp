@@ -166,6 +166,14 @@ TEST(DecodePng, ScalesDownByAveragingThePixelsEachCovers) {
     EXPECT_EQ(PixelAt(small.image, 1, 0), (Pixel{0, 0, 100, 255}));
     PngImage same = DecodePng(EncodePng(halves, PngChannels::Rgba).bytes, 40, 20);
     EXPECT_EQ(same.image.width, 4) << "never scaled up";
+
+    // Sizes that do not divide the picture's: a flat colour stays that colour everywhere.
+    RgbaImage flat{1920, 1080, {}};
+    for (int i = 0; i < 1920 * 1080; ++i) flat.pixels.insert(flat.pixels.end(), {250, 10, 130, 255});
+    PngImage odd = DecodePng(EncodePng(flat, PngChannels::Rgb).bytes, 1248, 702);
+    ASSERT_EQ(odd.image.width, 1248);
+    for (int x : {0, 1, 2, 3, 617, 1247})
+        EXPECT_EQ(PixelAt(odd.image, x, 701), (Pixel{250, 10, 130, 255})) << x;
 }
 
 }  // namespace
