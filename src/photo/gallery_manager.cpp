@@ -73,7 +73,7 @@ void GalleryManager::AddButton(int slot) {
     }
 }
 
-// Each button takes the photo of its place on the page; its picture follows a frame later.
+// Each button takes the photo of its place on the page.
 void GalleryManager::ShowPage(int first) {
     shownFirst = first;
     for (size_t slot = 0; slot < instancesList.size(); ++slot) {
@@ -87,12 +87,12 @@ void GalleryManager::ShowPage(int first) {
     }
 }
 
-// The renderer decodes a picture when it is first drawn, at the size it is drawn, so the load
-// only has to name it; the wait keeps the picture's arrival after the list is built.
+// The renderer decodes a picture when it is first drawn, at the size it is drawn (a window on
+// the background jobs, showing it once it is ready), so the load only has to name it, and the
+// decoding starts with the first frame the page is drawn in.
 Routine GalleryManager::LoadImageFromPath(int imgNum) {
     std::string url = MakePath(sortedFiles[static_cast<size_t>(imgNum)].hostPath.string());
     Log::Info("gallery", url);
-    co_await WaitForNextFrame{};
     const size_t slot = static_cast<size_t>(imgNum - shownFirst);
     if (slot >= instancesList.size() || shownIndex[slot] != imgNum) co_return;  // paged away
     if (Image* image = ImageOf(instancesList[slot])) image->sprite = url;

@@ -221,8 +221,16 @@ std::string ToRgba(const Chunks& chunks, const std::vector<uint8_t>& raw, int wi
         std::fill(sums.begin(), sums.end(), 0);
         const uint32_t firstY = y;
         for (; y < endY; ++y) {
-            if (!RowToRgba(chunks, &raw[y * (rowBytes + 1) + 1], row.data()))
-                return "a palette index is out of range";
+            const uint8_t* p = &raw[y * (rowBytes + 1) + 1];
+            if (h.colourType == 2) {
+                // Photos: straight from the RGB rows.
+                for (uint32_t x = 0; x < h.width; ++x, p += 3) {
+                    uint32_t* sum = &sums[columnOf[x] * 4];
+                    sum[0] += p[0], sum[1] += p[1], sum[2] += p[2], sum[3] += 255;
+                }
+                continue;
+            }
+            if (!RowToRgba(chunks, p, row.data())) return "a palette index is out of range";
             for (uint32_t x = 0; x < h.width; ++x)
                 for (int c = 0; c < 4; ++c) sums[columnOf[x] * 4 + c] += row[x * 4 + c];
         }

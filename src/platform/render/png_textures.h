@@ -25,7 +25,7 @@ class PngTextures {
   public:
     static constexpr size_t DEFAULT_BUDGET_BYTES = size_t(32) << 20;
     // Decodes running at once: each holds a full-size copy of its picture's rows while it runs.
-    static constexpr int MAX_DECODES_AT_ONCE = 3;
+    static constexpr int MAX_DECODES_AT_ONCE = 4;
 
     // True for sprite paths this class draws (they end in ".png", in any case).
     static bool IsPngPath(const std::string& path);

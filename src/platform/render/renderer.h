@@ -2,7 +2,7 @@
 // Draws the game through SDL's renderer API, in draw items that know nothing of the scene graph.
 // Sprites are SVG art, or PNG pictures when their path ends in ".png" (see png_textures.h); a
 // window decodes those on the background jobs and draws nothing in their place until they are
-// ready, an off-screen renderer decodes them at once.
+// ready.
 // A renderer draws into a window (accelerated with vsync where the machine has it, else SDL's
 // software backend) or, for headless runs and tests, into an off-screen picture with the
 // software backend. Items are drawn in call order onto the current target: the screen or an
@@ -26,6 +26,9 @@ struct RendererOptions {
     std::string contentRoot = "content";                   // art paths are relative to it
     std::string fontFile = "fonts/ComicNeue-Regular.otf";  // relative to contentRoot, or absolute
     size_t svgBudgetBytes = SvgCache::DEFAULT_BUDGET_BYTES;
+    // PNG pictures decoded on the background jobs (a window's frames go on meanwhile) rather
+    // than when first drawn (an off-screen frame, such as a screenshot, shows them at once).
+    bool decodePicturesInBackground = false;
     // Drawn in place of a PNG picture whose file is missing or damaged.
     std::string brokenPictureArt = "art/photo/photo_broken.svg";
 };
@@ -83,6 +86,9 @@ class Renderer {
     std::optional<PixelSize> PictureSize(const std::string& path);
     // A sprite's alpha at u, v (0..1, v down), for hit tests; 1 where nothing is known.
     float PictureAlphaAt(const std::string& path, float u, float v);
+
+    // PNG pictures asked for and still being decoded.
+    size_t PicturesPending() const { return pngs->Pending(); }
 
     // The renderer's own caches of rasterised art and text; they live as long as it does.
     SvgCache& Svgs() { return *svgs; }

@@ -88,9 +88,6 @@ TEST(Gallery, ListsEveryFileNewestFirstAndShowsEachPictureOnItsButton) {
     EXPECT_EQ(w.Listed(), (std::vector<std::string>{"Velmora 2026-01-02-100000.png", "notes.txt",
                                                     "Velmora 2026-01-01-100000.png"}));
     ASSERT_EQ(w.list->Children().size(), 3u);
-    EXPECT_EQ(Gallery::SpriteOf(w.gallery->Buttons()[0]), "art/photo/thumb_frame.svg")
-        << "until its picture arrives";
-    w.driver.Frames(1);
     for (size_t i = 0; i < 3; ++i) {
         const Ref<GameObject>& button = w.gallery->Buttons()[i];
         EXPECT_EQ(button->LocalScale(), (Vec3{1, 1, 1}));
