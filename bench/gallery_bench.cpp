@@ -33,8 +33,8 @@ void MakePhotos(BenchGame& game, int count) {
     if (count == 0) return;
     WritePngFile(game.window->ReadPixels(), first.string());
     for (int i = 1; i < count; ++i)
-        std::filesystem::create_hard_link(first, folder / ("Velmora 2027-01-01-" +
-                                                           std::to_string(100000 + i) + ".png"));
+        std::filesystem::create_hard_link(
+            first, folder / ("Velmora 2027-01-01-" + std::to_string(100000 + i) + ".png"));
 }
 
 bool PicturesShown(BenchGame& game) {

@@ -40,9 +40,7 @@ void Show(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 // The photo's size is the view's as it is drawn when the photo is taken (see PhotoCamera).
-void Save::Awake() {
-    myFolderLocation = PhotoFolder(GetEngine());
-}
+void Save::Awake() { myFolderLocation = PhotoFolder(GetEngine()); }
 
 void Save::SaveImg() { TakeSnap(); }
 
@@ -102,7 +100,8 @@ Routine Save::TakePhoto(std::shared_ptr<Shot> shot) {
             co_return;
         }
     }
-    std::shared_future<KeptPhoto> kept = camera->Keep(std::move(picture), myFolderLocation, shot->name);
+    std::shared_future<KeptPhoto> kept =
+        camera->Keep(std::move(picture), myFolderLocation, shot->name);
     while (kept.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         co_await WaitForNextFrame{};
     Finish(*shot, kept.get());

@@ -149,7 +149,8 @@ DeviceResult<std::filesystem::path> WriteNewFile(const std::filesystem::path& fo
         return Result::Ok(target);
     }
     unlink(temp.c_str());
-    return Result::Fail("cannot write " + (folder / name).string() + ": every numbered name is taken");
+    return Result::Fail("cannot write " + (folder / name).string() +
+                        ": every numbered name is taken");
 }
 
 int RemoveStaleTempFiles(const std::filesystem::path& folder) {

@@ -284,7 +284,8 @@ PngImage DecodePng(const std::vector<uint8_t>& bytes, int width, int height) {
     if (std::string error = Unfilter(raw, rowBytes, h.height, h.channels); !error.empty()) {
         return {{}, error};
     }
-    const bool smaller = width > 0 && height > 0 && (uint32_t(width) < h.width || uint32_t(height) < h.height);
+    const bool smaller =
+        width > 0 && height > 0 && (uint32_t(width) < h.width || uint32_t(height) < h.height);
     const int outW = smaller ? std::min(width, int(h.width)) : int(h.width);
     const int outH = smaller ? std::min(height, int(h.height)) : int(h.height);
     PngImage result;

@@ -73,9 +73,10 @@ PngImage ReadPngFile(const std::string& path, int width, int height) {
     if (!header.error.empty()) return {{}, path + ": " + header.error};
     const uint64_t size = file.Size();
     if (size > LongestPlausibleFile(header)) {
-        return {{}, path + ": " + std::to_string(size) + " bytes is far more than a " +
-                        std::to_string(header.width) + "x" + std::to_string(header.height) +
-                        " picture needs; the file is damaged"};
+        return {{},
+                path + ": " + std::to_string(size) + " bytes is far more than a " +
+                    std::to_string(header.width) + "x" + std::to_string(header.height) +
+                    " picture needs; the file is damaged"};
     }
     std::vector<uint8_t> bytes(size);
     if (file.ReadAt0(bytes.data(), bytes.size()) != bytes.size())

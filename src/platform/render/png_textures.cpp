@@ -145,9 +145,9 @@ void PngTextures::Store(const Request& request, PngImage png) {
         Fail(request.path, png.error);
         return;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, png.image.width,
-                                             png.image.height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          png.image.width, png.image.height);
     if (!texture) {
         Fail(request.path, request.path + ": cannot make a texture: " + SDL_GetError());
         return;

@@ -6,7 +6,6 @@
 
 namespace velmora {
 
-
 PngWriteResult WritePngFile(const RgbaImage& image, const std::string& path, PngChannels channels) {
     PngBytes png = EncodePng(image, channels);
     if (!png.error.empty()) return {false, path + ": " + png.error, {}};

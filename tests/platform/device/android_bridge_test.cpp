@@ -75,8 +75,8 @@ TEST_F(AndroidBridgeTest, APhotoShareShowsThePhotosFolder) {
         std::string path;
         bool shown;
     };
-    for (const Case& c : {Case{photo, true}, Case{"/mnt/sdcard/DCIM/Velmora/gone.png", false},
-                          Case{"", false}}) {
+    for (const Case& c :
+         {Case{photo, true}, Case{"/mnt/sdcard/DCIM/Velmora/gone.png", false}, Case{"", false}}) {
         DesktopAndroidBridge android(storage, recorder);
         std::vector<fs::path> shown;
         android.SetFolderShower([&](const fs::path& folder) { shown.push_back(folder); });

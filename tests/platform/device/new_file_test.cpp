@@ -30,10 +30,9 @@ TEST(WriteNewFile, ATakenNameGetsACounterAndNoFileIsReplaced) {
         auto written = WriteNewFile(dir.Path(), name, test::Bytes(text));
         ASSERT_TRUE(written) << written.Error();
     }
-    EXPECT_EQ(NamesIn(dir.Path()),
-              (std::set<std::string>{"Velmora 2027-01-02-101500.png",
-                                     "Velmora 2027-01-02-101500 2.png",
-                                     "Velmora 2027-01-02-101500 3.png"}));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::set<std::string>{"Velmora 2027-01-02-101500.png",
+                                                          "Velmora 2027-01-02-101500 2.png",
+                                                          "Velmora 2027-01-02-101500 3.png"}));
     EXPECT_EQ(test::ReadBytes(dir / name), test::Bytes("first"));
     EXPECT_EQ(test::ReadBytes(dir / "Velmora 2027-01-02-101500 3.png"), test::Bytes("third"));
 }

@@ -169,7 +169,8 @@ TEST(DecodePng, ScalesDownByAveragingThePixelsEachCovers) {
 
     // Sizes that do not divide the picture's: a flat colour stays that colour everywhere.
     RgbaImage flat{1920, 1080, {}};
-    for (int i = 0; i < 1920 * 1080; ++i) flat.pixels.insert(flat.pixels.end(), {250, 10, 130, 255});
+    for (int i = 0; i < 1920 * 1080; ++i)
+        flat.pixels.insert(flat.pixels.end(), {250, 10, 130, 255});
     PngImage odd = DecodePng(EncodePng(flat, PngChannels::Rgb).bytes, 1248, 702);
     ASSERT_EQ(odd.image.width, 1248);
     for (int x : {0, 1, 2, 3, 617, 1247})
