@@ -104,6 +104,8 @@ class AdvertisementManager : public BehaviourOf<AdvertisementManager> {
 
   private:
     void TakeBuildSettings();
+    // The build's audience; the child settings when the game runs without its build settings.
+    AdAudience Audience();
     bool ShowAdmobInterstitial(int k);
     void RequestAdmobInterstitial(int k);
     void DestroyAdmobInterstitial(int k);

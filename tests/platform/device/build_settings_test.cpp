@@ -32,7 +32,9 @@ const std::string GOOD = R"({
       "interstitialChooseLevel": "choose-1",
       "interstitialLeavingGallery": "gallery-1"
     },
-    "ironSource": {"appKey": "key-1"}
+    "ironSource": {"appKey": "key-1"},
+    "audience": {"childDirected": true, "underAgeOfConsent": true, "maxAdContentRating": "G",
+                 "personalizedAds": false}
   },
   "plugins": {
     "crossPromotion": {
