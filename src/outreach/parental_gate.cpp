@@ -54,10 +54,7 @@ bool ParentalGate::AnyOpen() {
     return gate && gate->IsOpen();
 }
 
-void ParentalGate::Awake() {
-    instance = this;
-    if (GameObject* panel = Panel.Get()) panel->SetActive(false);
-}
+void ParentalGate::Awake() { instance = this; }
 
 void ParentalGate::OnDestroy() { GetEngine().GetInput().SetBackKeyTaker(this, nullptr); }
 
