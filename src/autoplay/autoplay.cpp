@@ -113,7 +113,8 @@ class Autoplay {
                 driver.Seconds(PHOTO_SECONDS);
                 out << "autoplay: " << scene << ": took a photo of the decorated feet\n";
                 if (!(error = SharePhoto()).empty()) break;
-                out << "autoplay: " << scene << ": shares it, a grown-up answering the gate; the game is played\n";
+                out << "autoplay: " << scene
+                    << ": shares it, a grown-up answering the gate; the game is played\n";
                 return 0;
             }
             if (!CloseCover(engine, finger)) driver.Frames(1);

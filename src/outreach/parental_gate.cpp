@@ -24,8 +24,8 @@ constexpr const char* FACTOR_WORDS[] = {"zero", "one", "two",   "three", "four",
 
 // Two wrong answers close to the right one, so that the size of a number gives nothing away.
 std::vector<int> WrongAnswers(Engine& engine, int a, int b) {
-    std::vector<int> near = {a * (b + 1), a * (b - 1), (a + 1) * b, (a - 1) * b, a * b + 1,
-                             a * b - 1};
+    std::vector<int> near = {a * (b + 1), a * (b - 1), (a + 1) * b,
+                             (a - 1) * b, a * b + 1,   a * b - 1};
     std::erase_if(near, [&](int n) { return n <= 1 || n == a * b; });
     std::sort(near.begin(), near.end());
     near.erase(std::unique(near.begin(), near.end()), near.end());
@@ -92,8 +92,7 @@ void ParentalGate::PoseQuestion() {
 
     std::vector<int> numbers = WrongAnswers(engine, a, b);
     int rightPlace = engine.RandomRange(0, static_cast<int>(Answers.size()));
-    numbers.insert(numbers.begin() + std::min(rightPlace, static_cast<int>(numbers.size())),
-                   a * b);
+    numbers.insert(numbers.begin() + std::min(rightPlace, static_cast<int>(numbers.size())), a * b);
     for (size_t i = 0; i < Answers.size(); ++i) {
         ParentalGateAnswer* answer = Answers[i].Get();
         if (!answer) continue;

@@ -1,6 +1,10 @@
 // The grown-up's gate on the shipped scenes, through the real pointer: every way out of the game
 // asks first, a wrong answer or the back key lets nothing out, the right answer makes exactly the
 // calls the button made before it had a gate, and nothing behind an open gate takes a press.
+#include "outreach/advertisement_manager.h"
+#include "outreach/behind_parental_gate.h"
+#include "outreach/parental_gate.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,20 +14,21 @@
 #include <thread>
 
 #include "app/game_session.h"
+#include "app/handler_name.h"
+#include "app/selector.h"
 #include "autoplay/autoplay.h"
-#include "outreach/parental_gate.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/ui.h"
-#include "platform/core/ui_layout.h"
 #include "platform/core/ui_input.h"
+#include "platform/core/ui_layout.h"
 #include "shell/const.h"
 
 namespace velmora::testing {
 namespace {
 
 struct GateRun {
-    std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                 ("velmora-gate-" + std::to_string(::getpid()));
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("velmora-gate-" + std::to_string(::getpid()));
     std::unique_ptr<GameSession> session;
     std::unique_ptr<FrameDriver> driver;
 
@@ -261,6 +266,36 @@ TEST(ParentalGate, EveryWayOutAsksAndOnlyTheRightAnswerLetsItOut) {
     }
 }
 
+// Whatever the content adds later: a button bound to a way out, or handed to the cross-promotion,
+// sits behind the scene's gate, on every scene of the list.
+TEST(ParentalGate, NoSceneHasAWayOutWithoutTheGate) {
+    const std::set<std::string> waysOut = {"RateMe.OnButton_Rate",   "RateMe.OnButton_MoreApps",
+                                           "RateMe.OnButton_Share",  "UiStart.OnPolicyPress",
+                                           "Save.ShareImage",        "GalleryManager.ShareImage",
+                                           "AdvertisementManager.ShowCrossPromotion"};
+    GateRun run;
+    int guarded = 0;
+    for (int scene = 1; scene < run.Engine().Scenes().SceneCount(); ++scene) {
+        run.Open(run.Engine().Scenes().NameOf(scene));
+        SCOPED_TRACE(run.Engine().ActiveScene().Name());
+        Button* offer = AdvertisementManager::instance->CrossPromoButton();
+        VisitAllObjects(run.Engine(), [&](GameObject& o) {
+            auto* button = o.GetComponent<Button>();
+            if (!button) return;
+            bool leaves = button == offer;
+            for (const ButtonBinding& b : button->bindings) leaves |= waysOut.count(HandlerName(b));
+            if (!leaves) return;
+            // An inactive button takes up its guard when it is first shown (Awake runs then).
+            EXPECT_TRUE(o.ActiveInHierarchy() ? button->Guarded()
+                                              : o.GetComponent<BehindParentalGate>() != nullptr)
+                << o.Path() << " leaves the game unasked";
+            EXPECT_TRUE(ParentalGate::instance) << o.Path() << " has no gate in its scene";
+            ++guarded;
+        });
+    }
+    EXPECT_EQ(guarded, 16) << "the ways out of the shipped scenes";
+}
+
 TEST(ParentalGate, CoversEveryButtonAtEveryScreenShape) {
     for (auto [w, h] : {std::pair{1920, 1080}, {1024, 768}, {2520, 1080}}) {
         for (const std::string* scene : {&Const::START_SCENE, &Const::FOOT_WASH}) {
@@ -330,11 +365,10 @@ TEST(AdAudience, BothNetworksAreToldTheChildAudienceBeforeTheyStart) {
         ASSERT_GE(calls.size(), 2u);
         EXPECT_EQ(calls[0]["call"], "SetAudience");
         EXPECT_EQ(calls[1]["call"], std::string(network) == "admob" ? "Initialize" : "Init");
-        EXPECT_EQ(calls[0]["args"],
-                  (nlohmann::json{{"childDirected", true},
-                                  {"underAgeOfConsent", true},
-                                  {"maxAdContentRating", "G"},
-                                  {"personalizedAds", false}}));
+        EXPECT_EQ(calls[0]["args"], (nlohmann::json{{"childDirected", true},
+                                                    {"underAgeOfConsent", true},
+                                                    {"maxAdContentRating", "G"},
+                                                    {"personalizedAds", false}}));
     }
 }
 

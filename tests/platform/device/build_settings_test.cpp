@@ -127,18 +127,21 @@ TEST(BuildSettingsTest, FaultsNameTheirLineAndKeepTheDefault) {
 
 // The advertising audience: a faulty value is reported with its line and the child setting stays.
 TEST(BuildSettingsTest, AFaultyAudienceKeepsTheChildSetting) {
-    const std::string good = R"("childDirected": true, "underAgeOfConsent": true, "maxAdContentRating": "G")";
+    const std::string good =
+        R"("childDirected": true, "underAgeOfConsent": true, "maxAdContentRating": "G")";
     struct Case {
         const char* name;
         std::string replacement;
         std::string problem;
     };
     const Case cases[] = {
-        {"a flag as text", R"("childDirected": "no", "underAgeOfConsent": true, "maxAdContentRating": "G")",
+        {"a flag as text",
+         R"("childDirected": "no", "underAgeOfConsent": true, "maxAdContentRating": "G")",
          "line 23: ads.audience.childDirected must be true or false, not \"no\"; using true"},
         {"a flag missing", R"("childDirected": true, "maxAdContentRating": "G")",
          "missing setting ads.audience.underAgeOfConsent; using true"},
-        {"an unknown rating", R"("childDirected": true, "underAgeOfConsent": true, "maxAdContentRating": "R")",
+        {"an unknown rating",
+         R"("childDirected": true, "underAgeOfConsent": true, "maxAdContentRating": "R")",
          "line 23: ads.audience.maxAdContentRating must be one of"},
     };
     for (const Case& c : cases) {
@@ -152,7 +155,8 @@ TEST(BuildSettingsTest, AFaultyAudienceKeepsTheChildSetting) {
         EXPECT_EQ(audience.maxAdContentRating, "G");
         EXPECT_FALSE(audience.personalizedAds);
     }
-    auto load = ParseBuildSettings(Replace(GOOD, "\"maxAdContentRating\": \"G\"", "\"maxAdContentRating\": \"PG\""), LABEL);
+    auto load = ParseBuildSettings(
+        Replace(GOOD, "\"maxAdContentRating\": \"G\"", "\"maxAdContentRating\": \"PG\""), LABEL);
     EXPECT_TRUE(load.problems.empty());
     EXPECT_EQ(load.settings.ads.audience.maxAdContentRating, "PG") << "a valid setting is taken";
 }
