@@ -1,8 +1,6 @@
 // The grown-up's gate on the shipped scenes, through the real pointer: every way out of the game
 // asks first, a wrong answer or the back key lets nothing out, the right answer makes exactly the
 // calls the button made before it had a gate, and nothing behind an open gate takes a press.
-#include "outreach/advertisement_manager.h"
-#include "outreach/behind_parental_gate.h"
 #include "outreach/parental_gate.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +15,9 @@
 #include "app/handler_name.h"
 #include "app/selector.h"
 #include "autoplay/autoplay.h"
+#include "game/content_run.h"
+#include "outreach/advertisement_manager.h"
+#include "outreach/behind_parental_gate.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/ui.h"
 #include "platform/core/ui_input.h"
@@ -26,31 +27,15 @@
 namespace velmora::testing {
 namespace {
 
-struct GateRun {
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("velmora-gate-" + std::to_string(::getpid()));
-    std::unique_ptr<GameSession> session;
+struct GateRun : ContentRun {
     std::unique_ptr<FrameDriver> driver;
 
-    GateRun() {
-        std::filesystem::remove_all(data);
-        Options options;
-        options.headless = true;
-        options.dataDir = data.string();
-        options.fresh = true;
-        options.seedGiven = true;
-        options.seed = 11;
-        options.contentDir = std::string(VELMORA_SOURCE_DIR) + "/content";
-        session = std::make_unique<GameSession>(options);
+    GateRun() : ContentRun("gate", 11) {
         EXPECT_EQ(session->Start(), "");
         driver = std::make_unique<FrameDriver>(Engine());
         driver->Frames(3);  // the splash's singletons start and survive every load
     }
-    ~GateRun() {
-        session.reset();
-        std::filesystem::remove_all(data);
-    }
-    velmora::Engine& Engine() { return session->GetEngine(); }
+    velmora::Engine& Engine() { return GetEngine(); }
 
     void Open(const std::string& scene) {
         Engine().Scenes().LoadScene(scene);
@@ -269,9 +254,12 @@ TEST(ParentalGate, EveryWayOutAsksAndOnlyTheRightAnswerLetsItOut) {
 // Whatever the content adds later: a button bound to a way out, or handed to the cross-promotion,
 // sits behind the scene's gate, on every scene of the list.
 TEST(ParentalGate, NoSceneHasAWayOutWithoutTheGate) {
-    const std::set<std::string> waysOut = {"RateMe.OnButton_Rate",   "RateMe.OnButton_MoreApps",
-                                           "RateMe.OnButton_Share",  "UiStart.OnPolicyPress",
-                                           "Save.ShareImage",        "GalleryManager.ShareImage",
+    const std::set<std::string> waysOut = {"RateMe.OnButton_Rate",
+                                           "RateMe.OnButton_MoreApps",
+                                           "RateMe.OnButton_Share",
+                                           "UiStart.OnPolicyPress",
+                                           "Save.ShareImage",
+                                           "GalleryManager.ShareImage",
                                            "AdvertisementManager.ShowCrossPromotion"};
     GateRun run;
     int guarded = 0;
