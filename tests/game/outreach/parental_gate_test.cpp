@@ -3,6 +3,7 @@
 // calls the button made before it had a gate, and nothing behind an open gate takes a press.
 #include "outreach/parental_gate.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -247,7 +248,13 @@ TEST(ParentalGate, EveryWayOutAsksAndOnlyTheRightAnswerLetsItOut) {
         run.Tap(run.Centre(run.Answer(true)->Path()));
         EXPECT_FALSE(run.GateOpen());
         run.RunUntilMade(way.mainCall);
-        EXPECT_EQ(run.WaysOut(), before) << "the right answer does what the button did";
+        // The photo's media registration comes from the photo writer, so its place among the
+        // share's calls depends on the machine's load; the calls themselves must be the same.
+        std::vector<std::string> after = run.WaysOut();
+        std::vector<std::string> expected = before;
+        std::sort(after.begin(), after.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(after, expected) << "the right answer does what the button did";
     }
 }
 
