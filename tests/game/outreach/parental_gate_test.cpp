@@ -3,9 +3,9 @@
 // calls the button made before it had a gate, and nothing behind an open gate takes a press.
 #include "outreach/parental_gate.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
