@@ -1,6 +1,7 @@
 #pragma once
 // The game as the photo and gallery benchmarks run it: a headless session on the real content in
-// a data folder of the benchmark's own, with a software renderer standing in for the window.
+// a data folder of the benchmark's own, with a software renderer standing in for the window: it
+// draws every frame and lets the gallery start decoding its pictures early, as a window does.
 #include <unistd.h>
 
 #include <filesystem>
@@ -40,8 +41,14 @@ struct BenchGame {
         std::string error;
         window = Renderer::Offscreen(width, height, render, error);
         scene = std::make_unique<SceneRenderer>(*window);
+        // As in a window: the frame is drawn inside RunFrame, before a scene switch takes effect.
+        GetEngine().SetRenderer([this] { scene->Render(GetEngine()); });
+        GetEngine().SetService<PicturePreload>(
+            std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), window.get()));
     }
     ~BenchGame() {
+        GetEngine().SetService<PicturePreload>(nullptr);
+        GetEngine().SetRenderer(nullptr);
         session.reset();
         std::error_code ec;
         std::filesystem::remove_all(data, ec);

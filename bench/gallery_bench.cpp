@@ -26,7 +26,6 @@ struct Visit {
 };
 
 void MakePhotos(BenchGame& game, int count) {
-    game.scene->Render(game.GetEngine());
     const auto folder = game.session->GetStorage().CameraDir() / "Velmora";
     std::filesystem::create_directories(folder);
     const auto first = folder / "Velmora 2027-01-01-000000.png";
@@ -49,14 +48,13 @@ bool PicturesShown(BenchGame& game) {
     return game.window->PicturesPending() == 0;
 }
 
-// The press on the start menu's gallery button, then frames as fast as they come until one has
-// shown every picture of the page. visits > 1 comes back to the gallery, its art already drawn.
+// The press on the start menu's gallery button (the scene switches at the end of that frame),
+// then frames as fast as they come until one has shown every picture of the page. visits > 1 comes back to the gallery, its art already drawn.
 Visit RunVisit(int photos, int visits) {
     BenchGame game("gallery-" + std::to_string(photos));
     game.Open("FootPreviewScene");
     MakePhotos(game, photos);
     game.Open("StartScene");
-    game.scene->Render(game.GetEngine());
     Visit visit;
     for (int v = 0; v < visits; ++v) {
         if (v > 0) game.Open("StartScene");
@@ -65,7 +63,6 @@ Visit RunVisit(int photos, int visits) {
         int frames = 0;
         do {
             game.GetEngine().RunFrame(FrameDriver::FRAME_SECONDS);
-            game.scene->Render(game.GetEngine());
             ++frames;
         } while ((frames < 3 || !PicturesShown(game)) && frames < 2000);
         visit.firstFrameMs =
@@ -116,7 +113,7 @@ BENCHMARK(BM_GalleryOpens)
     ->Args({0, 2})
     ->Args({1000, 2})
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,8 +49,12 @@ class Window {
         scene.ServeAlphaHitTests(engine);
         FitCamera();
         engine.SetRenderer([this] { Draw(); });
+        // The engine holds the renderer as a service without owning it; the window does.
+        engine.SetService<PicturePreload>(
+            std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
     }
     ~Window() {
+        engine.SetService<PicturePreload>(nullptr);
         engine.SetRenderer(nullptr);
         engine.Ui().SetAlphaSampler(nullptr);
     }

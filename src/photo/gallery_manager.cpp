@@ -7,7 +7,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/ui.h"
+#include "platform/core/ui_layout.h"
 #include "platform/device/android_bridge.h"
+#include "platform/render/picture_preload.h"
 
 namespace velmora {
 
@@ -87,15 +89,21 @@ void GalleryManager::ShowPage(int first) {
     }
 }
 
-// The renderer decodes a picture when it is first drawn, at the size it is drawn (a window on
-// the background jobs, showing it once it is ready), so the load only has to name it, and the
-// decoding starts with the first frame the page is drawn in.
+// The renderer decodes a picture at the size it is drawn (a window on the background jobs,
+// showing it once it is ready), so the load names it and, where the window lets it, starts the
+// decoding at once, before the frame that draws the page.
 Routine GalleryManager::LoadImageFromPath(int imgNum) {
     std::string url = MakePath(sortedFiles[static_cast<size_t>(imgNum)].hostPath.string());
     Log::Info("gallery", url);
     const size_t slot = static_cast<size_t>(imgNum - shownFirst);
     if (slot >= instancesList.size() || shownIndex[slot] != imgNum) co_return;  // paged away
-    if (Image* image = ImageOf(instancesList[slot])) image->sprite = url;
+    Image* image = ImageOf(instancesList[slot]);
+    if (!image) co_return;
+    image->sprite = url;
+    if (auto* preload = GetEngine().Service<PicturePreload>()) {
+        const Rect drawn = ScreenRect(GetEngine().MainCamera(), *instancesList[slot]);
+        preload->Preload(url, drawn.w, drawn.h);
+    }
 }
 
 std::string GalleryManager::MakePath(const std::string& filePath) { return "file://" + filePath; }

@@ -103,6 +103,14 @@ SDL_Texture* PngTextures::Texture(const std::string& path, float w, float h) {
     return byKey.count(key) ? entries.front().texture : nullptr;
 }
 
+void PngTextures::Preload(const std::string& path, float w, float h) {
+    if (running > 0) Collect();
+    std::optional<Request> request = RequestFor(path, w, h);
+    if (!request || byKey.count(request->key) || pending.count(request->key) || Failed(path))
+        return;
+    Decode(std::move(*request));
+}
+
 void PngTextures::Decode(Request request) {
     if (!jobs) {
         PngImage png = ReadPngFile(request.file, request.width, request.height);

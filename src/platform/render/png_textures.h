@@ -24,8 +24,10 @@ namespace velmora {
 class PngTextures {
   public:
     static constexpr size_t DEFAULT_BUDGET_BYTES = size_t(32) << 20;
-    // Decodes running at once: each holds a full-size copy of its picture's rows while it runs.
-    static constexpr int MAX_DECODES_AT_ONCE = 4;
+    // Decodes handed to the jobs at once (a page of the gallery), so they go on while the main
+    // thread draws. Each holds a full-size copy of its picture's rows while it runs; the jobs run
+    // at most four at a time.
+    static constexpr int MAX_DECODES_AT_ONCE = 8;
 
     // True for sprite paths this class draws (they end in ".png", in any case).
     static bool IsPngPath(const std::string& path);
@@ -45,6 +47,8 @@ class PngTextures {
     // The picture for drawing at w x h pixels; null while it is being decoded and when its file
     // cannot be used (see Failed). The texture stays valid until the next call of Texture().
     SDL_Texture* Texture(const std::string& path, float w, float h);
+    // Starts decoding the picture for drawing at w x h unless it is ready or on its way.
+    void Preload(const std::string& path, float w, float h);
     // True once the file has shown itself unusable (missing, not a PNG, damaged); reported once.
     bool Failed(const std::string& path) const { return failed.count(path) > 0; }
     // The picture's own size, read from its header alone.

@@ -125,6 +125,10 @@ SDL_Texture* Renderer::SpriteTexture(const std::string& path, float w, float h) 
     return svgs->Texture(brokenPictureArt, w, h);
 }
 
+void Renderer::Preload(const std::string& path, float width, float height) {
+    if (PngTextures::IsPngPath(path)) pngs->Preload(path, width, height);
+}
+
 std::optional<PixelSize> Renderer::PictureSize(const std::string& path) {
     return PngTextures::IsPngPath(path) ? pngs->Size(path) : svgs->IntrinsicSize(path);
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/render/picture_preload.h"
 #include "platform/render/png_textures.h"
 #include "platform/render/render_types.h"
 #include "platform/render/svg_cache.h"
@@ -39,7 +40,7 @@ struct RenderTargetId {
     bool IsScreen() const { return value == 0; }
 };
 
-class Renderer {
+class Renderer : public PicturePreload {
   public:
     // For a window the caller created (and keeps alive longer than the renderer); null and a
     // message in error when SDL can make no renderer for it.
@@ -48,7 +49,7 @@ class Renderer {
     // An off-screen picture of width x height pixels drawn by the software backend.
     static std::unique_ptr<Renderer> Offscreen(int width, int height,
                                                const RendererOptions& options, std::string& error);
-    ~Renderer();
+    ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -87,6 +88,8 @@ class Renderer {
     // A sprite's alpha at u, v (0..1, v down), for hit tests; 1 where nothing is known.
     float PictureAlphaAt(const std::string& path, float u, float v);
 
+    // Starts decoding a PNG picture before it is drawn (see PicturePreload); nothing for art.
+    void Preload(const std::string& path, float width, float height) override;
     // PNG pictures asked for and still being decoded.
     size_t PicturesPending() const { return pngs->Pending(); }
 
