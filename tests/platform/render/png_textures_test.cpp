@@ -151,6 +151,13 @@ TEST(PngTextures, PicturesAreDecodedAtTheSizeTheyAreDrawnAndInTheBackgroundForAW
         EXPECT_EQ(pngs.Size(path)->width, 400) << "the picture's own size is its header's";
         EXPECT_EQ(pngs.Pending(), 0u);
     }
+    // Preloaded before the frame that draws it: ready at its first draw.
+    PngTextures preloaded(target.renderer, "", &SharedBackgroundJobs());
+    preloaded.Preload(path, 40, 30);
+    preloaded.Preload(path, 40, 30);
+    EXPECT_EQ(preloaded.Pending(), 1u) << "asked twice, decoded once";
+    SharedBackgroundJobs().WaitIdle();
+    EXPECT_NE(preloaded.Texture(path, 40, 30), nullptr);
 }
 
 TEST(DecodePng, ScalesDownByAveragingThePixelsEachCovers) {
