@@ -89,9 +89,11 @@ std::filesystem::path NumberedName(const std::filesystem::path& name, int number
 // Moves temp to target unless target exists. Where the file system cannot refuse a replacing
 // rename, a hard link does the same; 0 or the error number.
 int MoveIntoPlaceIfFree(const std::filesystem::path& temp, const std::filesystem::path& target) {
+#ifdef RENAME_NOREPLACE
     if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
     if (link(temp.c_str(), target.c_str()) != 0) return errno;
     unlink(temp.c_str());
     return 0;
