@@ -49,7 +49,8 @@ bool PicturesShown(BenchGame& game) {
 }
 
 // The press on the start menu's gallery button (the scene switches at the end of that frame),
-// then frames as fast as they come until one has shown every picture of the page. visits > 1 comes back to the gallery, its art already drawn.
+// then frames as fast as they come until one has shown every picture of the page. visits > 1 comes
+// back to the gallery, its art already drawn.
 Visit RunVisit(int photos, int visits) {
     BenchGame game("gallery-" + std::to_string(photos));
     game.Open("FootPreviewScene");
