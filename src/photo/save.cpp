@@ -94,16 +94,18 @@ Routine Save::TakePhoto() {
         RegisterPhoto(*android, myScreenshotLocation);
 }
 
+// The flash, the controls' return and the share wait in real time: a photo must end, and its
+// controls come back, even when game time stands still.
 Routine Save::PhotoOn(float timer) {
-    co_await WaitForSeconds(timer * 0.5f);
+    co_await WaitForSecondsRealtime(timer * 0.5f);
     if (FlashLight) FlashLight->SetActive(true);
-    co_await WaitForSeconds(timer * 0.5f);
+    co_await WaitForSecondsRealtime(timer * 0.5f);
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayOneShotSound(SHUTTER_EFFECT);
     StartRoutine(PhotoOff(FLASH_SECONDS));
 }
 
 Routine Save::PhotoOff(float timer) {
-    co_await WaitForSeconds(timer);
+    co_await WaitForSecondsRealtime(timer);
     GetEngine().MainCamera().orthographicSize = CAMERA_SIZE;
     for (const Ref<GameObject>& object : ObjectsToDisable)
         if (object) object->SetActive(true);
@@ -120,7 +122,7 @@ Routine Save::SaveAndShare() {
     lastWrite = {};
     myScreenshotLocation.clear();
     TakeSnap();
-    co_await WaitForSeconds(SHARE_DELAY);
+    co_await WaitForSecondsRealtime(SHARE_DELAY);
     // Sharing waits for this press's own file, never an older one.
     while (!WriteFinished()) co_await WaitForNextFrame{};
     AndroidBridge* android = GetEngine().Service<AndroidBridge>();

@@ -1,0 +1,71 @@
+#include "support/shipped_game.h"
+
+#include <stdexcept>
+
+#include "app/selector.h"
+
+namespace velmora::testing {
+
+ShippedGame::ShippedGame(int width, int height) {
+    Options options;
+    options.headless = true;
+    options.dataDir = data.Path().string();
+    options.contentDir = std::string(VELMORA_SOURCE_DIR) + "/content";
+    options.seedGiven = true;
+    options.seed = 7;
+    options.width = width;
+    options.height = height;
+    session = std::make_unique<GameSession>(options);
+    if (std::string error = session->Start(); !error.empty())
+        throw std::runtime_error("the game does not start: " + error);
+    RunnerHooks hooks;
+    hooks.dump = session->Providers();
+    hooks.setAdFill = session->AdFillSetter();
+    runner = std::make_unique<HeadlessRunner>(session->GetEngine(), hooks, out, err, false);
+}
+
+ShippedGame::~ShippedGame() {
+    runner.reset();
+    session.reset();
+}
+
+bool ShippedGame::Play(const std::string& script) {
+    std::istringstream lines(script);
+    return runner->Run(lines) == 0 && !runner->AnyFailed();
+}
+
+bool ShippedGame::EnterLevel(int level) {
+    static const char* const SCENES[] = {"FootWashScene",       "SmellyFootScene",
+                                         "PedicureScene",       "FishSpaScene",
+                                         "EssentialOilsScene",  "FootMassageScene",
+                                         "FootDecorationScene"};
+    const std::string n = std::to_string(level);
+    return Play("pref set LevelUnloced 7\n"
+                "until StartButton.active timeout 10\n"
+                "click @SimpleHideSplash.OnStartButtonClicked\n"
+                "until scene == StartScene timeout 10\n"
+                "click @UiStart.PlayButtonPress\n"
+                "until scene == ChooseLevelScene timeout 10\n"
+                "until @ChooseLevelUi.Lv" + n + ".interactable timeout 10\n"
+                "click @ChooseLevelUi.Lv" + n + "\n"
+                "until scene == " + SCENES[level - 1] + " timeout 20\n");
+}
+
+bool ShippedGame::Open(const std::string& scene) {
+    if (!Play("until StartButton.active timeout 10\n"
+              "click @SimpleHideSplash.OnStartButtonClicked\n"
+              "until scene == StartScene timeout 10\n"))
+        return false;
+    GetEngine().Scenes().LoadScene(scene);
+    return Play("until scene == " + scene + " timeout 10\n");
+}
+
+GameObject* ShippedGame::Find(const std::string& selector) {
+    return FindObject(GetEngine(), selector).object;
+}
+
+int ShippedGame::Pref(const std::string& key, int fallback) {
+    return GetEngine().Prefs().GetInt(key, fallback);
+}
+
+}  // namespace velmora::testing
