@@ -134,7 +134,7 @@ void NailBrush::HandOverToCottonBud() {
 
 Routine NailBrush::FillIt(float value) {
     while (NextLvlImg && NextLvlImg->FillAmount() <= value) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         Image* bar = NextLvlImg.Get();
         if (!bar) co_return;
         bar->SetFillAmount(bar->FillAmount() + STEP);
