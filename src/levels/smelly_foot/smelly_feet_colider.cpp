@@ -79,9 +79,11 @@ void SmellyFeetColider::OnTriggerStay(Collider2D& other) {
         Powder(tool);
 }
 
+// The spray sounds for as long as it is held: neither its nozzle ("Spray") nor its own bottle
+// ("HandleSpray") leaving the feet stops it.
 void SmellyFeetColider::OnTriggerExit(Collider2D& other) {
     const std::string& name = other.gameObject()->Name();
-    if (name == "Gel" || name == "Cream" || name == "Spray") return;
+    if (name == "Gel" || name == "Cream" || name == "Spray" || name == "HandleSpray") return;
     if (SoundManager* s = Sound()) s->EndGatedLoop();
 }
 
