@@ -48,7 +48,7 @@ bool ShippedGame::EnterLevel(int level) {
                 "until scene == ChooseLevelScene timeout 10\n"
                 "until @ChooseLevelUi.Lv" + n + ".interactable timeout 10\n"
                 "click @ChooseLevelUi.Lv" + n + "\n"
-                "until scene == " + SCENES[level - 1] + " timeout 20\n");
+                "until scene == " + SCENES[level - 1] + " timeout 20\nframes 2\n");
 }
 
 bool ShippedGame::Open(const std::string& scene) {
@@ -57,7 +57,8 @@ bool ShippedGame::Open(const std::string& scene) {
               "until scene == StartScene timeout 10\n"))
         return false;
     GetEngine().Scenes().LoadScene(scene);
-    return Play("until scene == " + scene + " timeout 10\n");
+    // Its behaviours start in the frame after the switch.
+    return Play("until scene == " + scene + " timeout 10\nframes 2\n");
 }
 
 GameObject* ShippedGame::Find(const std::string& selector) {
