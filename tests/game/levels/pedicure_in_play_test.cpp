@@ -1,8 +1,9 @@
-// The shipped pedicure's polish brush: only its bristles paint. Its handle lying on a nail
-// neither whitens nor counts it; the bristles colour it and then it counts.
+// The shipped pedicure: only the polish brush's bristles paint (its handle lying on a nail
+// neither whitens nor counts it), and the first file's operations are callable from content.
 #include <gtest/gtest.h>
 
 #include "levels/pedicure/nail_brush.h"
+#include "levels/pedicure/turpija_trigger.h"
 #include "platform/core/physics.h"
 #include "platform/core/sprite_renderer.h"
 #include "support/shipped_game.h"
@@ -13,7 +14,7 @@ namespace {
 BoxCollider2D& Box(GameObject* o) { return *o->GetComponent<BoxCollider2D>(); }
 float Centre(float lo, float size) { return lo + size / 2; }
 
-TEST(BrushInPlay, OnlyTheBristlesPaintAndCountANail) {
+TEST(PedicureInPlay, OnlyTheBristlesPaintAndCountANail) {
     ShippedGame game;
     ASSERT_TRUE(game.EnterLevel(3)) << game.Errors();
     ASSERT_TRUE(game.Play("until Scissors.active timeout 10\npref set NailColor 2\n"))
@@ -44,6 +45,19 @@ TEST(BrushInPlay, OnlyTheBristlesPaintAndCountANail) {
     ASSERT_TRUE(game.Play("wait 0.5\n")) << game.Errors();
     EXPECT_EQ(painter.count, 1);
     EXPECT_EQ(game.Pref("NailColorFirstNail"), 2) << "the bristles painted it";
+}
+
+// Content calls ZeroColor with the overlay's name, as an animation event or a button would.
+TEST(PedicureInPlay, TheFirstFilesZeroColorIsCallableByName) {
+    ShippedGame game;
+    ASSERT_TRUE(game.EnterLevel(3)) << game.Errors();
+    ASSERT_TRUE(game.Play("until Scissors.active timeout 10\n")) << game.Errors();
+    GameObject* overlay = game.Find("Care/Feet/FileNail1");
+    overlay->GetComponent<SpriteRenderer>()->color = {0.9f, 0.9f, 0.9f, 1};
+    Behaviour& file = *game.Find("Care/Tools/File1")->GetComponent<TurpijaTrigger>();
+    EXPECT_EQ(Reflection::Invoke(file, "ZeroColor", std::string("FileNail1")), "");
+    Color c = overlay->GetComponent<SpriteRenderer>()->color;
+    EXPECT_TRUE(c.r == 1 && c.g == 1 && c.b == 1 && c.a == 0);
 }
 
 }  // namespace
