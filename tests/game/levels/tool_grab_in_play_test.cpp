@@ -101,6 +101,20 @@ TEST(ToolGrabInPlay, EveryPictureOfAnOfferedToolPicksItUp) {
     }
 }
 
+// Taking the puff opens the powder box; letting go closes it.
+TEST(ToolGrabInPlay, ThePowderBoxShowsOpenWhileItsPuffIsHeld) {
+    ShippedGame game;
+    ASSERT_TRUE(game.EnterLevel(2)) << game.Errors();
+    ASSERT_TRUE(game.Play("until Care/Tools.active timeout 10\n")) << game.Errors();
+    game.Find("Care/Tools/PowderHandle/Powder")->GetComponent<BoxCollider2D>()->SetEnabled(true);
+    auto& box = *game.Find("Care/Tools/PowderHandle")->GetComponent<SpriteRenderer>();
+    const std::string closed = box.sprite;
+    ASSERT_TRUE(game.Play("down 1640,896\nmove 1600,700\n")) << game.Errors();
+    EXPECT_NE(box.sprite, closed) << "the box shows no different picture while open";
+    ASSERT_TRUE(game.Play("up\nframes 1\n")) << game.Errors();
+    EXPECT_EQ(box.sprite, closed);
+}
+
 // The spray sounds for as long as it is held, on the feet or beside them.
 TEST(ToolGrabInPlay, TheSprayKeepsSoundingWhileHeldOffTheFeet) {
     ShippedGame game;
