@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/ui_input.h"
+#include "platform/core/ui_layout.h"
 #include "support/shipped_game.h"
 
 namespace velmora::testing {
@@ -91,6 +92,26 @@ TEST(DialogsInPlay, ThePreviewsPhotoButtonsTakeNoPressBehindADialog) {
                           "until not Controls/Quit.active timeout 1\n"))
         << game.Errors();
     EXPECT_EQ(game.GetEngine().Time().timeScale, 1);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The advertising overlay's "Loading..." caption fades out after an advertisement, possibly over
+// a dialog just opened: it lies clear of every dialog's board.
+TEST(DialogsInPlay, TheLoadingCaptionLiesClearOfEveryDialogBoard) {
+    ShippedGame game;
+    ASSERT_TRUE(game.Open("StartScene")) << game.Errors();
+    const Camera& camera = game.GetEngine().MainCamera();
+    const Rect caption = ScreenRect(camera, *game.Find("AdvertisementManager/Overlay/Caption"));
+    EXPECT_FALSE(Overlap(caption, ScreenRect(camera, *game.Find("Exit/Board")))) << "start menu";
+    ShippedGame level;
+    ASSERT_TRUE(level.EnterLevel(1)) << level.Errors();
+    for (const Dialog& dialog : DIALOGS) {
+        GameObject* board = level.Find(std::string(dialog.path) + "/Board");
+        EXPECT_FALSE(Overlap(caption, ScreenRect(camera, *board))) << dialog.path;
+    }
 }
 
 // Whatever stops game time while the flash is on, the photo ends and its controls come back.
