@@ -94,6 +94,24 @@ TEST(DialogsInPlay, ThePreviewsPhotoButtonsTakeNoPressBehindADialog) {
     EXPECT_EQ(game.GetEngine().Time().timeScale, 1);
 }
 
+// The start menu's and the gallery's questions, opened with the back key.
+TEST(DialogsInPlay, NothingBehindAMenuDialogTakesAPress) {
+    struct Menu {
+        const char* scene;
+        const char* dialog;
+    };
+    for (const Shape& shape : SHAPES)
+        for (const Menu& menu : {Menu{"StartScene", "Canvas/Exit"}, Menu{"GaleryScene", "BackMenu"}}) {
+            ShippedGame game(shape.width, shape.height);
+            ASSERT_TRUE(game.Open(menu.scene)) << game.Errors();
+            ASSERT_TRUE(game.Play(std::string("wait 1\nkey back\nuntil ") + menu.dialog +
+                                  ".active timeout 2\n"))
+                << game.Errors();
+            EXPECT_EQ(PointsNotOnDialog(game, game.Find(menu.dialog)), "")
+                << menu.scene << " at " << shape.name;
+        }
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
