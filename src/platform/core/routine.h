@@ -19,7 +19,15 @@ namespace velmora {
 
 class AsyncSceneLoad;
 
-enum class WaitKind { None, EndOfFrame, EndOfGameFrame, NextFrame, Seconds, RealSeconds, SceneLoad };
+enum class WaitKind {
+    None,
+    EndOfFrame,
+    EndOfGameFrame,
+    NextFrame,
+    Seconds,
+    RealSeconds,
+    SceneLoad
+};
 
 struct Wait {
     WaitKind kind = WaitKind::None;

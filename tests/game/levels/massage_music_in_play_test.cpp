@@ -25,8 +25,9 @@ TEST(MassageMusicInPlay, TheMusicResumesAfterAMassage) {
     ASSERT_TRUE(music.IsPlaying());
     Plays(music);
     // The first cream, moved onto the feet by hand: the hands massage it in.
-    ASSERT_TRUE(game.Play("down 247,324\nmove 350,380\nmove 480,430\nmove 636,486\nframes 3\nup\n"
-                          "until not Cream.active timeout 1\n"))
+    ASSERT_TRUE(
+        game.Play("down 247,324\nmove 350,380\nmove 480,430\nmove 636,486\nframes 3\nup\n"
+                  "until not Cream.active timeout 1\n"))
         << game.Errors();
     auto runUntil = [&](auto done, int frames) {
         for (int i = 0; i < frames && !done(); ++i) game.Play("frames 1\n");

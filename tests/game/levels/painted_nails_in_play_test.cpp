@@ -38,8 +38,9 @@ TEST(PaintedNailsInPlay, EveryLaterSceneShowsTheStoredColours) {
         }
         GameObject* unpainted = game.Find("FirstNail1");
         ASSERT_NE(unpainted, nullptr);
-        EXPECT_GT(std::fabs(unpainted->GetComponent<SpriteRenderer>()->color.g - PAINTED[0].shown.g),
-                  0.1f)
+        EXPECT_GT(
+            std::fabs(unpainted->GetComponent<SpriteRenderer>()->color.g - PAINTED[0].shown.g),
+            0.1f)
             << scene << ": a nail never painted shows no polish";
     }
 }

@@ -23,11 +23,12 @@ bool Offered(ShippedGame& game, const std::string& tool) {
 TEST(PausedLevel, NothingAdvancesBehindTheQuitDialog) {
     ShippedGame game;
     ASSERT_TRUE(game.EnterLevel(1)) << game.Errors();
-    ASSERT_TRUE(game.Play("until Soap.active timeout 10\n"
-                          // Long enough to finish the soap's stage and start its bar.
-                          "drag Soap to Care/Feet hold 1.3\n"
-                          "until Bar.fill > 0.02 timeout 1\n"
-                          "click @UiLevels.OnQuitPress\n"))
+    ASSERT_TRUE(
+        game.Play("until Soap.active timeout 10\n"
+                  // Long enough to finish the soap's stage and start its bar.
+                  "drag Soap to Care/Feet hold 1.3\n"
+                  "until Bar.fill > 0.02 timeout 1\n"
+                  "click @UiLevels.OnQuitPress\n"))
         << game.Errors();
     const float paused = Fill(game);
     ASSERT_LT(paused, 0.15f) << "the soap's stage should still be filling";
@@ -35,9 +36,10 @@ TEST(PausedLevel, NothingAdvancesBehindTheQuitDialog) {
     EXPECT_FLOAT_EQ(Fill(game), paused) << "the bar filled behind the dialog";
     EXPECT_FALSE(Offered(game, "Sponge")) << "the next tool was handed over behind the dialog";
 
-    ASSERT_TRUE(game.Play("click @UiLevels.OnNoPress\n"
-                          "wait 1\n"
-                          "until Bar.fill > 0.17 timeout 0\n"))
+    ASSERT_TRUE(
+        game.Play("click @UiLevels.OnNoPress\n"
+                  "wait 1\n"
+                  "until Bar.fill > 0.17 timeout 0\n"))
         << game.Errors();
     EXPECT_TRUE(Offered(game, "Sponge"));
 }

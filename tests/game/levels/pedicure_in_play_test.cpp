@@ -28,7 +28,8 @@ TEST(PedicureInPlay, OnlyTheBristlesPaintAndCountANail) {
     Box(bristles).SetEnabled(true);
 
     // The handle beside the bristles lies on the nail's edge; the bristles are off it.
-    Rect whole = Box(brush).WorldBox(), tip = Box(bristles).WorldBox(), target = Box(nail).WorldBox();
+    Rect whole = Box(brush).WorldBox(), tip = Box(bristles).WorldBox(),
+         target = Box(nail).WorldBox();
     Vec3 tipFromBrush{Centre(tip.x, tip.w) - brush->Position().x,
                       Centre(tip.y, tip.h) - brush->Position().y, 0};
     ASSERT_GT(whole.w, tip.w + 0.1f) << "the handle is no wider than the bristles";

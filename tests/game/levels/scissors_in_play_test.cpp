@@ -32,7 +32,8 @@ TEST(ScissorsInPlay, BetweenTwoToesTheyCutOneTipAndLeaveTheOtherCuttable) {
     EXPECT_NE(Cuttable(big), Cuttable(next)) << "one tip is being cut, the other waits";
     ASSERT_TRUE(game.Play("until Scissors.alpha == 1 timeout 7\n")) << game.Errors();
     GameObject* left = Cuttable(big) ? big : next;
-    EXPECT_FALSE((Cuttable(big) ? next : big)->ActiveInHierarchy()) << "the cut tip's piece is gone";
+    EXPECT_FALSE((Cuttable(big) ? next : big)->ActiveInHierarchy())
+        << "the cut tip's piece is gone";
     ASSERT_TRUE(Cuttable(left)) << left->Name() << " can no longer be cut";
 
     DropScissorsAt(game, left->Position());

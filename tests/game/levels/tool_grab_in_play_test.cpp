@@ -44,7 +44,8 @@ bool PicksUp(ShippedGame& game, GameObject& part, Vec2 p) {
     const float outwards = p.x < game.GetEngine().MainCamera().ScreenWidth() / 2 ? -1.f : 1.f;
     const float endX = restOnScreen.x + outwards * 60;
     std::string script = "down " + Point(p) + "\n";
-    for (int i = 1; i <= 3; ++i) script += "move " + Point({p.x + (endX - p.x) * i / 3, p.y}) + "\n";
+    for (int i = 1; i <= 3; ++i)
+        script += "move " + Point({p.x + (endX - p.x) * i / 3, p.y}) + "\n";
     EXPECT_TRUE(game.Play(script)) << game.Errors();
     Vec3 moved = part.Position() - rest;
     EXPECT_TRUE(game.Play("up\nframes 2\n")) << game.Errors();
@@ -61,7 +62,8 @@ bool UnderCrossPromotion(ShippedGame& game, Vec2 p) {
 // The middle of each picture and four points around it, halfway to its edges.
 std::vector<Vec2> PressPoints(const Rect& r) {
     Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
-    return {c, {c.x - r.w / 4, c.y}, {c.x + r.w / 4, c.y}, {c.x, c.y - r.h / 4}, {c.x, c.y + r.h / 4}};
+    return {
+        c, {c.x - r.w / 4, c.y}, {c.x + r.w / 4, c.y}, {c.x, c.y - r.h / 4}, {c.x, c.y + r.h / 4}};
 }
 
 std::string UngrabbablePictures(ShippedGame& game, GameObject& tool) {
@@ -73,7 +75,8 @@ std::string UngrabbablePictures(ShippedGame& game, GameObject& tool) {
     std::string missed;
     tool.Visit([&](GameObject& picture) {
         auto* sprite = picture.GetComponent<SpriteRenderer>();
-        if (!sprite || sprite->sprite.empty() || !picture.ActiveInHierarchy() || sprite->color.a <= 0)
+        if (!sprite || sprite->sprite.empty() || !picture.ActiveInHierarchy() ||
+            sprite->color.a <= 0)
             return;
         for (Vec2 p : PressPoints(ScreenRect(game.GetEngine().MainCamera(), picture))) {
             // A button over a tool takes the press first; keeping buttons, the cross-promotion
@@ -121,8 +124,9 @@ TEST(ToolGrabInPlay, TheSprayKeepsSoundingWhileHeldOffTheFeet) {
     ASSERT_TRUE(game.EnterLevel(2)) << game.Errors();
     ASSERT_TRUE(game.Play("until Care/Tools.active timeout 10\n")) << game.Errors();
     game.Find("Care/Tools/HandleSpray")->GetComponent<BoxCollider2D>()->SetEnabled(true);
-    ASSERT_TRUE(game.Play("down 1824,535\nmove 1500,560\nmove 1250,600\nframes 10\n"
-                          "move 1600,560\nmove 1850,300\nframes 20\n"))
+    ASSERT_TRUE(
+        game.Play("down 1824,535\nmove 1500,560\nmove 1250,600\nframes 10\n"
+                  "move 1600,560\nmove 1850,300\nframes 20\n"))
         << game.Errors();
     AudioSource& effects = *SoundManager::instance->gameObject()->GetComponent<AudioSource>();
     EXPECT_EQ(effects.Clip().path, "audio/effect_07.wav");

@@ -43,8 +43,8 @@ std::string PointsNotOnDialog(ShippedGame& game, const GameObject* dialog) {
                    view.y + (view.h - 1) * (j / float(rows))};
             GameObject* hit = game.GetEngine().Ui().HitTest(p);
             if (!IsUnder(hit, dialog))
-                missed += " (" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) +
-                          ": " + (hit ? hit->Path() : std::string("the world")) + ")";
+                missed += " (" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + ": " +
+                          (hit ? hit->Path() : std::string("the world")) + ")";
         }
     return missed;
 }
@@ -82,14 +82,15 @@ TEST(DialogsInPlay, ThePreviewsPhotoButtonsTakeNoPressBehindADialog) {
     // dialog stay, and "no" brings the game back.
     ShippedGame game;
     ASSERT_TRUE(game.Open("FootPreviewScene")) << game.Errors();
-    EXPECT_TRUE(game.Play("until Camera.active and Share.active timeout 5\n"
-                          "click @UiLevels.OnQuitPress\n"
-                          "tap Camera\n"
-                          "tap Share\n"
-                          "wait 1.5\n"
-                          "until Camera.active and Share.active and Controls/Quit.active timeout 0.1\n"
-                          "click @UiLevels.OnNoPress\n"
-                          "until not Controls/Quit.active timeout 1\n"))
+    EXPECT_TRUE(
+        game.Play("until Camera.active and Share.active timeout 5\n"
+                  "click @UiLevels.OnQuitPress\n"
+                  "tap Camera\n"
+                  "tap Share\n"
+                  "wait 1.5\n"
+                  "until Camera.active and Share.active and Controls/Quit.active timeout 0.1\n"
+                  "click @UiLevels.OnNoPress\n"
+                  "until not Controls/Quit.active timeout 1\n"))
         << game.Errors();
     EXPECT_EQ(game.GetEngine().Time().timeScale, 1);
 }
@@ -101,7 +102,8 @@ TEST(DialogsInPlay, NothingBehindAMenuDialogTakesAPress) {
         const char* dialog;
     };
     for (const Shape& shape : SHAPES)
-        for (const Menu& menu : {Menu{"StartScene", "Canvas/Exit"}, Menu{"GaleryScene", "BackMenu"}}) {
+        for (const Menu& menu :
+             {Menu{"StartScene", "Canvas/Exit"}, Menu{"GaleryScene", "BackMenu"}}) {
             ShippedGame game(shape.width, shape.height);
             ASSERT_TRUE(game.Open(menu.scene)) << game.Errors();
             ASSERT_TRUE(game.Play(std::string("wait 1\nkey back\nuntil ") + menu.dialog +
@@ -138,8 +140,9 @@ TEST(DialogsInPlay, APhotoFinishesWhileGameTimeStandsStill) {
     ASSERT_TRUE(game.Open("FootPreviewScene")) << game.Errors();
     ASSERT_TRUE(game.Play("until Camera.active timeout 5\nclick Camera\n")) << game.Errors();
     game.GetEngine().SetTimeScale(0);
-    EXPECT_TRUE(game.Play("until Camera.active and Share.active and Canvas/Controls.active "
-                          "timeout 2\n"))
+    EXPECT_TRUE(
+        game.Play("until Camera.active and Share.active and Canvas/Controls.active "
+                  "timeout 2\n"))
         << game.Errors();
 }
 
