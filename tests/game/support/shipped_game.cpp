@@ -6,27 +6,22 @@
 
 namespace velmora::testing {
 
-ShippedGame::ShippedGame(int width, int height) {
-    Options options;
-    options.headless = true;
-    options.dataDir = data.Path().string();
-    options.contentDir = std::string(VELMORA_SOURCE_DIR) + "/content";
-    options.seedGiven = true;
-    options.seed = 7;
-    options.width = width;
-    options.height = height;
-    session = std::make_unique<GameSession>(options);
-    if (std::string error = session->Start(); !error.empty())
+namespace {
+// Each game of a test has a data folder of its own, also when two are open at once.
+std::string NextRunName() {
+    static int made = 0;
+    return "shipped-game-" + std::to_string(++made);
+}
+}  // namespace
+
+ShippedGame::ShippedGame(int width, int height) : run(NextRunName(), 7) {
+    GetEngine().MainCamera().SetScreenSize(width, height);
+    if (std::string error = run.session->Start(); !error.empty())
         throw std::runtime_error("the game does not start: " + error);
     RunnerHooks hooks;
-    hooks.dump = session->Providers();
-    hooks.setAdFill = session->AdFillSetter();
-    runner = std::make_unique<HeadlessRunner>(session->GetEngine(), hooks, out, err, false);
-}
-
-ShippedGame::~ShippedGame() {
-    runner.reset();
-    session.reset();
+    hooks.dump = run.session->Providers();
+    hooks.setAdFill = run.session->AdFillSetter();
+    runner = std::make_unique<HeadlessRunner>(GetEngine(), hooks, out, err, false);
 }
 
 bool ShippedGame::Play(const std::string& script) {

@@ -6,10 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/game_session.h"
 #include "app/headless_runner.h"
+#include "content_run.h"
 #include "platform/core/engine.h"
-#include "support/temp_dir.h"
 
 namespace velmora::testing {
 
@@ -17,7 +16,6 @@ class ShippedGame {
   public:
     // A screen of that size; the game has run its first frame on the splash.
     explicit ShippedGame(int width = 1920, int height = 1080);
-    ~ShippedGame();
 
     // Runs the lines of a script; false when a line failed (Errors() says which and why).
     bool Play(const std::string& script);
@@ -31,12 +29,11 @@ class ShippedGame {
     bool Open(const std::string& scene);
     // The first object the selector names, active ones first; nullptr when none does.
     GameObject* Find(const std::string& selector);
-    Engine& GetEngine() { return session->GetEngine(); }
+    Engine& GetEngine() { return run.GetEngine(); }
     int Pref(const std::string& key, int fallback = -1);
 
   private:
-    test::TempDir data{"shipped-game"};
-    std::unique_ptr<GameSession> session;
+    ContentRun run;
     std::ostringstream out, err;
     std::unique_ptr<HeadlessRunner> runner;
 };
