@@ -62,7 +62,7 @@ std::shared_ptr<Save::Shot> Save::TakeSnap() {
     auto shot = std::make_shared<Shot>();
     shot->name = PhotoFileName(
         GetEngine(), std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
-    shot->pressedAt = Time().time;
+    shot->pressedAt = Time().realTime;
     ++capturesDue;
     StartRoutine(PhotoOn(FLASH_SECONDS));
     StartRoutine(TakePhoto(shot));
@@ -111,7 +111,7 @@ Routine Save::TakePhoto(std::shared_ptr<Shot> shot) {
 void Save::Finish(Shot& shot, const KeptPhoto& kept) {
     shot.done = true;
     shot.path = kept.path;
-    const float delay = std::max(0.0f, SIGN_DELAY - float(Time().time - shot.pressedAt));
+    const float delay = std::max(0.0f, SIGN_DELAY - float(Time().realTime - shot.pressedAt));
     if (kept.path.empty()) {
         Log::Error("photo", "the photo was not kept: " + kept.error);
         StartRoutine(ShowSign(NotKeptSign, delay));
@@ -125,25 +125,27 @@ void Save::Finish(Shot& shot, const KeptPhoto& kept) {
 }
 
 Routine Save::ShowSign(Ref<GameObject> sign, float delay) {
-    if (delay > 0) co_await WaitForSeconds(delay);
+    if (delay > 0) co_await WaitForSecondsRealtime(delay);
     // A photo about to be taken must not catch the sign.
     while (capturesDue > 0) co_await WaitForNextFrame{};
     const int mine = ++signShown;
     Show(sign, true);
-    co_await WaitForSeconds(SIGN_SECONDS);
+    co_await WaitForSecondsRealtime(SIGN_SECONDS);
     if (mine == signShown) Show(sign, false);
 }
 
+// The flash, the controls' return and the share wait in real time: a photo must end, and its
+// controls come back, even when game time stands still.
 Routine Save::PhotoOn(float timer) {
-    co_await WaitForSeconds(timer * 0.5f);
+    co_await WaitForSecondsRealtime(timer * 0.5f);
     Show(FlashLight, true);
-    co_await WaitForSeconds(timer * 0.5f);
+    co_await WaitForSecondsRealtime(timer * 0.5f);
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayOneShotSound(SHUTTER_EFFECT);
     StartRoutine(PhotoOff(FLASH_SECONDS));
 }
 
 Routine Save::PhotoOff(float timer) {
-    co_await WaitForSeconds(timer);
+    co_await WaitForSecondsRealtime(timer);
     GetEngine().MainCamera().orthographicSize = CAMERA_SIZE;
     for (const Ref<GameObject>& object : ObjectsToDisable) Show(object, true);
     ShowOwnImage(true);
@@ -154,7 +156,7 @@ Routine Save::PhotoOff(float timer) {
 // without a picture (and the child has seen the sign saying so).
 Routine Save::SaveAndShare() {
     std::shared_ptr<Shot> shot = TakeSnap();
-    co_await WaitForSeconds(SHARE_DELAY);
+    co_await WaitForSecondsRealtime(SHARE_DELAY);
     while (!shot->done) co_await WaitForNextFrame{};
     const std::string name =
         shot->path.empty() ? shot->name : std::filesystem::path(shot->path).filename().string();
