@@ -1,6 +1,7 @@
 #!/bin/bash
 # Screenshots of every scene at the phone, desktop, tablet and laptop sizes, for looking at a
 # layout change: tools/shots.sh BUILD_DIR OUT_DIR [SIZES...]. Pictures go to OUT_DIR/WxH/.
+# VELMORA_CONTENT=DIR runs on another content folder (an older one, for a before picture).
 set -e
 build=${1:-build}; out=${2:-build/shots}; shift 2 || true
 sizes=${*:-2340x1080 1920x1080 1600x1200 1280x800}
@@ -11,7 +12,7 @@ for size in $sizes; do
         local script="$dir/$1.vms"
         { sed "s#OUT#$dir#" "$here/enter.vms"; echo "$2"; } > "$script"
         "$build/velmora" --headless --size "$size" --data "$dir/data-$1" --fresh --seed 7 \
-            --ads none --script "$script" > "$dir/$1.log" 2>&1 || echo "$size $1 failed: $dir/$1.log"
+            --ads none ${VELMORA_CONTENT:+--content "$VELMORA_CONTENT"} --script "$script" > "$dir/$1.log" 2>&1 || echo "$size $1 failed: $dir/$1.log"
     }
     run menu "$(sed "s#OUT#$dir#" "$here/menu.vms")" &
     for n in 1 2 3 4 5 6 7; do
