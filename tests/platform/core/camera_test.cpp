@@ -12,8 +12,8 @@ namespace {
 struct ViewCase {
     const char* name;
     int width, height;
-    Rect view;       // on the screen, in pixels
-    Vec2 viewSize;   // in reference pixels
+    Rect view;      // on the screen, in pixels
+    Vec2 viewSize;  // in reference pixels
 };
 
 // Phones' wide screens, the desktop, laptops and tablets, and shapes beyond the widest and the
