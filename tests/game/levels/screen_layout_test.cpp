@@ -104,5 +104,40 @@ TEST(ScreenLayout, NoButtonLiesOverAToolOrItsWayToTheFeetInAnyCareLevel) {
     }
 }
 
+// A plain colour laid over the whole frame (a dialog's dim, a fade) must cover the whole view on
+// every screen, or the bleed beyond the frame shows undimmed and can still be pressed.
+TEST(ScreenLayout, EveryFullFrameDimCoversTheWholeViewInEveryScene) {
+    const ScreenSize frame = SCREENS[0];
+    for (int scene = 0; scene < 12; ++scene) {
+        Level atFrame(frame);
+        atFrame.engine.Scenes().LoadScene(scene);
+        atFrame.driver.Frames(1);
+        std::vector<std::string> dims;
+        for (GameObject* o : atFrame.All([](const GameObject& o) {
+                 auto* image = o.GetComponent<Image>();
+                 return image && image->sprite.empty() && CanvasOf(o);
+             })) {
+            Rect r = ScreenRect(atFrame.engine.MainCamera(), *o);
+            if (r.x <= 0 && r.y <= 0 && r.w >= frame.width && r.h >= frame.height)
+                dims.push_back(o->Path());
+        }
+        for (const ScreenSize& screen : SCREENS) {
+            Level w(screen);
+            w.engine.Scenes().LoadScene(scene);
+            w.driver.Frames(1);
+            for (const std::string& path : dims)
+                for (GameObject* o : w.All(
+                         [](const GameObject& o) { return o.GetComponent<Image>() != nullptr; })) {
+                    if (o->Path() != path) continue;
+                    Rect r = ScreenRect(w.engine.MainCamera(), *o);
+                    EXPECT_TRUE(r.x <= 0.5f && r.y <= 0.5f && r.x + r.w >= screen.width - 0.5f &&
+                                r.y + r.h >= screen.height - 0.5f)
+                        << w.engine.ActiveScene().Name() << " at " << screen.name << ": " << path
+                        << " leaves part of the view uncovered";
+                }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmora::testing
