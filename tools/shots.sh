@@ -15,6 +15,8 @@ for size in $sizes; do
             --ads none ${VELMORA_CONTENT:+--content "$VELMORA_CONTENT"} --script "$script" > "$dir/$1.log" 2>&1 || echo "$size $1 failed: $dir/$1.log"
     }
     run menu "$(sed "s#OUT#$dir#" "$here/menu.vms")" &
+    run preview "pref set LevelUnloced 7
+$(sed "s#OUT#$dir#" "$here/preview.vms")" &
     for n in 1 2 3 4 5 6 7; do
         run level$n "pref set LevelUnloced 7
 $(sed "s#OUT#$dir#; s#N#$n#g" "$here/level.vms")" &
