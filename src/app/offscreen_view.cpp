@@ -19,7 +19,14 @@ OffscreenView::OffscreenView(Engine& engine, std::unique_ptr<Renderer> r)
     scene.ServeAlphaHitTests(engine);
 }
 
-OffscreenView::~OffscreenView() { engine.Ui().SetAlphaSampler(nullptr); }
+OffscreenView::~OffscreenView() {
+    engine.Ui().SetAlphaSampler(nullptr);
+    engine.SetRenderer(nullptr);
+}
+
+void OffscreenView::DrawEveryFrame() {
+    engine.SetRenderer([this] { scene.Render(engine); });
+}
 
 std::string OffscreenView::Screenshot(const std::string& file) {
     scene.Render(engine);

@@ -22,6 +22,9 @@ struct Options {
     bool check = false;
     bool fresh = false;
     std::string adFill = "all";  // which advertising networks fill a request
+    std::string frameLog;        // one JSON line a frame goes there; empty: no log
+    bool draw = false;           // headless runs draw every frame with the software renderer
+    bool window = false;         // the built-in player plays in a window
 };
 
 struct OptionsResult {

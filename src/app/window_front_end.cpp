@@ -6,9 +6,15 @@
 #include <ctime>
 #include <filesystem>
 #include <future>
+#include <iostream>
+#include <thread>
 #include <vector>
 
+#include "app/frame_meter.h"
+#include "app/frame_overlay.h"
 #include "app/game_session.h"
+#include "autoplay/autoplay.h"
+#include "platform/core/frame_driver.h"
 #include "platform/core/log.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
@@ -44,7 +50,8 @@ class Window {
           engine(session.GetEngine()),
           window(window),
           renderer(std::move(renderer)),
-          scene(*this->renderer) {
+          scene(*this->renderer),
+          meter(engine, !this->renderer->IsSoftware()) {
         scene.ServeAlphaHitTests(engine);
         FitCamera();
         engine.SetRenderer([this] { Draw(); });
@@ -54,12 +61,17 @@ class Window {
         engine.Ui().SetAlphaSampler(nullptr);
     }
 
+    // Writes the frame log to file; an error message, empty on success.
+    std::string OpenFrameLog(const std::string& file) { return meter.OpenLog(file); }
+    // The player plays; the built-in player plays while the window shows it.
     int Run();
+    int RunBuiltInPlayer();
 
   private:
     void HandleEvent(const SDL_Event& e);
     void HandleWindowEvent(const SDL_WindowEvent& e);
     void HandleKey(const SDL_KeyboardEvent& e);
+    void HandlePointer(const SDL_Event& e);
     Vec2 FromWindow(int x, int y) const;
     void SetMinimised(bool value);
     void Draw();
@@ -68,17 +80,22 @@ class Window {
     }
     void SaveScreenshot();
     void ReportScreenshots();
+    void KeepRealTime();
 
     GameSession& session;
     Engine& engine;
     SDL_Window* window;
     std::unique_ptr<Renderer> renderer;
     SceneRenderer scene;
+    FrameMeter meter;
     PngWriter writer;
     std::vector<std::pair<std::string, std::future<PngWriteResult>>> pendingShots;
+    std::chrono::steady_clock::time_point lastFrameEnd;
     bool quit = false;
     bool minimised = false;
     bool screenshotWanted = false;
+    bool overlayShown = false;
+    bool pointerIgnored = false;  // the built-in player has the pointer
     bool fingerDown = false;
     SDL_FingerID finger = 0;
 };
@@ -138,13 +155,15 @@ void Window::HandleKey(const SDL_KeyboardEvent& e) {
         case SDLK_F12:
             screenshotWanted = true;
             break;
+        case SDLK_F3:
+            overlayShown = !overlayShown;
+            break;
         default:
             break;
     }
 }
 
 void Window::HandleEvent(const SDL_Event& e) {
-    Input& input = engine.GetInput();
     switch (e.type) {
         case SDL_QUIT:
             quit = true;
@@ -155,6 +174,15 @@ void Window::HandleEvent(const SDL_Event& e) {
         case SDL_KEYDOWN:
             HandleKey(e.key);
             break;
+        default:
+            if (!pointerIgnored) HandlePointer(e);
+            break;
+    }
+}
+
+void Window::HandlePointer(const SDL_Event& e) {
+    Input& input = engine.GetInput();
+    switch (e.type) {
         // A touch arrives once as a finger and again as a mouse event SDL makes from it.
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -196,7 +224,12 @@ void Window::Draw() {
     FitCamera();
     scene.Render(engine);
     if (screenshotWanted) SaveScreenshot();
+    if (overlayShown) DrawFrameOverlay(*renderer, meter.Last());
+    auto presentStart = std::chrono::steady_clock::now();
     renderer->EndFrame();
+    meter.AddPresent(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                               presentStart)
+                         .count());
 }
 
 void Window::SaveScreenshot() {
@@ -251,6 +284,28 @@ int Window::Run() {
     return 0;
 }
 
+// The built-in player's frames are 1/60 s of game time; shown at that pace, a person can follow.
+void Window::KeepRealTime() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    // Closing the window ends the run; every choice is already stored.
+    if (quit) std::exit(0);
+    ReportScreenshots();
+    using Clock = std::chrono::steady_clock;
+    auto due = lastFrameEnd + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(FrameDriver::FRAME_SECONDS));
+    if (Clock::now() < due) std::this_thread::sleep_until(due);
+    lastFrameEnd = std::max(due, Clock::now() - std::chrono::milliseconds(100));
+}
+
+int Window::RunBuiltInPlayer() {
+    pointerIgnored = true;
+    lastFrameEnd = std::chrono::steady_clock::now();
+    FrameDriver driver(engine);
+    driver.SetAfterFrame([this] { KeepRealTime(); });
+    return RunAutoplay(engine, driver, std::cout);
+}
+
 }  // namespace
 
 int RunWindow(GameSession& session) {
@@ -278,7 +333,12 @@ int RunWindow(GameSession& session) {
         Log::Error("app", "cannot draw in the window: " + error);
     } else {
         Window front(session, window, std::move(renderer));
-        status = front.Run();
+        std::string logError =
+            options.frameLog.empty() ? std::string() : front.OpenFrameLog(options.frameLog);
+        if (!logError.empty())
+            Log::Error("app", logError);
+        else
+            status = options.autoplay ? front.RunBuiltInPlayer() : front.Run();
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
