@@ -94,26 +94,81 @@ TextAlign ToTextAlign(Text::Align align) {
 }  // namespace
 
 void SceneRenderer::Render(Engine& engine, bool includeUi) {
-    drawCount = 0;
+    Prepare(engine, includeUi);
+    Draw();
+}
+
+uint64_t SceneRenderer::Prepare(Engine& engine, bool includeUi) {
+    items.clear();
     const Camera& camera = engine.MainCamera();
-    Letterbox fit = Letterbox::Fit(camera.ScreenWidth(), camera.ScreenHeight());
-    renderer.BeginFrame({0, 0, 0, 1});
-    renderer.DrawRect(fit.Viewport(), background);
-    renderer.SetClip(fit.Viewport());
+    viewport = Letterbox::Fit(camera.ScreenWidth(), camera.ScreenHeight()).Viewport();
     for (const DrawGroup& group : CollectGroups(engine, includeUi)) {
         switch (group.kind) {
             case GroupKind::Canvas:
-                DrawCanvas(engine, *group.object);
+                AddCanvas(engine, *group.object);
                 break;
             case GroupKind::Sprite:
-                DrawWorldSprite(engine, *group.object);
+                AddWorldSprite(engine, *group.object);
                 break;
             case GroupKind::Particles:
-                DrawParticles(engine, *group.object);
+                AddParticles(engine, *group.object);
                 break;
         }
     }
+    steadySizes.EndFrame();
+    return Fingerprint();
+}
+
+void SceneRenderer::Draw() {
+    renderer.BeginFrame({0, 0, 0, 1});
+    renderer.DrawRect(viewport, background);
+    renderer.SetClip(viewport);
+    for (const Item& item : items) DrawItem(item);
     renderer.SetClip(std::nullopt);
+}
+
+void SceneRenderer::DrawItem(const Item& item) {
+    switch (item.kind) {
+        case Item::Kind::Sprite:
+            renderer.DrawSprite(item.what, item.rect, item.tint, item.flipX, item.fit);
+            break;
+        case Item::Kind::Filled:
+            renderer.DrawFilled(item.what, item.rect, item.tint, item.fillAmount, item.method,
+                                item.origin, item.fit);
+            break;
+        case Item::Kind::Rect:
+            renderer.DrawRect(item.rect, item.tint);
+            break;
+        case Item::Kind::Text:
+            renderer.DrawText(item.what, item.rect, item.style);
+            break;
+    }
+}
+
+uint64_t SceneRenderer::Fingerprint() const {
+    // FNV-1a over every field that changes a pixel.
+    uint64_t print = 1469598103934665603ull;
+    auto mix = [&print](const void* data, size_t bytes) {
+        for (size_t i = 0; i < bytes; ++i) {
+            print ^= static_cast<const unsigned char*>(data)[i];
+            print *= 1099511628211ull;
+        }
+    };
+    auto floats = [&mix](std::initializer_list<float> values) {
+        for (float v : values) mix(&v, sizeof v);
+    };
+    floats({viewport.x, viewport.y, viewport.w, viewport.h, background.r, background.g,
+            background.b, background.a});
+    for (const Item& item : items) {
+        int flags[] = {int(item.kind), item.flipX, int(item.method), int(item.origin),
+                       int(item.style.align), int(item.style.verticalAlign), item.style.wrap};
+        mix(flags, sizeof flags);
+        mix(item.what.data(), item.what.size());
+        floats({item.rect.x, item.rect.y, item.rect.w, item.rect.h, item.tint.r, item.tint.g,
+                item.tint.b, item.tint.a, item.fillAmount, item.style.sizePx, item.style.color.r,
+                item.style.color.g, item.style.color.b, item.style.color.a});
+    }
+    return print;
 }
 
 void SceneRenderer::ServeAlphaHitTests(Engine& engine) {
@@ -122,7 +177,7 @@ void SceneRenderer::ServeAlphaHitTests(Engine& engine) {
     });
 }
 
-void SceneRenderer::DrawWorldSprite(Engine& engine, GameObject& object) {
+void SceneRenderer::AddWorldSprite(Engine& engine, GameObject& object) {
     auto* sprite = object.GetComponent<SpriteRenderer>();
     Vec2 size = sprite->size;
     if (size.x <= 0 && size.y <= 0) {
@@ -138,15 +193,17 @@ void SceneRenderer::DrawWorldSprite(Engine& engine, GameObject& object) {
     float ppu = camera.PixelsPerWorldUnit();
     float w = size.x * std::fabs(scale.x) * ppu, h = size.y * std::fabs(scale.y) * ppu;
     Vec2 centre = camera.WorldToScreen({position.x, position.y});
+    Item item{Item::Kind::Sprite, sprite->sprite, {centre.x - w / 2, centre.y - h / 2, w, h},
+              ToRgba(sprite->color)};
     // A negative scale mirrors the sprite, as does its own flip.
-    bool flip = sprite->flipX != (scale.x < 0);
-    renderer.DrawSprite(sprite->sprite, {centre.x - w / 2, centre.y - h / 2, w, h},
-                        ToRgba(sprite->color), flip);
-    ++drawCount;
+    item.flipX = sprite->flipX != (scale.x < 0);
+    item.fit = steadySizes.Fit(&object, w, h);
+    items.push_back(std::move(item));
 }
 
-// Each live particle is its system's material, sized and tinted as the particle is now.
-void SceneRenderer::DrawParticles(Engine& engine, GameObject& object) {
+// Each live particle is its system's material, sized and tinted as the particle is now; their
+// sizes animate, so they keep stepped rasters.
+void SceneRenderer::AddParticles(Engine& engine, GameObject& object) {
     auto* particles = object.GetComponent<ParticleSystem>();
     const Camera& camera = engine.MainCamera();
     float ppu = camera.PixelsPerWorldUnit();
@@ -154,21 +211,19 @@ void SceneRenderer::DrawParticles(Engine& engine, GameObject& object) {
         Vec3 world = particles->WorldPosition(p);
         Vec2 centre = camera.WorldToScreen({world.x, world.y});
         float side = p.size * ppu;
-        renderer.DrawSprite(particles->material,
-                            {centre.x - side / 2, centre.y - side / 2, side, side}, ToRgba(p.color),
-                            false);
-        ++drawCount;
+        items.push_back({Item::Kind::Sprite, particles->material,
+                         {centre.x - side / 2, centre.y - side / 2, side, side}, ToRgba(p.color)});
     }
 }
 
-void SceneRenderer::DrawCanvas(Engine& engine, GameObject& canvas) {
+void SceneRenderer::AddCanvas(Engine& engine, GameObject& canvas) {
     canvas.Visit([&](GameObject& o) {
         // A canvas nested inside this one is drawn as its own group.
-        if (o.ActiveInHierarchy() && CanvasOf(o) == &canvas) DrawUiElement(engine, o);
+        if (o.ActiveInHierarchy() && CanvasOf(o) == &canvas) AddUiElement(engine, o);
     });
 }
 
-void SceneRenderer::DrawUiElement(Engine& engine, GameObject& object) {
+void SceneRenderer::AddUiElement(Engine& engine, GameObject& object) {
     const Camera& camera = engine.MainCamera();
     auto* image = object.GetComponent<Image>();
     auto* text = object.GetComponent<Text>();
@@ -180,32 +235,33 @@ void SceneRenderer::DrawUiElement(Engine& engine, GameObject& object) {
         if (auto* button = object.GetComponent<Button>(); button && !button->interactable)
             tint = {tint.r * DISABLED_SHADE, tint.g * DISABLED_SHADE, tint.b * DISABLED_SHADE,
                     tint.a * 0.5f};
+        Item item{Item::Kind::Sprite, image->sprite, rect, tint};
         if (image->sprite.empty()) {
-            renderer.DrawRect(rect, tint);
+            item.kind = Item::Kind::Rect;
         } else if (image->type == Image::Type::Filled) {
-            renderer.DrawFilled(image->sprite, rect, tint, image->FillAmount(),
-                                ToFillMethod(image->fillMethod),
-                                ToFillOrigin(image->fillMethod, image->fillOrigin));
+            item.kind = Item::Kind::Filled;
+            item.fillAmount = image->FillAmount();
+            item.method = ToFillMethod(image->fillMethod);
+            item.origin = ToFillOrigin(image->fillMethod, image->fillOrigin);
         } else {
-            PixelRect dst = rect;
             if (image->preserveAspect) {
                 auto own = renderer.PictureSize(image->sprite);
-                if (own) dst = FitAspect(rect, *own);
+                if (own) item.rect = FitAspect(rect, *own);
             }
-            renderer.DrawSprite(image->sprite, dst, tint, object.LossyScale().x < 0);
+            item.flipX = object.LossyScale().x < 0;
         }
-        ++drawCount;
+        item.fit = steadySizes.Fit(image, item.rect.w, item.rect.h);
+        items.push_back(std::move(item));
     }
     if (text && text->Enabled() && !text->text.empty()) {
-        TextStyle style;
-        style.sizePx =
+        Item item{Item::Kind::Text, text->text, rect};
+        item.style.sizePx =
             text->fontSize * camera.PixelsPerReferencePixel() * std::fabs(object.LossyScale().y);
-        style.color = ToRgba(text->color);
-        style.align = ToTextAlign(text->alignment);
-        style.verticalAlign = TextVerticalAlign::Middle;
-        style.wrap = true;
-        renderer.DrawText(text->text, rect, style);
-        ++drawCount;
+        item.style.color = ToRgba(text->color);
+        item.style.align = ToTextAlign(text->alignment);
+        item.style.verticalAlign = TextVerticalAlign::Middle;
+        item.style.wrap = true;
+        items.push_back(std::move(item));
     }
 }
 

@@ -15,6 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/render_types.h"
 #include "platform/render/svg_document.h"
 
 namespace velmora {
@@ -35,9 +36,13 @@ class SvgCache {
     SvgCache(const SvgCache&) = delete;
     SvgCache& operator=(const SvgCache&) = delete;
 
-    // A texture of the picture for drawing at about width x height pixels, or the placeholder.
-    // The texture belongs to the cache and stays valid until the next call of Texture().
-    SDL_Texture* Texture(const std::string& path, float widthPx, float heightPx);
+    // A texture of the picture for drawing at about width x height pixels (exactly that with
+    // RasterFit::Exact), or the placeholder. The texture belongs to the cache and stays valid
+    // until the next call of Texture().
+    SDL_Texture* Texture(const std::string& path, float widthPx, float heightPx,
+                         RasterFit fit = RasterFit::Stepped);
+    // Whether every pixel of the texture is opaque, so it can be copied without blending.
+    bool IsOpaque(SDL_Texture* texture) const { return opaque.contains(texture); }
 
     // The picture's declared size in pixels; empty when the file is missing or malformed.
     std::optional<PixelSize> IntrinsicSize(const std::string& path);
@@ -80,6 +85,7 @@ class SvgCache {
     std::unordered_map<std::string, std::unique_ptr<SvgDocument>> documents;
     std::unordered_set<std::string> warned;
     std::unordered_map<std::string, AlphaMask> masks;
+    std::unordered_set<SDL_Texture*> opaque;
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> byKey;
     SDL_Texture* placeholder = nullptr;
