@@ -95,6 +95,9 @@ class Window {
     bool minimised = false;
     bool screenshotWanted = false;
     bool overlayShown = false;
+    uint64_t shownPrint = 0;    // the fingerprint of what the screen shows
+    bool screenStale = true;    // the screen lost its picture (exposed, resized, restored)
+    bool idle = false;          // the last frame drew nothing: the picture had not changed
     bool pointerIgnored = false;  // the built-in player has the pointer
     bool fingerDown = false;
     SDL_FingerID finger = 0;
@@ -128,12 +131,17 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
             SetMinimised(false);
+            screenStale = true;
             break;
         case SDL_WINDOWEVENT_CLOSE:
             quit = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             FitCamera();
+            screenStale = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            screenStale = true;
             break;
         default:
             break;
@@ -220,9 +228,15 @@ void Window::HandlePointer(const SDL_Event& e) {
     }
 }
 
+// When the frame would show exactly what the screen shows, nothing is drawn or presented.
 void Window::Draw() {
     FitCamera();
-    scene.Render(engine);
+    uint64_t print = scene.Prepare(engine);
+    idle = print == shownPrint && !screenStale && !overlayShown && !screenshotWanted;
+    if (idle) return;
+    shownPrint = print;
+    screenStale = false;
+    scene.Draw();
     if (screenshotWanted) SaveScreenshot();
     if (overlayShown) DrawFrameOverlay(*renderer, meter.Last());
     auto presentStart = std::chrono::steady_clock::now();
@@ -271,7 +285,8 @@ int Window::Run() {
         while (SDL_PollEvent(&e)) HandleEvent(e);
         auto now = Clock::now();
         double seconds = std::chrono::duration<double>(now - last).count();
-        if (renderer->IsSoftware() && seconds < SOFTWARE_FRAME_SECONDS) {
+        // Without vsync (software, or a frame that presented nothing) the loop keeps the pace.
+        if ((renderer->IsSoftware() || idle) && seconds < SOFTWARE_FRAME_SECONDS) {
             SDL_Delay(static_cast<Uint32>((SOFTWARE_FRAME_SECONDS - seconds) * 1000));
             now = Clock::now();
             seconds = std::chrono::duration<double>(now - last).count();
