@@ -22,10 +22,12 @@ OffscreenView::OffscreenView(Engine& engine, std::unique_ptr<Renderer> r)
 OffscreenView::~OffscreenView() {
     engine.Ui().SetAlphaSampler(nullptr);
     engine.SetRenderer(nullptr);
+    engine.Scenes().SetBuiltListener(nullptr);
 }
 
 void OffscreenView::DrawEveryFrame() {
     engine.SetRenderer([this] { scene.Render(engine); });
+    engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
 }
 
 std::string OffscreenView::Screenshot(const std::string& file) {

@@ -55,8 +55,10 @@ class Window {
         scene.ServeAlphaHitTests(engine);
         FitCamera();
         engine.SetRenderer([this] { Draw(); });
+        engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
     }
     ~Window() {
+        engine.Scenes().SetBuiltListener(nullptr);
         engine.SetRenderer(nullptr);
         engine.Ui().SetAlphaSampler(nullptr);
     }

@@ -151,6 +151,12 @@ void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, boo
     }
 }
 
+void Renderer::PrefetchSprite(const std::string& path, PixelRect dst) {
+    if (PngTextures::IsPngPath(path) || dst.w <= 0 || dst.h <= 0) return;
+    SDL_FRect d = ToSdl(dst);
+    svgs->Prefetch(path, int(d.w), int(d.h));
+}
+
 void Renderer::DrawFilled(const std::string& path, PixelRect dst, Rgba tint, float fillAmount,
                           FillMethod method, FillOrigin origin, RasterFit fit) {
     if (!Drawable(dst, tint.a)) return;

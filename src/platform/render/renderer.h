@@ -59,6 +59,8 @@ class Renderer {
     // The first fillAmount (0..1) of the picture from the origin edge, cut rather than squeezed.
     void DrawFilled(const std::string& path, PixelRect dst, Rgba tint, float fillAmount,
                     FillMethod method, FillOrigin origin, RasterFit fit = RasterFit::Stepped);
+    // Starts rasterising the art for a later DrawSprite/DrawFilled at dst with RasterFit::Exact.
+    void PrefetchSprite(const std::string& path, PixelRect dst);
     // An opaque colour replaces what is there; a translucent one blends over it.
     void DrawRect(PixelRect rect, Rgba color);
     // The text placed in rect by the style's alignment; lines wrap at rect.w when style.wrap.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -13,7 +14,6 @@
 #include "platform/render/letterbox.h"
 
 namespace velmora {
-namespace {
 
 // A world sprite, a particle system or a whole canvas, in the order they are drawn.
 enum class GroupKind { Sprite, Particles, Canvas };
@@ -26,16 +26,28 @@ struct DrawGroup {
     GroupKind kind;
 };
 
+namespace {
+
 constexpr float DISABLED_SHADE = 0.78f;
 
 Rgba ToRgba(Color c, float alphaFactor = 1) { return {c.r, c.g, c.b, c.a * alphaFactor}; }
 
 PixelRect ToPixels(Rect r) { return {r.x, r.y, r.w, r.h}; }
 
-std::vector<DrawGroup> CollectGroups(Engine& engine, bool includeUi) {
+// Whether an object of a scene still being built will be active in the hierarchy once it is live.
+bool ActiveOnceLive(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (!o->ActiveSelf()) return false;
+    return true;
+}
+
+using ObjectWalk = std::function<void(const std::function<void(GameObject&)>&)>;
+
+// walk visits the objects active in the hierarchy, in hierarchy order.
+std::vector<DrawGroup> CollectGroups(Engine& engine, bool includeUi, const ObjectWalk& walk) {
     std::vector<DrawGroup> groups;
     int index = 0;
-    engine.VisitLive([&](GameObject& o) {
+    walk([&](GameObject& o) {
         ++index;
         if (auto* canvas = o.GetComponent<Canvas>(); canvas && includeUi && canvas->Enabled()) {
             groups.push_back({engine.SortingLayerIndex(canvas->sortingLayer), canvas->sortingOrder,
@@ -102,7 +114,35 @@ uint64_t SceneRenderer::Prepare(Engine& engine, bool includeUi) {
     items.clear();
     const Camera& camera = engine.MainCamera();
     viewport = Letterbox::Fit(camera.ScreenWidth(), camera.ScreenHeight()).Viewport();
-    for (const DrawGroup& group : CollectGroups(engine, includeUi)) {
+    AddGroups(engine, CollectGroups(engine, includeUi, [&engine](const auto& visit) {
+                  engine.VisitLive(visit);
+              }));
+    steadySizes.EndFrame();
+    return Fingerprint();
+}
+
+void SceneRenderer::PrefetchArt(Engine& engine, const Scene& scene) {
+    // The list and the size history are the live frame's; the scene's are made aside.
+    std::vector<Item> live = std::move(items);
+    items.clear();
+    SteadySizes liveSizes = std::move(steadySizes);
+    steadySizes = {};
+    AddGroups(engine, CollectGroups(engine, true, [&scene](const auto& visit) {
+                  for (const auto& root : scene.Roots())
+                      root->Visit([&visit](GameObject& o) {
+                          if (ActiveOnceLive(o)) visit(o);
+                      });
+              }));
+    // What the scene's first frame draws at a steady size is rasterised exactly: that raster.
+    for (const Item& item : items)
+        if (item.kind == Item::Kind::Sprite || item.kind == Item::Kind::Filled)
+            renderer.PrefetchSprite(item.what, item.rect);
+    items = std::move(live);
+    steadySizes = std::move(liveSizes);
+}
+
+void SceneRenderer::AddGroups(Engine& engine, const std::vector<DrawGroup>& groups) {
+    for (const DrawGroup& group : groups) {
         switch (group.kind) {
             case GroupKind::Canvas:
                 AddCanvas(engine, *group.object);
@@ -115,8 +155,6 @@ uint64_t SceneRenderer::Prepare(Engine& engine, bool includeUi) {
                 break;
         }
     }
-    steadySizes.EndFrame();
-    return Fingerprint();
 }
 
 void SceneRenderer::Draw() {

@@ -19,6 +19,8 @@ namespace velmora {
 
 class Engine;
 class GameObject;
+class Scene;
+struct DrawGroup;
 
 class SceneRenderer {
   public:
@@ -36,6 +38,9 @@ class SceneRenderer {
     uint64_t Prepare(Engine& engine, bool includeUi = true);
     // Draws the prepared list.
     void Draw();
+    // Starts rasterising, on background jobs, the art a scene just built will draw in its
+    // first frame (see SvgCache::Prefetch); the scene need not be live yet.
+    void PrefetchArt(Engine& engine, const Scene& scene);
 
     // Lets the engine's user interface ignore presses on transparent parts of images (their
     // alpha hit-test threshold), reading the pictures this renderer draws.
@@ -58,6 +63,7 @@ class SceneRenderer {
         TextStyle style;
     };
 
+    void AddGroups(Engine& engine, const std::vector<DrawGroup>& groups);
     void AddWorldSprite(Engine& engine, GameObject& object);
     void AddParticles(Engine& engine, GameObject& object);
     void AddCanvas(Engine& engine, GameObject& canvas);

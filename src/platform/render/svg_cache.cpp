@@ -60,6 +60,11 @@ SvgCache::~SvgCache() {
 
 SDL_Texture* SvgCache::Texture(const std::string& path, float widthPx, float heightPx,
                                RasterFit fit) {
+    if (fit == RasterFit::Exact) {
+        PixelSize exact{RasterSide(widthPx, 0, maxTextureSize, fit),
+                        RasterSide(heightPx, 0, maxTextureSize, fit)};
+        if (SDL_Texture* ready = TakePrefetched(path, exact)) return ready;
+    }
     const SvgDocument* doc = Document(path);
     if (!doc) return Placeholder();
     PixelSize size{RasterSide(widthPx, doc->Width(), maxTextureSize, fit),
@@ -122,6 +127,11 @@ SDL_Texture* SvgCache::Rasterise(const std::string& path, const SvgDocument& doc
         return nullptr;
     }
     ++rasterCount;
+    return Store(path, raster);
+}
+
+SDL_Texture* SvgCache::Store(const std::string& path, const SvgRaster& raster) {
+    PixelSize size{raster.width, raster.height};
     SDL_Texture* texture = UploadArgb(renderer, raster.argb.data(), size.width, size.height);
     if (!texture) {
         WarnOnce(path, path + ": cannot make a texture: " + SDL_GetError());

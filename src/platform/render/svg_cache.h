@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <future>
 #include <list>
 #include <memory>
 #include <optional>
@@ -41,6 +42,11 @@ class SvgCache {
     // until the next call of Texture().
     SDL_Texture* Texture(const std::string& path, float widthPx, float heightPx,
                          RasterFit fit = RasterFit::Stepped);
+    // Starts parsing and rasterising the picture at exactly width x height on a background job
+    // (inline where there are none), for a later Texture() of that size and RasterFit::Exact;
+    // a scene's art is asked for when the scene is built, before its first frame needs it.
+    void Prefetch(const std::string& path, int width, int height);
+    size_t PrefetchedCount() const { return prefetched.size(); }
     // Whether every pixel of the texture is opaque, so it can be copied without blending.
     bool IsOpaque(SDL_Texture* texture) const { return opaque.contains(texture); }
 
@@ -69,6 +75,14 @@ class SvgCache {
 
     const SvgDocument* Document(const std::string& path);
     SDL_Texture* Rasterise(const std::string& path, const SvgDocument& doc, PixelSize size);
+    // Uploads a finished raster and caches it under (path, its size).
+    SDL_Texture* Store(const std::string& path, const SvgRaster& raster);
+    // The texture of a prefetched raster, waiting for its job if it still runs; null if none.
+    SDL_Texture* TakePrefetched(const std::string& path, PixelSize size);
+    struct Prefetched {
+        std::unique_ptr<SvgDocument> document;  // parsed on the job, adopted when taken
+        SvgRaster raster;
+    };
     void EvictBeyondBudget();
     void WarnOnce(const std::string& path, const std::string& message);
 
@@ -86,6 +100,7 @@ class SvgCache {
     std::unordered_set<std::string> warned;
     std::unordered_map<std::string, AlphaMask> masks;
     std::unordered_set<SDL_Texture*> opaque;
+    std::unordered_map<std::string, std::shared_future<std::shared_ptr<Prefetched>>> prefetched;
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> byKey;
     SDL_Texture* placeholder = nullptr;

@@ -318,3 +318,35 @@ TEST_F(SceneRendererTest, TheFingerprintChangesWithWhatIsDrawnOnly) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A scene's art is rasterised while the scene is built, and its first frame uses those rasters.
+TEST_F(SceneRendererTest, ArtOfABuiltSceneIsRasterisedBeforeItsFirstFrame) {
+    RgbaImage drawnDirectly = [&] {
+        Sprite("Square", {1, 0, 0}, Color{0, 0, 1, 1})->GetComponent<SpriteRenderer>()->size = {3, 2};
+        return Draw();
+    }();
+    Resize(480, 270);  // a fresh renderer, nothing cached
+    engine.ActiveScene().Roots().front()->SetActive(false);
+    Scene next(engine, "Next", 1);
+    GameObject* square = next.CreateObject("Square");
+    square->SetLocalPosition({1, 0, 0});
+    auto* sprite = square->AddComponent<SpriteRenderer>();
+    sprite->sprite = "square.svg";
+    sprite->color = Color{0, 0, 1, 1};
+    sprite->size = {3, 2};
+    scene->PrefetchArt(engine, next);
+    SvgCache& svgs = renderer->Svgs();
+    EXPECT_EQ(svgs.PrefetchedCount(), 1u);
+    EXPECT_EQ(svgs.RasterCount(), 0u) << "nothing made on this thread yet";
+    engine.ActiveScene().Roots().front()->SetActive(true);  // the same sprite, now live
+    RgbaImage drawn = Draw();
+    EXPECT_EQ(svgs.PrefetchedCount(), 0u) << "the prefetched raster was taken";
+    EXPECT_EQ(svgs.RasterCount(), 1u) << "and none made again";
+    EXPECT_EQ(drawn.pixels, drawnDirectly.pixels);
+}
+
+}  // namespace
+}  // namespace velmora
