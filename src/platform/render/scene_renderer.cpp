@@ -34,12 +34,6 @@ Rgba ToRgba(Color c, float alphaFactor = 1) { return {c.r, c.g, c.b, c.a * alpha
 
 PixelRect ToPixels(Rect r) { return {r.x, r.y, r.w, r.h}; }
 
-// Whether an object of a scene still being built will be active in the hierarchy once it is live.
-bool ActiveOnceLive(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->Parent())
-        if (!o->ActiveSelf()) return false;
-    return true;
-}
 
 using ObjectWalk = std::function<void(const std::function<void(GameObject&)>&)>;
 
@@ -127,13 +121,15 @@ void SceneRenderer::PrefetchArt(Engine& engine, const Scene& scene) {
     items.clear();
     SteadySizes liveSizes = std::move(steadySizes);
     steadySizes = {};
+    // Objects still inactive count too: a level's tools appear in its first seconds, where
+    // they were built.
+    listingEverything = true;
     AddGroups(engine, CollectGroups(engine, true, [&scene](const auto& visit) {
-                  for (const auto& root : scene.Roots())
-                      root->Visit([&visit](GameObject& o) {
-                          if (ActiveOnceLive(o)) visit(o);
-                      });
+                  for (const auto& root : scene.Roots()) root->Visit(visit);
               }));
-    // What the scene's first frame draws at a steady size is rasterised exactly: that raster.
+    listingEverything = false;
+    // A sprite first drawn at a steady size is rasterised exactly: that raster is made now.
+    renderer.Svgs().BeginPrefetchWave();
     for (const Item& item : items)
         if (item.kind == Item::Kind::Sprite || item.kind == Item::Kind::Filled)
             renderer.PrefetchSprite(item.what, item.rect);
@@ -257,7 +253,8 @@ void SceneRenderer::AddParticles(Engine& engine, GameObject& object) {
 void SceneRenderer::AddCanvas(Engine& engine, GameObject& canvas) {
     canvas.Visit([&](GameObject& o) {
         // A canvas nested inside this one is drawn as its own group.
-        if (o.ActiveInHierarchy() && CanvasOf(o) == &canvas) AddUiElement(engine, o);
+        if ((listingEverything || o.ActiveInHierarchy()) && CanvasOf(o) == &canvas)
+            AddUiElement(engine, o);
     });
 }
 

@@ -76,6 +76,7 @@ class SceneRenderer {
     PixelRect viewport;
     std::vector<Item> items;
     SteadySizes steadySizes;
+    bool listingEverything = false;  // inactive objects too: a scene's art is being prefetched
 };
 
 }  // namespace velmora

@@ -46,6 +46,8 @@ class SvgCache {
     // (inline where there are none), for a later Texture() of that size and RasterFit::Exact;
     // a scene's art is asked for when the scene is built, before its first frame needs it.
     void Prefetch(const std::string& path, int width, int height);
+    // Starts a scene's prefetching: rasters two scenes old that were never drawn are dropped.
+    void BeginPrefetchWave();
     size_t PrefetchedCount() const { return prefetched.size(); }
     // Whether every pixel of the texture is opaque, so it can be copied without blending.
     bool IsOpaque(SDL_Texture* texture) const { return opaque.contains(texture); }
@@ -100,7 +102,12 @@ class SvgCache {
     std::unordered_set<std::string> warned;
     std::unordered_map<std::string, AlphaMask> masks;
     std::unordered_set<SDL_Texture*> opaque;
-    std::unordered_map<std::string, std::shared_future<std::shared_ptr<Prefetched>>> prefetched;
+    struct Pending {
+        std::shared_future<std::shared_ptr<Prefetched>> raster;
+        int wave;
+    };
+    std::unordered_map<std::string, Pending> prefetched;
+    int prefetchWave = 0;
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> byKey;
     SDL_Texture* placeholder = nullptr;

@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 // Rasters waiting to be drawn are held in memory; past this, art is rasterised when drawn.
-constexpr size_t PREFETCH_LIMIT = 64;
+constexpr size_t PREFETCH_LIMIT = 256;
 
 std::string PrefetchKey(const std::string& path, int width, int height) {
     return path + '\n' + std::to_string(width) + 'x' + std::to_string(height);
@@ -25,7 +25,7 @@ void SvgCache::Prefetch(const std::string& path, int width, int height) {
         return;
     if (auto known = documents.find(path); known != documents.end() && !known->second) return;
     auto promise = std::make_shared<std::promise<std::shared_ptr<Prefetched>>>();
-    prefetched.emplace(key, promise->get_future().share());
+    prefetched.emplace(key, Pending{promise->get_future().share(), prefetchWave});
     std::string file = contentRoot.empty() ? path : contentRoot + "/" + path;
     // The job has its own parsed document: nothing it touches is shared with the main thread.
     SharedBackgroundJobs().Post([promise, file, width, height] {
@@ -38,10 +38,17 @@ void SvgCache::Prefetch(const std::string& path, int width, int height) {
     });
 }
 
+void SvgCache::BeginPrefetchWave() {
+    ++prefetchWave;
+    // The scene before the one just built has drawn its first frames; a raster of it not taken
+    // by now was for something it never showed at that size.
+    std::erase_if(prefetched, [this](const auto& entry) { return entry.second.wave < prefetchWave - 1; });
+}
+
 SDL_Texture* SvgCache::TakePrefetched(const std::string& path, PixelSize size) {
     auto found = prefetched.find(PrefetchKey(path, size.width, size.height));
     if (found == prefetched.end()) return nullptr;
-    std::shared_ptr<Prefetched> done = found->second.get();
+    std::shared_ptr<Prefetched> done = found->second.raster.get();
     prefetched.erase(found);
     if (done->document && !documents.contains(path))
         documents.emplace(path, std::move(done->document));
