@@ -239,8 +239,9 @@ void Window::Draw() {
     shownPrint = print;
     screenStale = false;
     scene.Draw();
-    if (screenshotWanted) SaveScreenshot();
+    // A screenshot shows what the screen shows, the overlay included.
     if (overlayShown) DrawFrameOverlay(*renderer, meter.Last());
+    if (screenshotWanted) SaveScreenshot();
     auto presentStart = std::chrono::steady_clock::now();
     renderer->EndFrame();
     meter.AddPresent(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
