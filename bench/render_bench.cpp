@@ -46,8 +46,7 @@ void DrawBusyFrame(Renderer& renderer, float spriteSize, float alpha = 1,
         float x = float((i * 173) % (WIDTH - 256));
         float y = float((i * 97) % (HEIGHT - 256));
         const char* art = i % 2 ? "flower.svg" : "bubble.svg";
-        renderer.DrawSprite(art, {x, y, spriteSize, spriteSize}, {1, 1, 1, alpha}, i % 3 == 0,
-                            fit);
+        renderer.DrawSprite(art, {x, y, spriteSize, spriteSize}, {1, 1, 1, alpha}, i % 3 == 0, fit);
     }
 }
 
@@ -126,11 +125,17 @@ void BM_RasteriseGameArt(benchmark::State& state, const char* art) {
     for (auto _ : state) doc->Rasterise(doc->Width(), doc->Height(), raster, error);
 }
 BENCHMARK_CAPTURE(BM_RasteriseGameArt, powder_layer, "art/levels/powder_layer.svg")
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RasteriseGameArt, foot_wash_background, "art/common/bg_salon_foot_wash.svg")
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RasteriseGameArt, feet, "art/feet/feet.svg")
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadPixels(benchmark::State& state) {
     auto renderer = MakeRenderer();

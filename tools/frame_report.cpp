@@ -1,6 +1,8 @@
 // frame_report LOG [WxH]: sums a frame log by scene and gives each median as a multiple of a
 // memcpy of one frame (RGBA, 1920x1080 unless given), measured here in the same run, so the
 // figures compare across machines and across a machine shared with other work.
+#include "app/frame_report.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,8 +10,6 @@
 #include <fstream>
 #include <iostream>
 #include <vector>
-
-#include "app/frame_report.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ double MedianMemcpyMs(size_t bytes) {
 
 int main(int argc, char** argv) {
     int width = 1920, height = 1080;
-    if (argc < 2 || argc > 3 || (argc == 3 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2)) {
+    if (argc < 2 || argc > 3 ||
+        (argc == 3 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2)) {
         std::cerr << "usage: frame_report LOG [WxH]\n";
         return 2;
     }

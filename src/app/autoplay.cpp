@@ -17,8 +17,7 @@ int PlayBuiltIn(GameSession& session, std::ostream& out) {
         return 1;
     }
     Engine& engine = session.GetEngine();
-    std::unique_ptr<FrameMeter> meter =
-        OpenFrameLog(engine, session.GetOptions().frameLog, error);
+    std::unique_ptr<FrameMeter> meter = OpenFrameLog(engine, session.GetOptions().frameLog, error);
     if (!error.empty()) {
         out << "autoplay: " << error << "\n";
         return 1;

@@ -1,7 +1,7 @@
 #pragma once
 // The picture of a headless run: the live scene drawn off-screen by the software renderer at
-// the screen size, when a screenshot asks for it (or every frame with --draw). It also answers the user interface's
-// alpha hit tests, so a headless tap hits exactly what a tap in the window hits.
+// the screen size, when a screenshot asks for it (or every frame with --draw). It also answers the
+// user interface's alpha hit tests, so a headless tap hits exactly what a tap in the window hits.
 #include <filesystem>
 #include <memory>
 #include <string>

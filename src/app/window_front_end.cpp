@@ -97,9 +97,9 @@ class Window {
     bool minimised = false;
     bool screenshotWanted = false;
     bool overlayShown = false;
-    uint64_t shownPrint = 0;    // the fingerprint of what the screen shows
-    bool screenStale = true;    // the screen lost its picture (exposed, resized, restored)
-    bool idle = false;          // the last frame drew nothing: the picture had not changed
+    uint64_t shownPrint = 0;      // the fingerprint of what the screen shows
+    bool screenStale = true;      // the screen lost its picture (exposed, resized, restored)
+    bool idle = false;            // the last frame drew nothing: the picture had not changed
     bool pointerIgnored = false;  // the built-in player has the pointer
     bool fingerDown = false;
     SDL_FingerID finger = 0;
@@ -244,9 +244,9 @@ void Window::Draw() {
     if (screenshotWanted) SaveScreenshot();
     auto presentStart = std::chrono::steady_clock::now();
     renderer->EndFrame();
-    meter.AddPresent(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                               presentStart)
-                         .count());
+    meter.AddPresent(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - presentStart)
+            .count());
 }
 
 void Window::SaveScreenshot() {

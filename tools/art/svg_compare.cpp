@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < a.argb.size(); ++i) {
         int pixel = 0;
         for (int shift : {0, 8, 16, 24})
-            pixel = std::max(pixel, std::abs(Premultiplied(a.argb[i], shift) -
-                                             Premultiplied(b.argb[i], shift)));
+            pixel = std::max(
+                pixel, std::abs(Premultiplied(a.argb[i], shift) - Premultiplied(b.argb[i], shift)));
         largest = std::max(largest, pixel);
         off += pixel > 2;
     }

@@ -52,17 +52,18 @@ void DesktopNotification::SetNotificationWithThreeDayRepetition(const std::strin
                             {"repeatSeconds", REPEAT_DAYS * SECONDS_PER_DAY}};
     std::string bytes = nlohmann::json{{"reminder", schedule}}.dump(2) + "\n";
     long place = ++writes->asked;
-    SharedBackgroundJobs().Post([state = writes, place, folder = dataDir, file = ScheduleFile(),
-                                 bytes = std::move(bytes)] {
-        std::lock_guard lock(state->mutex);
-        if (place < state->written) return;
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        DeviceStatus written = WriteFileAtomically(
-            file, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        if (!written) Log::Warning("notification", "the reminder was not kept: " + written.Error());
-        state->written = place;
-    });
+    SharedBackgroundJobs().Post(
+        [state = writes, place, folder = dataDir, file = ScheduleFile(), bytes = std::move(bytes)] {
+            std::lock_guard lock(state->mutex);
+            if (place < state->written) return;
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            DeviceStatus written = WriteFileAtomically(
+                file, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+            if (!written)
+                Log::Warning("notification", "the reminder was not kept: " + written.Error());
+            state->written = place;
+        });
 }
 
 }  // namespace velmora

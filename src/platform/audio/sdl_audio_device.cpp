@@ -187,8 +187,7 @@ bool SdlAudioDevice::StartChannel(int channel, ClipId clip, bool loop, float vol
     return true;
 }
 
-bool SdlAudioDevice::PlayChunk(int channel, Mix_Chunk* chunk, bool loop, float volume,
-                               bool held) {
+bool SdlAudioDevice::PlayChunk(int channel, Mix_Chunk* chunk, bool loop, float volume, bool held) {
     SdlChannelTrack& track = tracks[channel];
     // The channel is idle here, so the mixer thread does not read the track while it is reset.
     Mix_UnregisterAllEffects(channel);

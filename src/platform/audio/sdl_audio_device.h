@@ -52,7 +52,7 @@ class SdlAudioDevice : public ChannelDevice {
     bool PlayChunk(int channel, Mix_Chunk* chunk, bool loop, float volume, bool held);
 
     std::vector<std::shared_ptr<SdlDecodedClip>> chunks;  // clip id n is chunks[n - 1]
-    std::unique_ptr<SdlChannelTrack[]> tracks;           // read by the mixer thread
+    std::unique_ptr<SdlChannelTrack[]> tracks;            // read by the mixer thread
     std::vector<WaitingStart> waiting;  // by channel: a voice whose clip is still decoding
 };
 

@@ -9,7 +9,7 @@
 namespace velmora {
 namespace {
 
-constexpr std::array<std::string_view, 7> SHAPES{"path",     "circle",   "ellipse", "rect",
+constexpr std::array<std::string_view, 7> SHAPES{"path",    "circle",   "ellipse", "rect",
                                                  "polygon", "polyline", "line"};
 
 bool IsShape(std::string_view tag) {

@@ -67,7 +67,8 @@ void Engine::RunFrame(float realDelta) {
     if (auto scene = scenes.TakeRequestedLoad()) SwitchTo(std::move(scene));
     if (frameListener) {
         double totalMs = MsSince(frameStart);
-        frameListener({time.frameCount, totalMs - renderMs, renderMs, sceneSwitches != switchesAtStart});
+        frameListener(
+            {time.frameCount, totalMs - renderMs, renderMs, sceneSwitches != switchesAtStart});
     }
 }
 

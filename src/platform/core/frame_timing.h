@@ -5,8 +5,8 @@ namespace velmora {
 
 struct FrameTiming {
     long frame = 0;
-    double updateMs = 0;      // every phase but drawing: behaviours, routines, physics, switches
-    double renderMs = 0;      // inside the renderer, presenting included
+    double updateMs = 0;         // every phase but drawing: behaviours, routines, physics, switches
+    double renderMs = 0;         // inside the renderer, presenting included
     bool sceneSwitched = false;  // a scene switch happened in this frame
 };
 

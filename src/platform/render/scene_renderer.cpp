@@ -34,7 +34,6 @@ Rgba ToRgba(Color c, float alphaFactor = 1) { return {c.r, c.g, c.b, c.a * alpha
 
 PixelRect ToPixels(Rect r) { return {r.x, r.y, r.w, r.h}; }
 
-
 using ObjectWalk = std::function<void(const std::function<void(GameObject&)>&)>;
 
 // walk visits the objects active in the hierarchy, in hierarchy order.
@@ -108,9 +107,8 @@ uint64_t SceneRenderer::Prepare(Engine& engine, bool includeUi) {
     items.clear();
     const Camera& camera = engine.MainCamera();
     viewport = Letterbox::Fit(camera.ScreenWidth(), camera.ScreenHeight()).Viewport();
-    AddGroups(engine, CollectGroups(engine, includeUi, [&engine](const auto& visit) {
-                  engine.VisitLive(visit);
-              }));
+    AddGroups(engine, CollectGroups(engine, includeUi,
+                                    [&engine](const auto& visit) { engine.VisitLive(visit); }));
     steadySizes.EndFrame();
     return Fingerprint();
 }
@@ -194,8 +192,10 @@ uint64_t SceneRenderer::Fingerprint() const {
     floats({viewport.x, viewport.y, viewport.w, viewport.h, background.r, background.g,
             background.b, background.a});
     for (const Item& item : items) {
-        int flags[] = {int(item.kind), item.flipX, int(item.method), int(item.origin),
-                       int(item.style.align), int(item.style.verticalAlign), item.style.wrap};
+        int flags[] = {int(item.kind),        item.flipX,
+                       int(item.method),      int(item.origin),
+                       int(item.style.align), int(item.style.verticalAlign),
+                       item.style.wrap};
         mix(flags, sizeof flags);
         mix(item.what.data(), item.what.size());
         floats({item.rect.x, item.rect.y, item.rect.w, item.rect.h, item.tint.r, item.tint.g,
@@ -227,7 +227,9 @@ void SceneRenderer::AddWorldSprite(Engine& engine, GameObject& object) {
     float ppu = camera.PixelsPerWorldUnit();
     float w = size.x * std::fabs(scale.x) * ppu, h = size.y * std::fabs(scale.y) * ppu;
     Vec2 centre = camera.WorldToScreen({position.x, position.y});
-    Item item{Item::Kind::Sprite, sprite->sprite, {centre.x - w / 2, centre.y - h / 2, w, h},
+    Item item{Item::Kind::Sprite,
+              sprite->sprite,
+              {centre.x - w / 2, centre.y - h / 2, w, h},
               ToRgba(sprite->color)};
     // A negative scale mirrors the sprite, as does its own flip.
     item.flipX = sprite->flipX != (scale.x < 0);
@@ -245,8 +247,10 @@ void SceneRenderer::AddParticles(Engine& engine, GameObject& object) {
         Vec3 world = particles->WorldPosition(p);
         Vec2 centre = camera.WorldToScreen({world.x, world.y});
         float side = p.size * ppu;
-        items.push_back({Item::Kind::Sprite, particles->material,
-                         {centre.x - side / 2, centre.y - side / 2, side, side}, ToRgba(p.color)});
+        items.push_back({Item::Kind::Sprite,
+                         particles->material,
+                         {centre.x - side / 2, centre.y - side / 2, side, side},
+                         ToRgba(p.color)});
     }
 }
 

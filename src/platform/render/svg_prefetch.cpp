@@ -42,7 +42,8 @@ void SvgCache::BeginPrefetchWave() {
     ++prefetchWave;
     // The scene before the one just built has drawn its first frames; a raster of it not taken
     // by now was for something it never showed at that size.
-    std::erase_if(prefetched, [this](const auto& entry) { return entry.second.wave < prefetchWave - 1; });
+    std::erase_if(prefetched,
+                  [this](const auto& entry) { return entry.second.wave < prefetchWave - 1; });
 }
 
 SDL_Texture* SvgCache::TakePrefetched(const std::string& path, PixelSize size) {

@@ -14,10 +14,16 @@ struct ArtCase {
 TEST(ArtCheck, WarnsOfOpacityOnSingleShapesOnly) {
     const ArtCase cases[] = {
         {"ellipse with opacity", "<svg>\n<ellipse cx=\"1\" opacity=\"0.7\"/>\n</svg>", {2}},
-        {"each shape kind", "<svg>\n<path opacity=\"1\"/><rect opacity='0.5'/>\n<line\n opacity = \"0.2\"/>", {2, 2, 3}},
-        {"fill and stroke opacity", "<svg><circle fill-opacity=\"0.5\" stroke-opacity=\"0.5\"/></svg>", {}},
+        {"each shape kind",
+         "<svg>\n<path opacity=\"1\"/><rect opacity='0.5'/>\n<line\n opacity = \"0.2\"/>",
+         {2, 2, 3}},
+        {"fill and stroke opacity",
+         "<svg><circle fill-opacity=\"0.5\" stroke-opacity=\"0.5\"/></svg>",
+         {}},
         {"group opacity is the point", "<svg>\n<g opacity=\"0.5\"><rect/><circle/></g></svg>", {}},
-        {"an id that mentions opacity", "<svg><rect id=\"opacity\" class=\"x-opacity\"/></svg>", {}},
+        {"an id that mentions opacity",
+         "<svg><rect id=\"opacity\" class=\"x-opacity\"/></svg>",
+         {}},
         {"polyline is not line", "<svg>\n\n<polyline opacity=\"0.3\"/></svg>", {3}},
     };
     for (const ArtCase& c : cases) {

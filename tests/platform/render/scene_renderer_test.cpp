@@ -325,7 +325,8 @@ namespace {
 // A scene's art is rasterised while the scene is built, and its first frame uses those rasters.
 TEST_F(SceneRendererTest, ArtOfABuiltSceneIsRasterisedBeforeItsFirstFrame) {
     RgbaImage drawnDirectly = [&] {
-        Sprite("Square", {1, 0, 0}, Color{0, 0, 1, 1})->GetComponent<SpriteRenderer>()->size = {3, 2};
+        Sprite("Square", {1, 0, 0}, Color{0, 0, 1, 1})->GetComponent<SpriteRenderer>()->size = {3,
+                                                                                                2};
         return Draw();
     }();
     Resize(480, 270);  // a fresh renderer, nothing cached

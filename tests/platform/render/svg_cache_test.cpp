@@ -180,8 +180,8 @@ namespace {
 TEST_F(SvgCacheTest, ExactFitRastersAtTheDrawnSizeAndOpaqueArtIsKnown) {
     SvgCache& svgs = Cache();
     int w = 0, h = 0;
-    SDL_QueryTexture(svgs.Texture("flower.svg", 250, 250, RasterFit::Exact), nullptr, nullptr,
-                     &w, &h);
+    SDL_QueryTexture(svgs.Texture("flower.svg", 250, 250, RasterFit::Exact), nullptr, nullptr, &w,
+                     &h);
     EXPECT_EQ(w, 250);
     EXPECT_EQ(h, 250);
     SDL_QueryTexture(svgs.Texture("flower.svg", 250, 250), nullptr, nullptr, &w, &h);
