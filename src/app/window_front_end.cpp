@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/frame_meter.h"
 #include "app/frame_overlay.h"
 #include "app/game_session.h"
+#include "app/window.h"
 #include "autoplay/autoplay.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/log.h"
@@ -43,192 +43,7 @@ std::string ScreenshotName() {
     return std::string(text) + millis + ".png";
 }
 
-class Window {
-  public:
-    Window(GameSession& session, SDL_Window* window, std::unique_ptr<Renderer> renderer)
-        : session(session),
-          engine(session.GetEngine()),
-          window(window),
-          renderer(std::move(renderer)),
-          scene(*this->renderer),
-          meter(engine, !this->renderer->IsSoftware()) {
-        scene.ServeAlphaHitTests(engine);
-        FitCamera();
-        engine.SetRenderer([this] { Draw(); });
-        engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
-    }
-    ~Window() {
-        engine.Scenes().SetBuiltListener(nullptr);
-        engine.SetRenderer(nullptr);
-        engine.Ui().SetAlphaSampler(nullptr);
-    }
-
-    // Writes the frame log to file; an error message, empty on success.
-    std::string OpenFrameLog(const std::string& file) { return meter.OpenLog(file); }
-    // The player plays; the built-in player plays while the window shows it.
-    int Run();
-    int RunBuiltInPlayer();
-
-  private:
-    void HandleEvent(const SDL_Event& e);
-    void HandleWindowEvent(const SDL_WindowEvent& e);
-    void HandleKey(const SDL_KeyboardEvent& e);
-    void HandlePointer(const SDL_Event& e);
-    Vec2 FromWindow(int x, int y) const;
-    void SetMinimised(bool value);
-    void Draw();
-    void FitCamera() {
-        engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
-    }
-    void SaveScreenshot();
-    void ReportScreenshots();
-    void KeepRealTime();
-
-    GameSession& session;
-    Engine& engine;
-    SDL_Window* window;
-    std::unique_ptr<Renderer> renderer;
-    SceneRenderer scene;
-    FrameMeter meter;
-    PngWriter writer;
-    std::vector<std::pair<std::string, std::future<PngWriteResult>>> pendingShots;
-    std::chrono::steady_clock::time_point lastFrameEnd;
-    bool quit = false;
-    bool minimised = false;
-    bool screenshotWanted = false;
-    bool overlayShown = false;
-    uint64_t shownPrint = 0;      // the fingerprint of what the screen shows
-    bool screenStale = true;      // the screen lost its picture (exposed, resized, restored)
-    bool idle = false;            // the last frame drew nothing: the picture had not changed
-    bool pointerIgnored = false;  // the built-in player has the pointer
-    bool fingerDown = false;
-    SDL_FingerID finger = 0;
-};
-
-Vec2 Window::FromWindow(int x, int y) const {
-    int w = 1, h = 1;
-    SDL_GetWindowSize(window, &w, &h);
-    // On a high-density screen the drawing has more pixels than the window has points.
-    float sx = static_cast<float>(renderer->OutputWidth()) / static_cast<float>(w > 0 ? w : 1);
-    float sy = static_cast<float>(renderer->OutputHeight()) / static_cast<float>(h > 0 ? h : 1);
-    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
-}
-
-void Window::SetMinimised(bool value) {
-    if (minimised == value) return;
-    minimised = value;
-    if (value)
-        session.Audio().PauseAll();
-    else
-        session.Audio().ResumeAll();
-}
-
-void Window::HandleWindowEvent(const SDL_WindowEvent& e) {
-    switch (e.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            SetMinimised(true);
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            SetMinimised(false);
-            screenStale = true;
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
-            quit = true;
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            FitCamera();
-            screenStale = true;
-            break;
-        case SDL_WINDOWEVENT_EXPOSED:
-            screenStale = true;
-            break;
-        default:
-            break;
-    }
-}
-
-void Window::HandleKey(const SDL_KeyboardEvent& e) {
-    if (e.repeat) return;
-    switch (e.keysym.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            engine.GetInput().QueueBackKey();
-            break;
-        case SDLK_F11: {
-            bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            break;
-        }
-        case SDLK_F12:
-            screenshotWanted = true;
-            break;
-        case SDLK_F3:
-            overlayShown = !overlayShown;
-            break;
-        default:
-            break;
-    }
-}
-
-void Window::HandleEvent(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_QUIT:
-            quit = true;
-            break;
-        case SDL_WINDOWEVENT:
-            HandleWindowEvent(e.window);
-            break;
-        case SDL_KEYDOWN:
-            HandleKey(e.key);
-            break;
-        default:
-            if (!pointerIgnored) HandlePointer(e);
-            break;
-    }
-}
-
-void Window::HandlePointer(const SDL_Event& e) {
-    Input& input = engine.GetInput();
-    switch (e.type) {
-        // A touch arrives once as a finger and again as a mouse event SDL makes from it.
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (e.type == SDL_MOUSEBUTTONDOWN)
-                input.QueuePointerDown(FromWindow(e.button.x, e.button.y));
-            else
-                input.QueuePointerUp(FromWindow(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
-                input.QueuePointerMove(FromWindow(e.motion.x, e.motion.y));
-            break;
-        // The first finger down is the pointer until it lifts; other fingers are ignored.
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            Vec2 p{e.tfinger.x * static_cast<float>(renderer->OutputWidth()),
-                   e.tfinger.y * static_cast<float>(renderer->OutputHeight())};
-            if (e.type == SDL_FINGERDOWN && !fingerDown) {
-                fingerDown = true;
-                finger = e.tfinger.fingerId;
-                input.QueuePointerDown(p);
-            } else if (fingerDown && e.tfinger.fingerId == finger) {
-                if (e.type == SDL_FINGERUP) fingerDown = false;
-                if (e.type == SDL_FINGERUP)
-                    input.QueuePointerUp(p);
-                else
-                    input.QueuePointerMove(p);
-            }
-            break;
-        }
-        default:
-            break;
-    }
-}
+}  // namespace
 
 // When the frame would show exactly what the screen shows, nothing is drawn or presented.
 void Window::Draw() {
@@ -323,8 +138,6 @@ int Window::RunBuiltInPlayer() {
     driver.SetAfterFrame([this] { KeepRealTime(); });
     return RunAutoplay(engine, driver, std::cout);
 }
-
-}  // namespace
 
 int RunWindow(GameSession& session) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
