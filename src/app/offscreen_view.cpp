@@ -28,6 +28,7 @@ OffscreenView::~OffscreenView() {
 void OffscreenView::DrawEveryFrame() {
     engine.SetRenderer([this] { scene.Render(engine); });
     engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
+    scene.PrefetchArt(engine, engine.ActiveScene());
 }
 
 std::string OffscreenView::Screenshot(const std::string& file) {

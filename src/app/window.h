@@ -31,6 +31,8 @@ class Window {
         FitCamera();
         engine.SetRenderer([this] { Draw(); });
         engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
+        // The first scene was built before the window: its art starts now.
+        scene.PrefetchArt(engine, engine.ActiveScene());
     }
     ~Window() {
         engine.Scenes().SetBuiltListener(nullptr);
