@@ -30,11 +30,15 @@ class Window {
         scene.ServeAlphaHitTests(engine);
         FitCamera();
         engine.SetRenderer([this] { Draw(); });
+        // The engine holds the renderer as a service without owning it; the window does.
+        engine.SetService<PicturePreload>(
+            std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
         engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
         // The first scene was built before the window: its art starts now.
         scene.PrefetchArt(engine, engine.ActiveScene());
     }
     ~Window() {
+        engine.SetService<PicturePreload>(nullptr);
         engine.Scenes().SetBuiltListener(nullptr);
         engine.SetRenderer(nullptr);
         engine.Ui().SetAlphaSampler(nullptr);
@@ -67,7 +71,6 @@ class Window {
     std::unique_ptr<Renderer> renderer;
     SceneRenderer scene;
     FrameMeter meter;
-    PngWriter writer;
     std::vector<std::pair<std::string, std::future<PngWriteResult>>> pendingShots;
     std::chrono::steady_clock::time_point lastFrameEnd;
     bool quit = false;

@@ -12,6 +12,7 @@
 
 #include "app/frame_overlay.h"
 #include "app/game_session.h"
+#include "app/photo_camera_service.h"
 #include "app/window.h"
 #include "autoplay/autoplay.h"
 #include "platform/core/frame_driver.h"
@@ -49,11 +50,14 @@ std::string ScreenshotName() {
 void Window::Draw() {
     FitCamera();
     uint64_t print = scene.Prepare(engine);
-    idle = print == shownPrint && !screenStale && !overlayShown && !screenshotWanted;
+    idle = print == shownPrint && !screenStale && !overlayShown && !screenshotWanted &&
+           !session.Photos().FrameWanted();
     if (idle) return;
     shownPrint = print;
-    screenStale = false;
     scene.Draw();
+    // A picture still decoding shows up later under the same fingerprint.
+    screenStale = renderer->PicturesPending() > 0;
+    session.Photos().FrameDrawn(*renderer);
     // A screenshot shows what the screen shows, the overlay included.
     if (overlayShown) DrawFrameOverlay(*renderer, meter.Last());
     if (screenshotWanted) SaveScreenshot();
@@ -70,7 +74,7 @@ void Window::SaveScreenshot() {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string path = (folder / ScreenshotName()).string();
-    pendingShots.emplace_back(path, writer.WritePngAsync(renderer->ReadPixels(), path));
+    pendingShots.emplace_back(path, WritePngInBackground(renderer->ReadPixels(), path));
 }
 
 void Window::ReportScreenshots() {

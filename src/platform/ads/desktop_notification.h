@@ -20,6 +20,8 @@ class DesktopNotification : public NotificationPlugin {
     // now gives the seconds since the epoch (a test fixes it).
     DesktopNotification(std::filesystem::path dataDir, DeviceRecorder& recorder,
                         std::function<long long()> now = nullptr);
+    // Waits for the schedule writes still running, so the data folder can go after it.
+    ~DesktopNotification() override;
 
     AlarmReceiverRef NewAlarmReceiver() override;
     void SetNotificationWithThreeDayRepetition(const std::string& title, const std::string& text,
