@@ -35,6 +35,8 @@ class PhotoCameraService : public PhotoCamera {
     // For a window, after it has drawn a frame and before it shows it: keeps the view of that
     // frame when a photo asked for it.
     void FrameDrawn(Renderer& windowRenderer);
+    // Whether a photo waits for the next drawn frame (a window then draws it even if unchanged).
+    bool FrameWanted() const { return frameWanted; }
 
   private:
     RgbaImage DrawOffscreen();

@@ -121,6 +121,29 @@ TEST_F(Binary, ScreenshotsAreThePngOfTheScreenSize) {
     EXPECT_EQ(be32(20), 360);
 }
 
+TEST_F(Binary, DrawnHeadlessFramesGoToTheFrameLog) {
+    fs::path log = dir / "frames.jsonl";
+    Outcome o =
+        Run(Headless({"--draw", "--frame-log", log.string(), "--script", "-"}), "frames 3\n");
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::ifstream in(log);
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        nlohmann::json frame = nlohmann::json::parse(line);
+        for (const char* key :
+             {"frame", "scene", "update_ms", "render_ms", "present_ms", "total_ms", "loading"})
+            EXPECT_TRUE(frame.contains(key)) << key << " in " << line;
+        EXPECT_EQ(frame["scene"], "FirstScene");
+        EXPECT_GT(frame["render_ms"].get<double>(), 0) << "--draw draws every frame: " << line;
+    }
+    EXPECT_EQ(lines, 3) << "the frames the script ran";
+    Outcome unwritable =
+        Run(Headless({"--frame-log", (dir / "no" / "such" / "f.jsonl").string(), "--script", "-"}));
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("cannot write the frame log"), std::string::npos)
+        << unwritable.err;
+}
+
 TEST_F(Binary, TheContentCheckReportsEveryFault) {
     Outcome good = Run({"--check", "--content", FIXTURE});
     EXPECT_EQ(good.status, 0) << good.out;

@@ -11,7 +11,7 @@ import re
 import sys
 
 FRAME_W, FRAME_H = 1920, 1080
-BLEED_X, BLEED_Y = 240, 160
+BLEED_X, BLEED_Y = 300, 180
 SVG_OPEN = re.compile(r"<svg\b[^>]*>", re.S)
 MIRRORS = [  # (scale x, scale y): the frame, then its copies mirrored about each edge and corner
     (sx, sy) for sx in (-1, 1, 3) for sy in (-1, 1, 3) if (sx, sy) != (1, 1)

@@ -118,8 +118,8 @@ void Renderer::BeginFrame(Rgba clear) {
     SDL_RenderClear(renderer);
 }
 
-SDL_Texture* Renderer::SpriteTexture(const std::string& path, float w, float h) {
-    if (!PngTextures::IsPngPath(path)) return svgs->Texture(path, w, h);
+SDL_Texture* Renderer::SpriteTexture(const std::string& path, float w, float h, RasterFit fit) {
+    if (!PngTextures::IsPngPath(path)) return svgs->Texture(path, w, h, fit);
     SDL_Texture* picture = pngs->Texture(path, w, h);
     if (picture || !pngs->Failed(path)) return picture;
     return svgs->Texture(brokenPictureArt, w, h);
@@ -138,12 +138,21 @@ float Renderer::PictureAlphaAt(const std::string& path, float u, float v) {
     return PngTextures::IsPngPath(path) ? 1 : svgs->AlphaAt(path, u, v);
 }
 
-void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, bool flipX) {
-    if (!Drawable(dst, tint.a)) return;
-    SDL_Texture* texture = SpriteTexture(path, dst.w, dst.h);
-    if (!texture) return;
+void Renderer::PrepareCopy(SDL_Texture* texture, Rgba tint) {
     ApplyTint(texture, tint, !svgs->IsPlaceholder(texture));
+    bool replaces = tint.a >= 1 && svgs->IsOpaque(texture);
+    SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, bool flipX,
+                          RasterFit fit) {
+    if (!Drawable(dst, tint.a)) return;
     SDL_FRect d = ToSdl(dst);
+    // An exact raster is made at the snapped size, so the copy is one to one.
+    bool exact = fit == RasterFit::Exact;
+    SDL_Texture* texture = SpriteTexture(path, exact ? d.w : dst.w, exact ? d.h : dst.h, fit);
+    if (!texture) return;
+    PrepareCopy(texture, tint);
     if (flipX) {
         SDL_RenderCopyExF(renderer, texture, nullptr, &d, 0, nullptr, SDL_FLIP_HORIZONTAL);
     } else {
@@ -151,13 +160,22 @@ void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, boo
     }
 }
 
+void Renderer::PrefetchSprite(const std::string& path, PixelRect dst) {
+    if (PngTextures::IsPngPath(path) || dst.w <= 0 || dst.h <= 0) return;
+    SDL_FRect d = ToSdl(dst);
+    svgs->Prefetch(path, int(d.w), int(d.h));
+}
+
 void Renderer::DrawFilled(const std::string& path, PixelRect dst, Rgba tint, float fillAmount,
-                          FillMethod method, FillOrigin origin) {
+                          FillMethod method, FillOrigin origin, RasterFit fit) {
     if (!Drawable(dst, tint.a)) return;
     FilledPart part = ComputeFilledPart(dst, fillAmount, method, origin);
     if (part.empty) return;
     // The raster is made for the whole rectangle, so a growing bar keeps one texture.
-    SDL_Texture* texture = SpriteTexture(path, dst.w, dst.h);
+    SDL_FRect whole = ToSdl(dst);
+    bool exact = fit == RasterFit::Exact;
+    SDL_Texture* texture =
+        SpriteTexture(path, exact ? whole.w : dst.w, exact ? whole.h : dst.h, fit);
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -167,14 +185,14 @@ void Renderer::DrawFilled(const std::string& path, PixelRect dst, Rgba tint, flo
     int y1 = int(std::lround((part.source.y + part.source.h) * th));
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
-    ApplyTint(texture, tint, !svgs->IsPlaceholder(texture));
+    PrepareCopy(texture, tint);
     SDL_FRect d = ToSdl(part.destination);
     SDL_RenderCopyF(renderer, texture, &src, &d);
 }
 
 void Renderer::DrawRect(PixelRect rect, Rgba color) {
     if (!Drawable(rect, color.a)) return;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b),
                            ToByte(color.a));
     SDL_FRect r = ToSdl(rect);

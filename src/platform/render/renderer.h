@@ -61,10 +61,15 @@ class Renderer : public PicturePreload {
     // Clears the whole current target (clip rectangle included) to the colour.
     void BeginFrame(Rgba clearColor);
     // The picture stretched over dst, colour and alpha multiplied by tint, mirrored if flipX.
-    void DrawSprite(const std::string& path, PixelRect dst, Rgba tint, bool flipX = false);
+    // Opaque art under an opaque tint is copied without blending.
+    void DrawSprite(const std::string& path, PixelRect dst, Rgba tint, bool flipX = false,
+                    RasterFit fit = RasterFit::Stepped);
     // The first fillAmount (0..1) of the picture from the origin edge, cut rather than squeezed.
     void DrawFilled(const std::string& path, PixelRect dst, Rgba tint, float fillAmount,
-                    FillMethod method, FillOrigin origin);
+                    FillMethod method, FillOrigin origin, RasterFit fit = RasterFit::Stepped);
+    // Starts rasterising the art for a later DrawSprite/DrawFilled at dst with RasterFit::Exact.
+    void PrefetchSprite(const std::string& path, PixelRect dst);
+    // An opaque colour replaces what is there; a translucent one blends over it.
     void DrawRect(PixelRect rect, Rgba color);
     // The text placed in rect by the style's alignment; lines wrap at rect.w when style.wrap.
     void DrawText(const std::string& text, PixelRect rect, const TextStyle& style);
@@ -107,7 +112,9 @@ class Renderer : public PicturePreload {
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software,
              const RendererOptions& options);
     // The texture for a sprite path drawn at w x h: SVG art, a PNG picture or the placeholder.
-    SDL_Texture* SpriteTexture(const std::string& path, float w, float h);
+    SDL_Texture* SpriteTexture(const std::string& path, float w, float h, RasterFit fit);
+    // Sets the tint and, for opaque pictures under an opaque tint, copying without blending.
+    void PrepareCopy(SDL_Texture* texture, Rgba tint);
 
     SDL_Renderer* renderer;
     SDL_Surface* surface;  // the picture of an off-screen renderer, else null
