@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/json_parse.h"
 #include "platform/core/log.h"
 
 namespace velmora {
@@ -26,11 +27,11 @@ OfferList ReadOffers(const std::filesystem::path& file, const std::filesystem::p
     std::stringstream text;
     text << in.rdbuf();
     json root;
-    try {
-        root = json::parse(text.str(), nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        list.problems.push_back(file.string() + ": " +
-                                e.what());  // the message names line and column
+    const std::string content = text.str();
+    if (auto failure = ParseJsonText(content, root)) {
+        auto [line, column] = TextPosition(content, failure->offset);
+        list.problems.push_back(file.string() + ":" + std::to_string(line) + ":" +
+                                std::to_string(column) + ": malformed JSON: " + failure->reason);
         return list;
     }
     if (!root.is_object() || !root.contains("offers") || !root["offers"].is_array()) {
