@@ -18,7 +18,7 @@ namespace {
 
 // Opens the script before anything of the player's is touched; an error message or empty.
 std::string OpenScript(const std::string& name, std::ifstream& file) {
-    if (name == "-") return {};
+    if (name.empty() || name == "-") return {};
     // A folder opens like a file here and reads as empty: a run of nothing that succeeds.
     if (std::error_code ec; std::filesystem::is_directory(name, ec))
         return "the script " + name + " is a folder";
