@@ -19,7 +19,8 @@ constexpr int FRAMES = 240;  // four seconds of play
 // A store in a fresh folder of its own, removed afterwards.
 class BenchStore {
   public:
-    explicit BenchStore(const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
+    explicit BenchStore(
+        const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
         std::string pattern = (under / "velmora-prefs-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) folder = pattern;
         store = velmora::OpenPreferenceStore(folder);

@@ -1,7 +1,6 @@
 #include "app/offscreen_view.h"
 
 #include "app/output_file.h"
-
 #include "platform/core/engine.h"
 #include "platform/render/png_writer.h"
 

@@ -195,7 +195,8 @@ bool LevelPlayer::Work(GameObject& toolObject, GameObject& feet) {
     };
     std::vector<Vec2> spots = Spots(engine, feet);
     size_t spot = 0;
-    float radius = camera.WorldToScreen({CIRCLE_RADIUS_UNITS, 0}).x - camera.WorldToScreen({0, 0}).x;
+    float radius =
+        camera.WorldToScreen({CIRCLE_RADIUS_UNITS, 0}).x - camera.WorldToScreen({0, 0}).x;
     double until = Now() + PATIENCE_SECONDS;
 
     finger.Down(TouchPoint(engine, toolObject));

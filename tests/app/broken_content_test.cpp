@@ -50,11 +50,12 @@ void FanOut(const fs::path& content) {
     for (int i = 0; i < 20; ++i) {
         std::string next = "\"fan" + std::to_string(i + 1) + ".prefab.json\"";
         std::ofstream(content / "scenes" / ("fan" + std::to_string(i) + ".prefab.json"))
-            << "{\"name\": \"Fan\", \"children\": [{\"prefab\": " << next << "}, {\"prefab\": "
-            << next << "}]}";
+            << "{\"name\": \"Fan\", \"children\": [{\"prefab\": " << next
+            << "}, {\"prefab\": " << next << "}]}";
     }
     std::ofstream(content / "scenes/fan20.prefab.json") << "{\"name\": \"Leaf\"}";
-    Replace(content / FIRST_SCENE, "\"objects\": [", "\"objects\": [{\"prefab\": \"fan0.prefab.json\"},");
+    Replace(content / FIRST_SCENE, "\"objects\": [",
+            "\"objects\": [{\"prefab\": \"fan0.prefab.json\"},");
 }
 
 const std::string LONG_NAME(300, 'a');
@@ -90,7 +91,8 @@ const BrokenContent CASES[] = {
      "bytes"},
     {"a prefab path with a part over 255 bytes",
      [](const fs::path& c) {
-         Replace(c / FIRST_SCENE, "\"objects\": [", "\"objects\": [{\"prefab\": \"" + LONG_NAME + "\"},");
+         Replace(c / FIRST_SCENE, "\"objects\": [",
+                 "\"objects\": [{\"prefab\": \"" + LONG_NAME + "\"},");
      },
      "first_scene.scene.json:3: prefab: a part of the file path is over 255 bytes"},
     {"a scene-list entry with a part over 255 bytes",
@@ -120,8 +122,8 @@ TEST(BrokenContent, EachFaultIsNamedAndTheGameRefusesToStartWithoutTouchingTheDa
 
         fs::path data = dir / "data";
         Outcome game = RunBinary(
-            dir.Path(), {"--headless", "--content", content.string(), "--data", data.string(),
-                         "--script", "-"},
+            dir.Path(),
+            {"--headless", "--content", content.string(), "--data", data.string(), "--script", "-"},
             "quit\n");
         EXPECT_EQ(game.status, 1);
         EXPECT_NE(game.err.find("the game cannot start: its content has faults"), std::string::npos)

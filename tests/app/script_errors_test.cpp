@@ -19,8 +19,7 @@ const BadLine BAD_LINES[] = {
     // A float beyond an int's range made the frame count undefined: these returned at once.
     {"wait 1e30", "wait wants seconds (a number from 0 to 86400), got \"1e30\""},
     {"wait 4e7", "wait wants seconds (a number from 0 to 86400), got \"4e7\""},
-    {"drag Soap to Feet hold 1e30",
-     "hold wants seconds (a number from 0 to 86400), got \"1e30\""},
+    {"drag Soap to Feet hold 1e30", "hold wants seconds (a number from 0 to 86400), got \"1e30\""},
     {"until Feet.active timeout 1e30",
      "timeout wants seconds (a number from 0 to 86400), got \"1e30\""},
     {"frames -2", "frames wants a whole number, 0 or more, got \"-2\""},

@@ -22,7 +22,8 @@ struct CrossPromotionOffer {
 
 struct OfferList {
     std::vector<CrossPromotionOffer> offers;
-    std::vector<std::string> problems;  // "FILE:LINE:COLUMN: malformed JSON: ..." or "FILE: offer N: ..."
+    // "FILE:LINE:COLUMN: malformed JSON: ..." or "FILE: offer N: ...".
+    std::vector<std::string> problems;
 };
 
 // Reads an offers file: {"offers": [{"id": 1, "title": "...", "picture": "crosspromo/a.png"}]}.

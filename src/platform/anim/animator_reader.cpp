@@ -126,7 +126,8 @@ void ReadEvent(const nlohmann::json& j, const std::string& where, float length,
     fields.String("method", event.method);
     if (event.method.empty()) fields.Fail("method", "missing");
     const nlohmann::json* arg = fields.Value("arg");
-    std::string intProblem = arg ? IntProblem(*arg) : "", floatProblem = arg ? FloatProblem(*arg) : "";
+    std::string intProblem = arg ? IntProblem(*arg) : "",
+                floatProblem = arg ? FloatProblem(*arg) : "";
     if (arg && arg->is_number_integer() && intProblem.empty())
         event.arg = arg->get<int>();
     else if (arg && arg->is_number() && floatProblem.empty())

@@ -20,7 +20,7 @@
 namespace velmora {
 
 // Limits of a scene file, far beyond what the game's scenes use.
-constexpr int MAX_OBJECT_DEPTH = 32;        // objects nested in one another
+constexpr int MAX_OBJECT_DEPTH = 32;      // objects nested in one another
 constexpr int MAX_SCENE_OBJECTS = 10000;  // objects and templates, prefab copies included
 
 // A template or prefab copy: paths that begin with its root's name (as written in its file)

@@ -74,7 +74,10 @@ void Physics2D::Step(const std::vector<Collider2D*>& colliders) {
             if (a->gameObject() == b->gameObject()) continue;
             if (!boxes[i].Overlaps(boxes[j])) continue;
             if (a->CreationOrder() > b->CreationOrder()) std::swap(a, b);
-            now.push_back({a->weak_from_this(), b->weak_from_this(), a, b,
+            now.push_back({a->weak_from_this(),
+                           b->weak_from_this(),
+                           a,
+                           b,
                            {a->CreationOrder(), b->CreationOrder()}});
         }
     }

@@ -211,7 +211,8 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path
     }
     const auto file = dataDir / PREFS_FILE_NAME;
     // A store that may be read but not written is no damage: the child keeps their progress.
-    if (std::string why = WhyStoreIsReadOnly(file); !why.empty()) return KeptInMemory(file, why, true);
+    if (std::string why = WhyStoreIsReadOnly(file); !why.empty())
+        return KeptInMemory(file, why, true);
     auto opened = SqlitePreferenceStore::Open(file);
     if (!opened) return KeptInMemory(file, opened.Error(), false);
     return std::move(opened).Value();

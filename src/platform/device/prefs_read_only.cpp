@@ -1,12 +1,13 @@
 // Reading a store the game may not write: a read-only file or folder, a full disk. The child's
 // progress is read so they keep seeing it; nothing is written, so nothing there can be harmed.
+#include "platform/device/prefs_read_only.h"
+
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 
-#include "platform/device/prefs_read_only.h"
 #include "platform/device/sqlite_support.h"
 
 namespace velmora {
@@ -47,8 +48,7 @@ DeviceResult<std::map<std::string, int>> ReadValues(sqlite3* db) {
 }
 
 bool RefusesWrites(const std::filesystem::path& path) {
-    return access(path.c_str(), W_OK) != 0 &&
-           (errno == EACCES || errno == EPERM || errno == EROFS);
+    return access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
 }
 
 }  // namespace
@@ -57,7 +57,8 @@ std::string WhyStoreIsReadOnly(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return "";
     if (RefusesWrites(file)) return std::string("the file is read-only: ") + std::strerror(errno);
-    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    const auto folder =
+        file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     if (RefusesWrites(folder))
         return std::string("its folder is read-only: ") + std::strerror(errno);
     return "";

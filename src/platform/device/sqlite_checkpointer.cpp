@@ -17,8 +17,8 @@ std::unique_ptr<SqliteCheckpointer> SqliteCheckpointer::Start(const std::filesys
     // Each checkpoint syncs the log before it copies it and the file after: the game's own
     // connection never syncs, so these are what make its commits last through a power cut.
     if (auto synced = Exec(db.Value().get(), "PRAGMA synchronous=NORMAL"); !synced) {
-        Log::Warning("prefs", "no background checkpoints for " + file.string() + ": " +
-                                  synced.Error());
+        Log::Warning("prefs",
+                     "no background checkpoints for " + file.string() + ": " + synced.Error());
         return nullptr;
     }
     // A connection only learns that the file keeps a log once it has read it; until then its

@@ -101,8 +101,8 @@ TEST(Contact, TheColliderMadeFirstHearsFirstWhereverTheHeapPutIt) {
     w.Scenes({{"A", [&](Scene& s) {
                    for (const char* name : {"First", "Second"}) {
                        GameObject* o = s.CreateObject(name);
-                       o->Attach(std::allocate_shared<BoxCollider2D>(
-                           DownwardAllocator<BoxCollider2D>()));
+                       o->Attach(
+                           std::allocate_shared<BoxCollider2D>(DownwardAllocator<BoxCollider2D>()));
                        w.AddProbe(o, name == std::string("First") ? "first" : "second");
                    }
                    return std::string();
