@@ -48,13 +48,13 @@ void AdScreen::Attach(GameObject& host) {
     BuildBanner(*canvas);
     BuildFullScreen(*canvas);
     input = &host.GetEngine().GetInput();
-    input->SetBackKeyTaker([this] { return TakeBackKey(); });
+    input->SetBackKeyTaker(this, [this] { return TakeBackKey(); });
 }
 
 AdScreen::~AdScreen() {
     // A screen that goes before its engine leaves no taker behind; with the engine already
     // gone (root no longer live) there is nothing to tell.
-    if (input && root) input->SetBackKeyTaker(nullptr);
+    if (input && root) input->SetBackKeyTaker(this, nullptr);
 }
 
 void AdScreen::BuildBanner(GameObject& canvas) {

@@ -94,12 +94,20 @@ class Button : public ComponentOf<Button> {
     // Listeners added by code; they are called after the bindings.
     void AddListener(std::function<void()> fn) { listeners.push_back(std::move(fn)); }
     void RemoveAllListeners() { listeners.clear(); }
+    // Something that must agree before a click acts (a grown-up's gate): it is handed the
+    // click's action and runs it once it agrees, or never. Empty: clicks act at once.
+    using ClickGuard = std::function<void(std::function<void()> act)>;
+    void SetClickGuard(ClickGuard guard) { clickGuard = std::move(guard); }
+    bool Guarded() const { return static_cast<bool>(clickGuard); }
     // A press and a release over this interactable button.
     void Click();
     std::string TypeName() const override { return "Button"; }
 
   private:
+    // The bindings, then the listeners.
+    void Act();
     std::vector<std::function<void()>> listeners;
+    ClickGuard clickGuard;
 };
 
 }  // namespace velmora
