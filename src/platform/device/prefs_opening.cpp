@@ -140,19 +140,6 @@ DeviceStatus SetUpJournal(sqlite3* db, bool fresh) {
                     "COMMIT;");
 }
 
-DeviceStatus LoadValues(sqlite3* db, std::map<std::string, int>& values) {
-    auto statement = Prepare(db, "SELECT key, value FROM prefs");
-    if (!statement) return DeviceStatus::Fail(statement.Error());
-    sqlite3_stmt* raw = statement.Value().get();
-    int rc;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-        values[std::string(key, sqlite3_column_bytes(raw, 0))] = sqlite3_column_int(raw, 1);
-    }
-    if (rc != SQLITE_DONE) return DeviceStatus::Fail(SqliteError(db));
-    return DeviceOk();
-}
-
 Attempt TryOpen(const std::filesystem::path& file) {
     if (auto why = CheckFileItself(file); !why.empty()) return Fail(Verdict::Damaged, why);
     auto opened = OpenSqlite(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -168,9 +155,9 @@ Attempt TryOpen(const std::filesystem::path& file) {
     if (auto prepared = SetUpJournal(db, fresh); !prepared) {
         return Fail(Verdict::Unavailable, "cannot prepare it: " + prepared.Error());
     }
-    if (auto loaded = LoadValues(db, attempt.values); !loaded) {
-        return Fail(Verdict::Unavailable, "cannot read it: " + loaded.Error());
-    }
+    auto loaded = ReadStoreRows(db);
+    if (!loaded) return Fail(Verdict::Unavailable, "cannot read it: " + loaded.Error());
+    attempt.values = std::move(loaded).Value();
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return attempt;
 }

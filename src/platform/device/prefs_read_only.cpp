@@ -29,7 +29,13 @@ std::string FileUri(const std::filesystem::path& file) {
     return uri + "?immutable=1";
 }
 
-DeviceResult<std::map<std::string, int>> ReadValues(sqlite3* db) {
+bool RefusesWrites(const std::filesystem::path& path) {
+    return access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+}
+
+}  // namespace
+
+DeviceResult<std::map<std::string, int>> ReadStoreRows(sqlite3* db) {
     using Result = DeviceResult<std::map<std::string, int>>;
     auto statement = Prepare(db,
                              "SELECT key, value FROM prefs WHERE typeof(key) = 'text' AND "
@@ -46,12 +52,6 @@ DeviceResult<std::map<std::string, int>> ReadValues(sqlite3* db) {
     if (rc != SQLITE_DONE) return Result::Fail(SqliteError(db));
     return Result::Ok(std::move(values));
 }
-
-bool RefusesWrites(const std::filesystem::path& path) {
-    return access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
-}
-
-}  // namespace
 
 std::string WhyStoreIsReadOnly(const std::filesystem::path& file) {
     std::error_code error;
@@ -71,7 +71,7 @@ DeviceResult<std::map<std::string, int>> ReadStoreValues(const std::filesystem::
     int primary = SQLITE_CANTOPEN;
     if (opened) {
         sqlite3_busy_timeout(opened.Value().get(), PREFS_BUSY_TIMEOUT_MS);
-        auto values = ReadValues(opened.Value().get());
+        auto values = ReadStoreRows(opened.Value().get());
         if (values) return values;
         failure = values.Error();
         primary = sqlite3_errcode(opened.Value().get()) & 0xff;
@@ -84,7 +84,7 @@ DeviceResult<std::map<std::string, int>> ReadStoreValues(const std::filesystem::
         return Result::Fail(failure);
     auto immutable = OpenSqlite(FileUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     if (!immutable) return Result::Fail(immutable.Error());
-    return ReadValues(immutable.Value().get());
+    return ReadStoreRows(immutable.Value().get());
 }
 
 }  // namespace velmora

@@ -1,5 +1,5 @@
 #pragma once
-// Internal: the preference store when it may be read but not written.
+// Internal: reading the preference store's values, also where it may be read but not written.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -8,8 +8,12 @@
 #include "platform/core/preference_store.h"
 #include "platform/device/device_result.h"
 
+struct sqlite3;
+
 namespace velmora {
 
+// Every whole-number value of an open store's table.
+DeviceResult<std::map<std::string, int>> ReadStoreRows(sqlite3* db);
 // Why the store file cannot be written (the file or its folder read-only); empty when it can,
 // or when there is no file.
 std::string WhyStoreIsReadOnly(const std::filesystem::path& file);
