@@ -38,6 +38,7 @@ int RunScript(GameSession& session, const Options& options, std::istream& script
     RunnerHooks hooks;
     hooks.dump = session.Providers();
     hooks.setAdFill = session.AdFillSetter();
+    hooks.startingAdFill = options.adFill;
     if (view) hooks.screenshot = [&view](const std::string& f) { return view->Screenshot(f); };
     HeadlessRunner runner(session.GetEngine(), hooks, std::cout, std::cerr, options.keepGoing);
     return runner.Run(script);

@@ -134,8 +134,8 @@ std::string UsageText(const std::string& program) {
            "  --seed N            fix the random numbers\n"
            "  --size WxH          screen size in pixels (default 1920x1080)\n"
            "  --keep-going        report a failing script line and go on\n"
-           "  --ads FILL          which advertising networks fill: all, none, admob, ironsource,\n"
-           "                      admob,ironsource; steps joined by / (all/none)\n"
+           "  --ads FILL          which advertising networks fill: none (default), all, admob,\n"
+           "                      ironsource, admob,ironsource; steps joined by / (all/none)\n"
            "  --help              this text\n";
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "app/photo_camera_service.h"
 #include "platform/core/log.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
@@ -48,8 +49,12 @@ class Window {
         scene.ServeAlphaHitTests(engine);
         FitCamera();
         engine.SetRenderer([this] { Draw(); });
+        // The engine holds the renderer as a service without owning it; the window does.
+        engine.SetService<PicturePreload>(
+            std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
     }
     ~Window() {
+        engine.SetService<PicturePreload>(nullptr);
         engine.SetRenderer(nullptr);
         engine.Ui().SetAlphaSampler(nullptr);
     }
@@ -74,7 +79,6 @@ class Window {
     SDL_Window* window;
     std::unique_ptr<Renderer> renderer;
     SceneRenderer scene;
-    PngWriter writer;
     std::vector<std::pair<std::string, std::future<PngWriteResult>>> pendingShots;
     bool quit = false;
     bool minimised = false;
@@ -195,6 +199,7 @@ void Window::HandleEvent(const SDL_Event& e) {
 void Window::Draw() {
     FitCamera();
     scene.Render(engine);
+    session.Photos().FrameDrawn(*renderer);
     if (screenshotWanted) SaveScreenshot();
     renderer->EndFrame();
 }
@@ -205,7 +210,7 @@ void Window::SaveScreenshot() {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string path = (folder / ScreenshotName()).string();
-    pendingShots.emplace_back(path, writer.WritePngAsync(renderer->ReadPixels(), path));
+    pendingShots.emplace_back(path, WritePngInBackground(renderer->ReadPixels(), path));
 }
 
 void Window::ReportScreenshots() {

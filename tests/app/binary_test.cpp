@@ -119,6 +119,21 @@ TEST_F(Binary, TheStoreLastsAcrossRunsUntilFresh) {
     EXPECT_EQ(fresh.status, 0) << fresh.err;
 }
 
+// What writes cut short by a kill left in the photo folder is gone after the next start; the
+// photos stay.
+TEST_F(Binary, AStartClearsTheTemporaryFilesOfKilledPhotoWrites) {
+    const fs::path photos = dir / "data" / "sdcard" / "DCIM" / "Velmora";
+    fs::create_directories(photos);
+    for (const char* name : {".velmora-writing-Velmora 1.png.999999999.0",
+                             "Velmora 1.png.999999999-0.tmp", "Velmora 1.png"})
+        std::ofstream(photos / name) << "half a photo";
+    ASSERT_EQ(Run(Headless({"--script", "-"}), "frames 1\n").status, 0);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(photos))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"Velmora 1.png"});
+}
+
 TEST_F(Binary, ScreenshotsAreThePngOfTheScreenSize) {
     std::string shot = (dir / "shots" / "first.png").string();
     Outcome o = Run(Headless({"--size", "640x360", "--script", "-"}), "screenshot " + shot + "\n");

@@ -27,6 +27,12 @@ class Canvas : public ComponentOf<Canvas> {
 class RectTransform : public ComponentOf<RectTransform> {
   public:
     Vec2 size{100, 100};
+    // Where the element keeps to when the view is larger than the 1920x1080 frame: -1 the left
+    // (bottom) edge, 1 the right (top) edge, 0 the centre, for x and y. An anchored element moves
+    // with its edge of the view's safe area, its children with it.
+    Vec2 anchor{0, 0};
+    // Grows with the whole view (a dimming backdrop that must cover the bleed beyond the frame).
+    bool stretch = false;
     std::string TypeName() const override { return "RectTransform"; }
 };
 

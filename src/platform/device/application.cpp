@@ -57,7 +57,17 @@ UrlOpening Application::OpenUrl(const std::string& url) {
     return Launch(url);
 }
 
-// Started with an argument vector, never through a shell, so nothing in the address is run.
+UrlOpening Application::OpenFolder(const std::filesystem::path& folder) {
+    recorder.Record("application", "OpenFolder", {{"path", folder.string()}});
+    if (options.headless || !options.hasDisplay) {
+        Log::Info("application", "would show the folder " + folder.string());
+        return UrlOpening::RecordedOnly;
+    }
+    return Launch(folder.string());
+}
+
+// Started with an argument vector, never through a shell, so nothing in the address or the
+// folder's name is run.
 UrlOpening Application::Launch(const std::string& url) {
     std::string program = options.urlOpener;
     std::string argument = url;

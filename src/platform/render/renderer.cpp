@@ -36,9 +36,11 @@ float AlignedOffset(float space, float used, int place) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, SDL_Surface* s, bool isSoftware, const RendererOptions& options)
-    : renderer(r), surface(s), software(isSoftware) {
+    : renderer(r), surface(s), software(isSoftware), brokenPictureArt(options.brokenPictureArt) {
     svgs = std::make_unique<SvgCache>(renderer, options.contentRoot, options.svgBudgetBytes);
-    pngs = std::make_unique<PngTextures>(renderer, options.contentRoot);
+    pngs = std::make_unique<PngTextures>(
+        renderer, options.contentRoot,
+        options.decodePicturesInBackground ? &SharedBackgroundJobs() : nullptr);
     bool rooted = options.contentRoot.empty() || options.fontFile.starts_with('/');
     std::string font = rooted ? options.fontFile : options.contentRoot + "/" + options.fontFile;
     texts = std::make_unique<TextCache>(renderer, font);
@@ -65,7 +67,9 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const Renderer
         isSoftware = isSoftware || (info.flags & SDL_RENDERER_SOFTWARE);
         Log::Info("render", std::string("renderer: ") + info.name);
     }
-    return std::unique_ptr<Renderer>(new Renderer(r, nullptr, isSoftware, options));
+    RendererOptions windowOptions = options;
+    windowOptions.decodePicturesInBackground = true;
+    return std::unique_ptr<Renderer>(new Renderer(r, nullptr, isSoftware, windowOptions));
 }
 
 std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height, const RendererOptions& options,
@@ -116,8 +120,13 @@ void Renderer::BeginFrame(Rgba clear) {
 
 SDL_Texture* Renderer::SpriteTexture(const std::string& path, float w, float h) {
     if (!PngTextures::IsPngPath(path)) return svgs->Texture(path, w, h);
-    SDL_Texture* picture = pngs->Texture(path);
-    return picture ? picture : svgs->Placeholder();
+    SDL_Texture* picture = pngs->Texture(path, w, h);
+    if (picture || !pngs->Failed(path)) return picture;
+    return svgs->Texture(brokenPictureArt, w, h);
+}
+
+void Renderer::Preload(const std::string& path, float width, float height) {
+    if (PngTextures::IsPngPath(path)) pngs->Preload(path, width, height);
 }
 
 std::optional<PixelSize> Renderer::PictureSize(const std::string& path) {

@@ -10,7 +10,6 @@
 #include "platform/core/sprite_renderer.h"
 #include "platform/core/ui.h"
 #include "platform/core/ui_layout.h"
-#include "platform/render/letterbox.h"
 
 namespace velmora {
 namespace {
@@ -96,10 +95,12 @@ TextAlign ToTextAlign(Text::Align align) {
 void SceneRenderer::Render(Engine& engine, bool includeUi) {
     drawCount = 0;
     const Camera& camera = engine.MainCamera();
-    Letterbox fit = Letterbox::Fit(camera.ScreenWidth(), camera.ScreenHeight());
+    // Whole pixels, so the bars have crisp edges and are the same on both sides.
+    Rect v = camera.ViewRect();
+    PixelRect view{std::round(v.x), std::round(v.y), std::round(v.w), std::round(v.h)};
     renderer.BeginFrame({0, 0, 0, 1});
-    renderer.DrawRect(fit.Viewport(), background);
-    renderer.SetClip(fit.Viewport());
+    renderer.DrawRect(view, background);
+    renderer.SetClip(view);
     for (const DrawGroup& group : CollectGroups(engine, includeUi)) {
         switch (group.kind) {
             case GroupKind::Canvas:

@@ -2,8 +2,8 @@
 // Draws the live scene through a Renderer. World sprites and canvases are sorted by sorting
 // layer, then order, then hierarchy order (so with the default layers every canvas comes after
 // the world); a canvas draws its images and texts in hierarchy order. The main camera is
-// orthographic, 100 pixels per world unit at the reference resolution, and the 16:9 view is
-// letterboxed into the target with black bars that nothing draws over.
+// orthographic, 100 pixels per world unit at the reference resolution, and the camera's view is
+// fitted into the target, with black bars beyond 21:9 or 4:3 that nothing draws over.
 #include "platform/render/render_types.h"
 #include "platform/render/renderer.h"
 

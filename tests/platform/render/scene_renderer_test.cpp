@@ -173,17 +173,17 @@ TEST_F(SceneRendererTest, FillsImagesAndFadesThem) {
     EXPECT_PRED3(Near, PixelAt(Draw(), 470, 135), (Pixel{128, 128, 128, 255}), 3);
 }
 
-TEST_F(SceneRendererTest, LetterboxesAndKeepsTheBarsBlack) {
-    Resize(400, 400);  // a square screen: the 16:9 view is 400x225 with bars above and below
+TEST_F(SceneRendererTest, KeepsTheBarsBeyondTheTallestViewBlack) {
+    Resize(400, 400);  // a square screen: the 4:3 view is 400x300 with bars above and below
     scene->SetBackground({0, 0, 1, 1});
     GameObject* big = Sprite("big", {}, Color::White());
     big->GetComponent<SpriteRenderer>()->size = {40, 40};  // far larger than the view
     RgbaImage frame = Draw();
     InkBox ink = test::FindInk(frame, BLACK);
     EXPECT_EQ(ink.x, 0);
-    EXPECT_NEAR(ink.y, 87, 1);
+    EXPECT_NEAR(ink.y, 50, 1);
     EXPECT_EQ(ink.w, 400);
-    EXPECT_NEAR(ink.h, 225, 1);
+    EXPECT_NEAR(ink.h, 300, 1);
     EXPECT_EQ(PixelAt(frame, 200, 20), BLACK);
     EXPECT_EQ(PixelAt(frame, 200, 380), BLACK);
 
