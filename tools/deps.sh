@@ -38,3 +38,19 @@ velmora_build() {
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null || return 1
     cmake --build "$dir" -j "$(velmora_jobs)"
 }
+
+# The fuzz targets in build-fuzz/ with clang, when clang and its libFuzzer are installed; each
+# runs for a fixed number of inputs as a CTest test (docs/fuzzing.md).
+velmora_fuzz() {
+    local dir="${1:-build-fuzz}"
+    if ! command -v clang++ >/dev/null; then
+        echo "velmora: no clang++; the fuzz targets are not built"
+        return 0
+    fi
+    echo "velmora: building the fuzz targets in $dir (clang)"
+    CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVELMORA_FUZZ=ON >/dev/null || return 1
+    cmake --build "$dir" -j "$(velmora_jobs)" --target scene_reader_fuzz script_parser_fuzz \
+        png_reader_fuzz || return 1
+    ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+}

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/ads/desktop_cross_promotion.h"
 #include "platform/content/art_check.h"
 #include "platform/content/content_check.h"
 #include "platform/content/content_loader.h"
@@ -21,9 +22,19 @@ GameContent LoadGameContent(const std::filesystem::path& contentDir, Engine& eng
     return content;
 }
 
+std::vector<std::string> ContentFaults(const std::filesystem::path& contentDir) {
+    std::vector<std::string> lines;
+    for (const Fault& fault : CheckContent(contentDir)) lines.push_back(fault.ToString());
+    std::filesystem::path offers = contentDir / "crosspromo" / "offers.json";
+    if (std::error_code ec; std::filesystem::exists(offers, ec))
+        for (std::string& problem : ReadOffers(offers, contentDir).problems)
+            lines.push_back(std::move(problem));
+    return lines;
+}
+
 int CheckGameContent(const std::filesystem::path& contentDir, std::ostream& out) {
-    std::vector<Fault> faults = CheckContent(contentDir);
-    for (const Fault& fault : faults) out << fault.ToString() << "\n";
+    std::vector<std::string> faults = ContentFaults(contentDir);
+    for (const std::string& fault : faults) out << fault << "\n";
     // Warnings are not faults: the game plays, only more slowly than it could.
     std::vector<Fault> warnings = CheckArt(contentDir);
     for (const Fault& warning : warnings) out << "warning: " << warning.ToString() << "\n";

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -16,6 +17,9 @@ struct GameContent {
 
 // Gives the engine the content's scene list; faults that leave the game playable are logged.
 GameContent LoadGameContent(const std::filesystem::path& contentDir, Engine& engine);
+// Every fault of the content folder, scenes and cross-promotion offers, one a line
+// ("file:line: object: field: message"); none when the content is sound.
+std::vector<std::string> ContentFaults(const std::filesystem::path& contentDir);
 // Reports every fault of the content to out, one per line; the exit status: 0 for none, else 1.
 int CheckGameContent(const std::filesystem::path& contentDir, std::ostream& out);
 

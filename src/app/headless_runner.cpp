@@ -1,12 +1,14 @@
 #include "app/headless_runner.h"
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
+#include "app/output_file.h"
 #include "app/selector.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_driver.h"
@@ -25,9 +27,9 @@ std::string DumpText(const nlohmann::json& state) {
 // Writes beside the file and renames it into place, so a reader never sees half a dump.
 std::string WriteWhole(const std::string& file, const std::string& text) {
     namespace fs = std::filesystem;
+    if (std::string error = PrepareOutputFile(file); !error.empty()) return "dump: " + error;
     std::error_code ec;
     fs::path path(file);
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     fs::path temp = path;
     temp += ".part";
     {
@@ -76,10 +78,17 @@ bool HeadlessRunner::RunLine(const std::string& line) {
 }
 
 int HeadlessRunner::Run(std::istream& script) {
-    std::string line;
-    while (std::getline(script, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!RunLine(line)) break;
+    std::string line(MAX_LINE_BYTES + 1, '\0');
+    while (script.getline(line.data(), static_cast<std::streamsize>(line.size()))) {
+        std::string_view text(line.data(), std::strlen(line.data()));
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (!RunLine(std::string(text))) break;
+    }
+    // A line without its end within the limit (endless input such as /dev/zero) stops the run:
+    // there is no next line to go on with.
+    if (script.fail() && !script.eof() && script.gcount() == std::streamsize(MAX_LINE_BYTES)) {
+        ++lineNumber;
+        Fail("the line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes");
     }
     return failures > 0 ? 1 : 0;
 }

@@ -27,6 +27,9 @@ struct RunnerHooks {
 
 class HeadlessRunner {
   public:
+    // A script line is a command of a few words; longer lines are refused, not read on and on.
+    static constexpr size_t MAX_LINE_BYTES = 16384;
+
     // out receives `dump -`, err the failures; both must outlive the runner.
     HeadlessRunner(Engine& engine, RunnerHooks hooks, std::ostream& out, std::ostream& err,
                    bool keepGoing);

@@ -1,5 +1,6 @@
 // The game's entry point: reads the command line and runs the window, a headless script, the
 // built-in player or the content check.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -16,15 +17,17 @@
 namespace velmora {
 namespace {
 
-int RunScript(GameSession& session, const Options& options) {
-    std::ifstream file;
-    if (options.scriptFile != "-") {
-        file.open(options.scriptFile);
-        if (!file) {
-            std::cerr << "velmora: cannot read the script " << options.scriptFile << "\n";
-            return 2;
-        }
-    }
+// Opens the script before anything of the player's is touched; an error message or empty.
+std::string OpenScript(const std::string& name, std::ifstream& file) {
+    if (name.empty() || name == "-") return {};
+    // A folder opens like a file here and reads as empty: a run of nothing that succeeds.
+    if (std::error_code ec; std::filesystem::is_directory(name, ec))
+        return "the script " + name + " is a folder";
+    file.open(name);
+    return file ? std::string() : "cannot read the script " + name;
+}
+
+int RunScript(GameSession& session, const Options& options, std::istream& script) {
     std::string error = session.Start();
     if (!error.empty()) {
         std::cerr << "velmora: the game cannot start: " << error << "\n";
@@ -45,7 +48,7 @@ int RunScript(GameSession& session, const Options& options) {
     hooks.startingAdFill = options.adFill;
     if (view) hooks.screenshot = [&view](const std::string& f) { return view->Screenshot(f); };
     HeadlessRunner runner(session.GetEngine(), hooks, std::cout, std::cerr, options.keepGoing);
-    return runner.Run(options.scriptFile == "-" ? std::cin : file);
+    return runner.Run(script);
 }
 
 int RunWindowed(GameSession& session) {
@@ -69,11 +72,24 @@ int Run(Options options) {
         std::cerr << "velmora: --headless wants --script FILE, --script - or --autoplay\n";
         return 2;
     }
+    // Faulty content could leave a scene half built mid-game; it is named before the player's
+    // data is opened, so that nothing of theirs is touched by a game that cannot run.
+    if (std::vector<std::string> faults = ContentFaults(options.contentDir); !faults.empty()) {
+        std::cerr << "velmora: the game cannot start: its content has faults:\n";
+        for (const std::string& fault : faults) std::cerr << fault << "\n";
+        return 1;
+    }
     // Headless runs repeat exactly unless a seed says otherwise.
     if (options.headless && !options.seedGiven) options.seedGiven = true;
+    std::ifstream scriptFile;
+    if (std::string error = OpenScript(options.scriptFile, scriptFile); !error.empty()) {
+        std::cerr << "velmora: " << error << "\n";
+        return 2;
+    }
     GameSession session(options);
     if (options.autoplay && !options.window) return PlayBuiltIn(session, std::cout);
-    if (options.headless) return RunScript(session, options);
+    if (options.headless)
+        return RunScript(session, options, options.scriptFile == "-" ? std::cin : scriptFile);
     return RunWindowed(session);
 }
 

@@ -1,5 +1,6 @@
 #include "app/offscreen_view.h"
 
+#include "app/output_file.h"
 #include "platform/core/engine.h"
 #include "platform/render/png_writer.h"
 
@@ -34,9 +35,7 @@ void OffscreenView::DrawEveryFrame() {
 std::string OffscreenView::Screenshot(const std::string& file) {
     scene.Render(engine);
     RgbaImage image = renderer->ReadPixels();
-    std::error_code ec;
-    std::filesystem::path path(file);
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (std::string error = PrepareOutputFile(file); !error.empty()) return "screenshot: " + error;
     PngWriteResult written = WritePngFile(image, file);
     return written.ok ? std::string() : "screenshot: " + written.error;
 }

@@ -26,6 +26,13 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// An empty path would read as "not given" and fall back to the real data or content folder.
+std::string Path(const char* option, const std::string& value, std::string& out) {
+    if (value.empty()) return std::string(option) + " wants a path, got an empty one";
+    out = value;
+    return {};
+}
+
 using Flag = std::function<void(Options&)>;
 // Returns an error message, empty when the value is good.
 using Valued = std::function<std::string(Options&, const std::string&)>;
@@ -45,13 +52,13 @@ const std::map<std::string, Flag>& Flags() {
 
 const std::map<std::string, Valued>& ValuedOptions() {
     static const std::map<std::string, Valued> valued{
-        {"--data", [](Options& o, const std::string& v) { return o.dataDir = v, std::string(); }},
+        {"--data", [](Options& o, const std::string& v) { return Path("--data", v, o.dataDir); }},
         {"--script",
-         [](Options& o, const std::string& v) { return o.scriptFile = v, std::string(); }},
+         [](Options& o, const std::string& v) { return Path("--script", v, o.scriptFile); }},
         {"--frame-log",
-         [](Options& o, const std::string& v) { return o.frameLog = v, std::string(); }},
+         [](Options& o, const std::string& v) { return Path("--frame-log", v, o.frameLog); }},
         {"--content",
-         [](Options& o, const std::string& v) { return o.contentDir = v, std::string(); }},
+         [](Options& o, const std::string& v) { return Path("--content", v, o.contentDir); }},
         {"--seed",
          [](Options& o, const std::string& v) {
              o.seedGiven = true;

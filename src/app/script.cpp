@@ -25,9 +25,12 @@ bool ParseInt(const std::string& text, int& out) {
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
+// A day of game time is past any run; beyond it the wait's frame count no longer fits an int.
+constexpr float MAX_SCRIPT_SECONDS = 86400;
+
 std::string Seconds(const std::string& what, const std::string& text, float& out) {
-    if (!ParseFloat(text, out) || out < 0)
-        return what + " wants seconds (a number, 0 or more), got \"" + text + "\"";
+    if (!ParseFloat(text, out) || out < 0 || out > MAX_SCRIPT_SECONDS)
+        return what + " wants seconds (a number from 0 to 86400), got \"" + text + "\"";
     return {};
 }
 

@@ -18,7 +18,9 @@ constexpr int APPROACH_FRAMES = 10;
 // One gentle circle over the feet takes this many frames; not a multiple of the tools' half-second
 // position sample, so a tool is never caught standing where it was sampled.
 constexpr int CIRCLE_FRAMES = 40;
-constexpr float CIRCLE_SHARE_OF_SCREEN = 0.01f;
+// In world units, so that the circle stays as small on the feet at any screen size and shape (a
+// share of the screen's height grew threefold in portrait, where bars fill most of it).
+constexpr float CIRCLE_RADIUS_UNITS = 0.1f;
 // When nothing on the feet changes for this long, the player moves on to another spot of them.
 constexpr double STALL_SECONDS = 2;
 constexpr double SAME_TOOL_SECONDS = 1;
@@ -193,7 +195,8 @@ bool LevelPlayer::Work(GameObject& toolObject, GameObject& feet) {
     };
     std::vector<Vec2> spots = Spots(engine, feet);
     size_t spot = 0;
-    float radius = CIRCLE_SHARE_OF_SCREEN * static_cast<float>(camera.ScreenHeight());
+    float radius =
+        camera.WorldToScreen({CIRCLE_RADIUS_UNITS, 0}).x - camera.WorldToScreen({0, 0}).x;
     double until = Now() + PATIENCE_SECONDS;
 
     finger.Down(TouchPoint(engine, toolObject));

@@ -2,6 +2,7 @@
 // and a script fed through a real pipe, on a two-scene fixture game (tests/app/data/content).
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/run_binary.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -22,17 +24,8 @@ namespace fs = std::filesystem;
 
 const std::string FIXTURE = std::string(VELMORA_SOURCE_DIR) + "/tests/app/data/content";
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::Outcome;
+using testing::Slurp;
 
 class Binary : public ::testing::Test {
   protected:
@@ -40,17 +33,7 @@ class Binary : public ::testing::Test {
 
     // Runs the game with the arguments and the script text on its standard input.
     Outcome Run(const std::vector<std::string>& args, const std::string& input = "") {
-        std::ofstream(dir / "in.txt") << input;
-        std::string command = std::string("'") + VELMORA_BINARY + "'";
-        for (const std::string& a : args) command += " '" + a + "'";
-        command += " <'" + (dir / "in.txt").string() + "' >'" + (dir / "out.txt").string() +
-                   "' 2>'" + (dir / "err.txt").string() + "'";
-        Outcome o;
-        int raw = std::system(command.c_str());
-        o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        o.out = Slurp(dir / "out.txt");
-        o.err = Slurp(dir / "err.txt");
-        return o;
+        return testing::RunBinary(dir.Path(), args, input);
     }
     std::vector<std::string> Headless(std::vector<std::string> extra) {
         std::vector<std::string> args{
@@ -72,6 +55,51 @@ TEST_F(Binary, AWrongCommandLineGivesTheUsageAndStatusTwo) {
     Outcome help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--keep-going"), std::string::npos);
+}
+
+TEST_F(Binary, BadCommandLinesAndScriptsAreClearErrorsThatTouchNoData) {
+    fs::create_directories(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string message;
+    };
+    const std::string folder = (dir / "folder").string(), pipe = (dir / "pipe").string();
+    const Case cases[] = {
+        {{"--data", ""}, "", 2, "velmora: --data wants a path, got an empty one"},
+        {{"--content", ""}, "", 2, "velmora: --content wants a path, got an empty one"},
+        {{"--script", ""}, "", 2, "velmora: --script wants a path, got an empty one"},
+        {Headless({"--script", folder}), "", 2, "velmora: the script " + folder + " is a folder"},
+        {Headless({"--script", "/dev/zero"}), "", 1,
+         "script:1: the line is longer than 16384 bytes"},
+        {Headless({"--script", "-"}), "dump " + folder + "\n", 1,
+         "script:1: dump: cannot write " + folder + ": it is not a regular file"},
+        {Headless({"--script", "-"}), "dump " + pipe + "\n", 1,
+         "script:1: dump: cannot write " + pipe + ": it is not a regular file"},
+        {Headless({"--script", "-"}), "screenshot " + folder + "\n", 1,
+         "script:1: screenshot: cannot write " + folder + ": it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        Outcome o = Run(c.args, c.input);
+        EXPECT_EQ(o.status, c.status) << line << o.err;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << line << o.err;
+        if (c.status == 2) {
+            EXPECT_FALSE(fs::exists(dir / "data")) << line;
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "folder")) << "a folder was replaced";
+}
+
+TEST_F(Binary, ADumpToABareFileNameLandsInTheCurrentFolder) {
+    fs::create_directories(dir / "here");
+    Outcome o = testing::RunBinary(dir.Path(), Headless({"--script", "-"}), "dump state.json\n",
+                                   dir / "here");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(nlohmann::json::parse(Slurp(dir / "here" / "state.json"))["frame"], 1);
 }
 
 TEST_F(Binary, AFailingLineEndsTheRunWithItsNumber) {

@@ -14,8 +14,14 @@ struct BadLine {
 const BadLine BAD_LINES[] = {
     {"jump 3", "unknown command \"jump\""},
     {"wait", "usage: wait SECONDS"},
-    {"wait soon", "wait wants seconds (a number, 0 or more), got \"soon\""},
-    {"wait -1", "wait wants seconds (a number, 0 or more), got \"-1\""},
+    {"wait soon", "wait wants seconds (a number from 0 to 86400), got \"soon\""},
+    {"wait -1", "wait wants seconds (a number from 0 to 86400), got \"-1\""},
+    // A float beyond an int's range made the frame count undefined: these returned at once.
+    {"wait 1e30", "wait wants seconds (a number from 0 to 86400), got \"1e30\""},
+    {"wait 4e7", "wait wants seconds (a number from 0 to 86400), got \"4e7\""},
+    {"drag Soap to Feet hold 1e30", "hold wants seconds (a number from 0 to 86400), got \"1e30\""},
+    {"until Feet.active timeout 1e30",
+     "timeout wants seconds (a number from 0 to 86400), got \"1e30\""},
     {"frames -2", "frames wants a whole number, 0 or more, got \"-2\""},
     {"frames 1.5", "frames wants a whole number, 0 or more, got \"1.5\""},
     {"tap Nothing", "no object matches \"Nothing\""},
@@ -32,7 +38,7 @@ const BadLine BAD_LINES[] = {
     {"drag Soap", "usage: drag SELECTOR [by CHILD] to SELECTOR|X,Y [hold SECONDS]"},
     {"drag Soap to", "usage: drag SELECTOR [by CHILD] to SELECTOR|X,Y [hold SECONDS]"},
     {"drag Soap to Feet hold", "usage: drag SELECTOR [by CHILD] to SELECTOR|X,Y [hold SECONDS]"},
-    {"drag Soap to Feet hold long", "hold wants seconds (a number, 0 or more), got \"long\""},
+    {"drag Soap to Feet hold long", "hold wants seconds (a number from 0 to 86400), got \"long\""},
     {"drag Soap to 1,x", "drag wants X,Y in pixels, got \"1,x\""},
     {"drag Soap by Nose to Feet", "no part of Soap matches \"Nose\""},
     {"drag Soap to Nowhere", "no object matches \"Nowhere\""},
@@ -59,7 +65,7 @@ const BadLine BAD_LINES[] = {
      "expected and, or or the end of the condition, got \"but\""},
     {"until Soap.active and", "condition ends where a test was expected"},
     {"until Soap.active timeout never",
-     "timeout wants seconds (a number, 0 or more), got \"never\""},
+     "timeout wants seconds (a number from 0 to 86400), got \"never\""},
     {"until Nothing.active timeout 0.1",
      "until timed out after 0.1 s: Nothing.active (no object matches \"Nothing\")"},
     {"until Feet.x > 1 timeout 0.05", "until timed out after 0.05 s: Feet.x > 1 (Feet.x is 0)"},
@@ -86,6 +92,16 @@ TEST(ScriptErrors, EachBadLineStopsTheRunWithItsLineNumberAndMessage) {
         EXPECT_EQ(f.err.str(), "script:4: " + bad.message + "\n") << bad.line;
         EXPECT_EQ(f.Ui().presses, 0) << bad.line;
     }
+}
+
+TEST(ScriptErrors, AnEndlessLineStopsTheRunEvenWhenKeepingGoing) {
+    RunnerFixture f(/*keepGoing=*/true);
+    int status = f.Run("frames 1\n" + std::string(HeadlessRunner::MAX_LINE_BYTES + 1, 'x'));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(f.err.str(), "script:2: the line is longer than 16384 bytes\n");
+    RunnerFixture exact;
+    EXPECT_EQ(exact.Run(std::string(HeadlessRunner::MAX_LINE_BYTES, ' ') + "\nquit\n"), 0)
+        << exact.err.str();
 }
 
 TEST(ScriptErrors, KeepGoingReportsEveryFailureRunsTheRestAndStillFails) {

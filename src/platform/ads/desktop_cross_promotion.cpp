@@ -1,8 +1,10 @@
 #include "platform/ads/desktop_cross_promotion.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/json_parse.h"
 #include "platform/core/log.h"
 
 namespace velmora {
@@ -12,6 +14,15 @@ using nlohmann::json;
 
 std::string OfferProblem(const std::filesystem::path& file, size_t index, const std::string& what) {
     return file.string() + ": offer " + std::to_string(index + 1) + ": " + what;
+}
+
+// On a device the offers come from the network: a picture must lie inside the content folder.
+bool InsideContent(const std::string& picture) {
+    std::filesystem::path path(picture);
+    if (picture.empty() || path.is_absolute()) return false;
+    for (const auto& part : path)
+        if (part == ".." || part.native().size() > 255) return false;
+    return true;
 }
 
 }  // namespace
@@ -26,11 +37,11 @@ OfferList ReadOffers(const std::filesystem::path& file, const std::filesystem::p
     std::stringstream text;
     text << in.rdbuf();
     json root;
-    try {
-        root = json::parse(text.str(), nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        list.problems.push_back(file.string() + ": " +
-                                e.what());  // the message names line and column
+    const std::string content = text.str();
+    if (auto failure = ParseJsonText(content, root)) {
+        auto [line, column] = TextPosition(content, failure->offset);
+        list.problems.push_back(file.string() + ":" + std::to_string(line) + ":" +
+                                std::to_string(column) + ": malformed JSON: " + failure->reason);
         return list;
     }
     if (!root.is_object() || !root.contains("offers") || !root["offers"].is_array()) {
@@ -40,7 +51,9 @@ OfferList ReadOffers(const std::filesystem::path& file, const std::filesystem::p
     const json& offers = root["offers"];
     for (size_t i = 0; i < offers.size(); ++i) {
         const json& o = offers[i];
-        if (!o.is_object() || !o.contains("id") || !o["id"].is_number_integer()) {
+        if (!o.is_object() || !o.contains("id") || !o["id"].is_number_integer() ||
+            (o["id"].is_number_unsigned() &&
+             o["id"].get<std::uint64_t>() > std::uint64_t(INT64_MAX))) {
             list.problems.push_back(OfferProblem(file, i, "expected a whole-number \"id\""));
             continue;
         }
@@ -50,6 +63,11 @@ OfferList ReadOffers(const std::filesystem::path& file, const std::filesystem::p
         }
         CrossPromotionOffer offer{o["id"].get<std::int64_t>(), o.value("title", std::string()),
                                   o["picture"].get<std::string>()};
+        if (!InsideContent(offer.picture)) {
+            list.problems.push_back(OfferProblem(
+                file, i, "the picture \"" + offer.picture + "\" is not a path inside the content"));
+            continue;
+        }
         std::error_code ec;
         if (!std::filesystem::is_regular_file(contentDir / offer.picture, ec)) {
             list.problems.push_back(

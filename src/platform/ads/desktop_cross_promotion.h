@@ -22,11 +22,13 @@ struct CrossPromotionOffer {
 
 struct OfferList {
     std::vector<CrossPromotionOffer> offers;
-    std::vector<std::string> problems;  // "FILE:LINE: what was wrong" or "FILE: offer N: ..."
+    // "FILE:LINE:COLUMN: malformed JSON: ..." or "FILE: offer N: ...".
+    std::vector<std::string> problems;
 };
 
 // Reads an offers file: {"offers": [{"id": 1, "title": "...", "picture": "crosspromo/a.png"}]}.
-// A faulty offer is left out and reported; a missing picture file too.
+// A faulty offer is left out and reported: an id that is no 64-bit whole number, a picture path
+// outside the content folder (on a device the offers come from the network) or a missing one.
 OfferList ReadOffers(const std::filesystem::path& file, const std::filesystem::path& contentDir);
 
 class DesktopCrossPromotion : public CrossPromotionPlugin {

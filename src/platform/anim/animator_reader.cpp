@@ -5,6 +5,7 @@
 #include "platform/anim/anim_json.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/json_fields.h"
+#include "platform/core/field_codec.h"
 
 namespace velmora {
 namespace {
@@ -66,6 +67,7 @@ std::string ReadKeyValue(const nlohmann::json& v, AnimationTrack& track, Keyfram
     }
     if (track.channelCount == 1) {
         if (!v.is_number()) return "expected a number";
+        if (std::string problem = FloatProblem(v); !problem.empty()) return problem;
         key.values[0] = v.get<float>();
         return {};
     }
@@ -77,7 +79,7 @@ std::string ReadKeyValue(const nlohmann::json& v, AnimationTrack& track, Keyfram
     if (track.channelCount == 0) track.channelCount = static_cast<int>(v.size());
     if (v.size() != static_cast<size_t>(track.channelCount))
         return "expected " + std::to_string(track.channelCount) + " numbers, as the first key has";
-    for (size_t i = 0; i < v.size(); ++i) key.values[i] = v[i].get<float>();
+    return ReadFloats(v, key.values.data(), v.size(), v.size());
     return {};
 }
 
@@ -124,10 +126,14 @@ void ReadEvent(const nlohmann::json& j, const std::string& where, float length,
     fields.String("method", event.method);
     if (event.method.empty()) fields.Fail("method", "missing");
     const nlohmann::json* arg = fields.Value("arg");
-    if (arg && arg->is_number_integer())
+    std::string intProblem = arg ? IntProblem(*arg) : "",
+                floatProblem = arg ? FloatProblem(*arg) : "";
+    if (arg && arg->is_number_integer() && intProblem.empty())
         event.arg = arg->get<int>();
-    else if (arg && arg->is_number())
+    else if (arg && arg->is_number() && floatProblem.empty())
         event.arg = arg->get<float>();
+    else if (arg && arg->is_number())
+        fields.Fail("arg", arg->is_number_integer() ? intProblem : floatProblem);
     else if (arg && arg->is_string())
         event.arg = arg->get<std::string>();
     else if (arg)

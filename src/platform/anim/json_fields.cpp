@@ -42,6 +42,7 @@ void JsonFields::Float(const std::string& key, float& out) {
     const nlohmann::json* j = Take(key);
     if (!j) return;
     if (!j->is_number()) return Fail(key, "expected a number");
+    if (std::string problem = FloatProblem(*j); !problem.empty()) return Fail(key, problem);
     out = j->get<float>();
 }
 
@@ -65,12 +66,14 @@ void JsonFields::Range(const std::string& key, FloatRange& out) {
     const nlohmann::json* j = Take(key);
     if (!j) return;
     if (j->is_number()) {
+        if (std::string problem = FloatProblem(*j); !problem.empty()) return Fail(key, problem);
         out.min = out.max = j->get<float>();
         return;
     }
-    if (!j->is_array() || j->size() != 2 || !(*j)[0].is_number() || !(*j)[1].is_number())
-        return Fail(key, "expected a number or [min, max]");
-    FloatRange read{(*j)[0].get<float>(), (*j)[1].get<float>()};
+    if (!j->is_array() || j->size() != 2) return Fail(key, "expected a number or [min, max]");
+    FloatRange read;
+    if (std::string problem = ReadFloats(*j, &read.min, 2, 2); !problem.empty())
+        return Fail(key, problem);
     if (read.min > read.max) return Fail(key, "min is above max");
     out = read;
 }

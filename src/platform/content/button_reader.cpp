@@ -2,6 +2,7 @@
 // on a target object, and checked against the reflection registry here.
 #include "platform/content/builtin_readers.h"
 #include "platform/content/fault.h"
+#include "platform/core/field_codec.h"
 #include "platform/core/reflection.h"
 
 namespace velmora {
@@ -22,10 +23,12 @@ std::string ReadArg(const nlohmann::json& binding, const TypeInfo& type, const M
             return {};
         case ArgKind::Int:
             if (!given || !it->is_number_integer()) return name + " takes an int argument";
+            if (std::string problem = IntProblem(*it); !problem.empty()) return problem;
             arg = it->get<int>();
             return {};
         case ArgKind::Float:
             if (!given || !it->is_number()) return name + " takes a float argument";
+            if (std::string problem = FloatProblem(*it); !problem.empty()) return problem;
             arg = it->get<float>();
             return {};
         case ArgKind::String:

@@ -50,8 +50,12 @@ std::string CheckContentPath(const std::string& path) {
     if (path.empty()) return "an empty file path";
     if (p.is_absolute())
         return "the file path " + Quoted(path) + " must be relative to the content folder";
-    for (auto& part : p)
+    for (auto& part : p) {
         if (part == "..") return "the file path " + Quoted(path) + " leaves the content folder";
+        if (part.native().size() > MAX_PATH_PART_BYTES)
+            return "a part of the file path is over " + std::to_string(MAX_PATH_PART_BYTES) +
+                   " bytes, more than a file name can hold";
+    }
     return {};
 }
 
@@ -85,7 +89,7 @@ void ReadContext::CheckAsset(const std::string& key, const std::string& path,
                              std::vector<FieldError>& errors) const {
     if (std::string bad = CheckContentPath(path); !bad.empty()) {
         errors.push_back({key, bad});
-    } else if (!std::filesystem::is_regular_file(contentDir / path)) {
+    } else if (std::error_code ec; !std::filesystem::is_regular_file(contentDir / path, ec)) {
         errors.push_back({key, "no file " + Quoted(path) + " in the content"});
     }
 }

@@ -85,7 +85,10 @@ class ComponentReaders {
     static std::vector<std::string> Types();
 };
 
-// An empty string when path is a usable content path (relative, not leaving the folder).
+// The longest file or folder name the file systems we run on take.
+constexpr size_t MAX_PATH_PART_BYTES = 255;
+// An empty string when path is a usable content path (relative, not leaving the folder, no part
+// longer than a file name can be).
 std::string CheckContentPath(const std::string& path);
 
 #define VELMORA_COMPONENT_READER(Type, json, context, object)                     \

@@ -15,9 +15,11 @@ std::vector<Fault> CheckContent(const std::filesystem::path& contentDir) {
     CheckListedFiles(*list, faults);
     // The scenes are built into an engine of their own and thrown away unplayed.
     Engine engine;
+    std::error_code ec;
     for (size_t i = 0; i < list->scenes.size(); ++i) {
         const SceneListEntry& entry = list->scenes[i];
-        if (!std::filesystem::is_regular_file(list->settings.ScenesDir() / entry.file)) continue;
+        if (!std::filesystem::is_regular_file(list->settings.ScenesDir() / entry.file, ec))
+            continue;
         Scene scene(engine, entry.name, static_cast<int>(i));
         for (Fault& f : LoadSceneFile(list->settings, entry.file, entry.name, scene))
             if (std::find(faults.begin(), faults.end(), f) == faults.end())

@@ -3,23 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/json_parse.h"
+
 namespace velmora {
-namespace {
-
-// nlohmann's message reads "[json.exception.parse_error.101] parse error at line 3, column 5:
-// syntax error while parsing object - unexpected '}'; expected string literal": keep the reason,
-// our own line and column go in front of it.
-std::string ParseReason(const std::string& what) {
-    size_t column = what.find(", column ");
-    if (column != std::string::npos) {
-        size_t colon = what.find(": ", column);
-        if (colon != std::string::npos) return what.substr(colon + 2);
-    }
-    size_t bracket = what.find("] ");
-    return bracket == std::string::npos ? what : what.substr(bracket + 2);
-}
-
-}  // namespace
 
 Fault JsonDocument::FaultAt(const std::string& pointer, std::string object, std::string field,
                             std::string message) const {
@@ -43,12 +29,9 @@ std::unique_ptr<JsonDocument> ParseJsonDocument(const std::string& text, const s
                                                 std::vector<Fault>& faults) {
     auto doc = std::make_unique<JsonDocument>();
     doc->file = file;
-    try {
-        doc->root = nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        // e.byte counts from 1 and points at the character the parser stopped on.
-        auto [line, column] = JsonLineMap::Position(text, e.byte > 0 ? e.byte - 1 : 0);
-        faults.push_back({file, line, column, "", "", "malformed JSON: " + ParseReason(e.what())});
+    if (auto failure = ParseJsonText(text, doc->root)) {
+        auto [line, column] = TextPosition(text, failure->offset);
+        faults.push_back({file, line, column, "", "", "malformed JSON: " + failure->reason});
         return nullptr;
     }
     doc->lines = JsonLineMap::Scan(text);

@@ -1,5 +1,7 @@
 #include "platform/content/json_line_map.h"
 
+#include "platform/core/json_parse.h"
+
 namespace velmora {
 namespace {
 
@@ -138,15 +140,7 @@ JsonLineMap JsonLineMap::Scan(std::string_view text) {
 int JsonLineMap::LineOf(std::string_view pointer) const { return NearestLine(lines, pointer); }
 
 std::pair<int, int> JsonLineMap::Position(std::string_view text, size_t offset) {
-    int line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line, column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
+    return TextPosition(text, offset);
 }
 
 }  // namespace velmora

@@ -19,6 +19,10 @@
 
 namespace velmora {
 
+// Limits of a scene file, far beyond what the game's scenes use.
+constexpr int MAX_OBJECT_DEPTH = 32;      // objects nested in one another
+constexpr int MAX_SCENE_OBJECTS = 10000;  // objects and templates, prefab copies included
+
 // A template or prefab copy: paths that begin with its root's name (as written in its file)
 // are resolved inside it.
 struct Scope {
@@ -59,6 +63,7 @@ class SceneBuild {
                             bool isTemplate, bool opensScope);
     GameObject* BuildInstance(const nlohmann::json& node, const Source& source, GameObject* parent,
                               bool isTemplate);
+    bool WithinLimits(const Source& source, GameObject* parent);
     std::string ReadName(const nlohmann::json& node, const Source& source, GameObject* parent);
     void ReadTransform(const nlohmann::json& node, const Source& source, GameObject& object);
     void AddParts(const nlohmann::json& node, const Source& source, GameObject& object);
@@ -87,6 +92,8 @@ class SceneBuild {
     std::vector<Entry> readerEntries;      // those that are not behaviours
     std::vector<PendingFields> pendingFields;
     std::vector<std::pair<std::string, size_t>> ambiguous;  // paths naming more than one object
+    int objectCount = 0;
+    bool tooManyObjects = false;  // said once
 };
 
 // "clips/0/events/1/method" of a component entry as a field name:

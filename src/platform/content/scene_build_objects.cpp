@@ -13,6 +13,7 @@ bool IsOneOf(const std::string& key, std::initializer_list<const char*> keys) {
 // A number for a uniform scale, or [x, y] / [x, y, z] with z = 1 when left out.
 std::string ReadScale(const nlohmann::json& j, Vec3& scale) {
     if (j.is_number()) {
+        if (std::string problem = FloatProblem(j); !problem.empty()) return problem;
         float s = j.get<float>();
         scale = {s, s, s};
         return {};
@@ -39,7 +40,9 @@ GameObject* SceneBuild::BuildObject(const nlohmann::json& node, const Source& so
         Add(source, parent, "", "expected an object");
         return nullptr;
     }
+    if (!WithinLimits(source, parent)) return nullptr;
     if (node.contains("prefab")) return BuildInstance(node, source, parent, isTemplate);
+    ++objectCount;
     std::string name = ReadName(node, source, parent);
     GameObject* object =
         isTemplate && !parent ? scene.CreateTemplate(name) : scene.CreateObject(name, parent);
@@ -52,6 +55,28 @@ GameObject* SceneBuild::BuildObject(const nlohmann::json& node, const Source& so
     ReadTransform(node, inside, *object);
     AddParts(node, inside, *object);
     return object;
+}
+
+// A scene is built by recursion and held in memory whole: objects nested deeper than a scene
+// needs, or prefabs that fan out into more objects than a scene holds, stop the build at the
+// object that passes the limit.
+bool SceneBuild::WithinLimits(const Source& source, GameObject* parent) {
+    int depth = 0;
+    for (GameObject* p = parent; p; p = p->Parent()) ++depth;
+    if (depth >= MAX_OBJECT_DEPTH) {
+        Add(source, parent, "children",
+            "objects nest more than " + std::to_string(MAX_OBJECT_DEPTH) + " deep");
+        return false;
+    }
+    if (objectCount >= MAX_SCENE_OBJECTS) {
+        if (!tooManyObjects)
+            Add(source, parent, "",
+                "the scene expands to more than " + std::to_string(MAX_SCENE_OBJECTS) +
+                    " objects (prefab copies included) here");
+        tooManyObjects = true;
+        return false;
+    }
+    return true;
 }
 
 std::string SceneBuild::ReadName(const nlohmann::json& node, const Source& source,
@@ -143,7 +168,8 @@ const JsonDocument* SceneBuild::LoadPrefab(const std::string& file, const Source
     }
     if (auto it = prefabs.find(file); it != prefabs.end()) return it->second;
     std::filesystem::path path = settings.ScenesDir() / file;
-    if (!std::filesystem::is_regular_file(path)) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
         Add(at, parent, "prefab", "no prefab file \"" + file + "\"");
         return prefabs[file] = nullptr;
     }

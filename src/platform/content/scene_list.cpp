@@ -119,14 +119,15 @@ std::optional<SceneList> ReadSceneList(const std::filesystem::path& contentDir,
 }
 
 void CheckListedFiles(const SceneList& list, std::vector<Fault>& faults) {
+    std::error_code ec;
     for (const SceneListEntry& entry : list.scenes)
-        if (!std::filesystem::is_regular_file(list.settings.ScenesDir() / entry.file))
+        if (!std::filesystem::is_regular_file(list.settings.ScenesDir() / entry.file, ec))
             faults.push_back(
                 {list.file, entry.line, 0, "", "", "no scene file \"" + entry.file + "\""});
     if (list.font.empty()) return;
     if (std::string bad = CheckContentPath(list.font); !bad.empty()) {
         faults.push_back({list.file, list.fontLine, 0, "", "font", bad});
-    } else if (!std::filesystem::is_regular_file(list.settings.contentDir / list.font)) {
+    } else if (!std::filesystem::is_regular_file(list.settings.contentDir / list.font, ec)) {
         faults.push_back({list.file, list.fontLine, 0, "", "font",
                           "no file \"" + list.font + "\" in the content"});
     }

@@ -1,8 +1,27 @@
 #include "platform/core/field_codec.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace velmora {
+
+std::string FloatProblem(const nlohmann::json& j) {
+    if (!j.is_number()) return "expected float";
+    double value = j.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return "the number " + j.dump() + " is beyond the range of a float";
+    return {};
+}
+
+std::string IntProblem(const nlohmann::json& j) {
+    if (!j.is_number_integer()) return "expected int";
+    bool fits = j.is_number_unsigned()
+                    ? j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                    : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                          j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    return fits ? std::string() : "the number " + j.dump() + " is beyond the range of an int";
+}
 
 std::string ReadFloats(const nlohmann::json& j, float* out, size_t minCount, size_t maxCount) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
@@ -10,6 +29,8 @@ std::string ReadFloats(const nlohmann::json& j, float* out, size_t minCount, siz
                (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers";
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return "item " + std::to_string(i) + " is not a number";
+        if (std::string problem = FloatProblem(j[i]); !problem.empty())
+            return "item " + std::to_string(i) + ": " + problem;
         out[i] = j[i].get<float>();
     }
     return {};

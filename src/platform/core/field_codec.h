@@ -41,12 +41,17 @@ using RemapTable = std::unordered_map<const Object*, Object*>;
 template <class T, class Enable = void>
 struct FieldCodec;
 
-#define VELMORA_SCALAR_CODEC(T, NAME, CHECK)                                              \
+// Why a JSON value cannot be read as a float or an int (not a number of that kind, or beyond the
+// type's range, where the conversion would be undefined); empty when it can.
+std::string FloatProblem(const nlohmann::json& j);
+std::string IntProblem(const nlohmann::json& j);
+
+#define VELMORA_SCALAR_CODEC(T, NAME, PROBLEM)                                            \
     template <>                                                                           \
     struct FieldCodec<T> {                                                                \
         static std::string Name() { return NAME; }                                        \
         static std::string Read(const nlohmann::json& j, T& out, const ResolveContext&) { \
-            if (!(CHECK)) return "expected " NAME;                                        \
+            if (std::string problem = PROBLEM; !problem.empty()) return problem;          \
             out = j.get<T>();                                                             \
             return {};                                                                    \
         }                                                                                 \
@@ -55,10 +60,10 @@ struct FieldCodec;
         static void Assets(const T&, std::vector<std::string>&) {}                        \
     };
 
-VELMORA_SCALAR_CODEC(bool, "bool", j.is_boolean())
-VELMORA_SCALAR_CODEC(int, "int", j.is_number_integer())
-VELMORA_SCALAR_CODEC(float, "float", j.is_number())
-VELMORA_SCALAR_CODEC(std::string, "string", j.is_string())
+VELMORA_SCALAR_CODEC(bool, "bool", j.is_boolean() ? "" : "expected bool")
+VELMORA_SCALAR_CODEC(int, "int", IntProblem(j))
+VELMORA_SCALAR_CODEC(float, "float", FloatProblem(j))
+VELMORA_SCALAR_CODEC(std::string, "string", j.is_string() ? "" : "expected string")
 #undef VELMORA_SCALAR_CODEC
 
 // Reads [x, y] or [x, y, z] (and [r, g, b, a] for colours) into floats.

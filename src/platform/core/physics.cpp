@@ -1,6 +1,7 @@
 #include "platform/core/physics.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/behaviour.h"
@@ -45,6 +46,11 @@ void DeliverBoth(const PendingEvent& e) {
 
 }  // namespace
 
+std::uint64_t Collider2D::NextCreationOrder() {
+    static std::atomic<std::uint64_t> next{0};
+    return next++;
+}
+
 Rect BoxCollider2D::WorldBox() const {
     GameObject* obj = gameObject();
     Vec3 p = obj->Position();
@@ -67,15 +73,18 @@ void Physics2D::Step(const std::vector<Collider2D*>& colliders) {
             if (!a->isTrigger && !b->isTrigger) continue;
             if (a->gameObject() == b->gameObject()) continue;
             if (!boxes[i].Overlaps(boxes[j])) continue;
-            if (a > b) std::swap(a, b);
-            now.push_back({a->weak_from_this(), b->weak_from_this(), a, b});
+            if (a->CreationOrder() > b->CreationOrder()) std::swap(a, b);
+            now.push_back({a->weak_from_this(),
+                           b->weak_from_this(),
+                           a,
+                           b,
+                           {a->CreationOrder(), b->CreationOrder()}});
         }
     }
 
     // Events go out in hierarchy order (deterministic); sorted copies of the pairs let a step
     // find its previous contacts by binary search instead of comparing every pair with every other.
-    auto key = [](const Contact& c) { return std::pair(c.rawA, c.rawB); };
-    auto before = [&](const Contact& x, const Contact& y) { return key(x) < key(y); };
+    auto before = [](const Contact& x, const Contact& y) { return x.order < y.order; };
     auto sorted = [&](std::vector<Contact> list) {
         std::sort(list.begin(), list.end(), before);
         return list;

@@ -6,8 +6,10 @@
 // the contacts with the previous step's: new ones begin, kept ones last, lost ones end. Events
 // are collected during the step and delivered after it, to the enabled behaviours of both
 // objects, each with the other collider.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -17,9 +19,20 @@ namespace velmora {
 
 class Collider2D : public Component {
   public:
+    Collider2D() = default;
+    // A copy is a new collider, later in the creation order.
+    Collider2D(const Collider2D& other) : Component(other), isTrigger(other.isTrigger) {}
+
     bool isTrigger = true;
     // The box in world space.
     virtual Rect WorldBox() const = 0;
+    // Which of two colliders was made first: the side of a contact that hears it first. Never
+    // the heap address, so that a seeded run goes the same way under any allocator.
+    std::uint64_t CreationOrder() const { return creationOrder; }
+
+  private:
+    static std::uint64_t NextCreationOrder();
+    std::uint64_t creationOrder = NextCreationOrder();
 };
 
 class BoxCollider2D : public ComponentOf<BoxCollider2D, Collider2D> {
@@ -41,8 +54,9 @@ class Physics2D {
   private:
     struct Contact {
         std::weak_ptr<Object> a, b;
-        const Collider2D* rawA;
+        const Collider2D* rawA;  // made before rawB
         const Collider2D* rawB;
+        std::pair<std::uint64_t, std::uint64_t> order;  // their creation orders, the sort key
     };
     std::vector<Contact> contacts;
 };

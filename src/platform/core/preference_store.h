@@ -3,6 +3,7 @@
 // Every Set and Delete is durable when it returns, so nothing is lost if the game is killed.
 #include <map>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -23,6 +24,8 @@ class PreferenceStore {
 // A store that lives only in memory: for tests and for a game started without a data folder.
 class MemoryPreferenceStore : public PreferenceStore {
   public:
+    explicit MemoryPreferenceStore(std::map<std::string, int> start = {})
+        : values(std::move(start)) {}
     int GetInt(const std::string& key, int defaultValue) const override {
         auto it = values.find(key);
         return it == values.end() ? defaultValue : it->second;

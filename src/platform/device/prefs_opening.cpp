@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/device/prefs_read_only.h"
 #include "platform/device/prefs_set_aside.h"
 #include "platform/device/sqlite_support.h"
 
@@ -45,8 +46,8 @@ std::string CheckFileItself(const std::filesystem::path& file) {
     const auto status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status)) return "";
     if (!std::filesystem::is_regular_file(status)) return "it is not a regular file";
-    if (access(file.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
-        return std::string("it cannot be read and written: ") + std::strerror(errno);
+    if (access(file.c_str(), R_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+        return std::string("it cannot be read: ") + std::strerror(errno);
     }
     return "";
 }
@@ -139,19 +140,6 @@ DeviceStatus SetUpJournal(sqlite3* db, bool fresh) {
                     "COMMIT;");
 }
 
-DeviceStatus LoadValues(sqlite3* db, std::map<std::string, int>& values) {
-    auto statement = Prepare(db, "SELECT key, value FROM prefs");
-    if (!statement) return DeviceStatus::Fail(statement.Error());
-    sqlite3_stmt* raw = statement.Value().get();
-    int rc;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-        values[std::string(key, sqlite3_column_bytes(raw, 0))] = sqlite3_column_int(raw, 1);
-    }
-    if (rc != SQLITE_DONE) return DeviceStatus::Fail(SqliteError(db));
-    return DeviceOk();
-}
-
 Attempt TryOpen(const std::filesystem::path& file) {
     if (auto why = CheckFileItself(file); !why.empty()) return Fail(Verdict::Damaged, why);
     auto opened = OpenSqlite(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -167,9 +155,9 @@ Attempt TryOpen(const std::filesystem::path& file) {
     if (auto prepared = SetUpJournal(db, fresh); !prepared) {
         return Fail(Verdict::Unavailable, "cannot prepare it: " + prepared.Error());
     }
-    if (auto loaded = LoadValues(db, attempt.values); !loaded) {
-        return Fail(Verdict::Unavailable, "cannot read it: " + loaded.Error());
-    }
+    auto loaded = ReadStoreRows(db);
+    if (!loaded) return Fail(Verdict::Unavailable, "cannot read it: " + loaded.Error());
+    attempt.values = std::move(loaded).Value();
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return attempt;
 }
@@ -208,12 +196,29 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path
                    "cannot create the data folder " + dataDir.string() + ": " + why + fallback);
         return std::make_unique<MemoryPreferenceStore>();
     }
-    auto opened = SqlitePreferenceStore::Open(dataDir / PREFS_FILE_NAME);
-    if (!opened) {
-        Log::Error("prefs", opened.Error() + fallback);
+    const auto file = dataDir / PREFS_FILE_NAME;
+    // A store that may be read but not written is no damage: the child keeps their progress.
+    if (std::string why = WhyStoreIsReadOnly(file); !why.empty())
+        return KeptInMemory(file, why, true);
+    auto opened = SqlitePreferenceStore::Open(file);
+    if (!opened) return KeptInMemory(file, opened.Error(), false);
+    return std::move(opened).Value();
+}
+
+std::unique_ptr<PreferenceStore> KeptInMemory(const std::filesystem::path& file,
+                                              const std::string& why, bool readOnly) {
+    const std::string what = readOnly ? "the preference store " + file.string() + ": " + why : why;
+    std::error_code error;
+    auto values = std::filesystem::exists(file, error)
+                      ? ReadStoreValues(file)
+                      : DeviceResult<std::map<std::string, int>>::Fail("no file");
+    if (!values) {
+        Log::Error("prefs", what + "; preferences are kept in memory for this run only");
         return std::make_unique<MemoryPreferenceStore>();
     }
-    return std::move(opened).Value();
+    Log::Warning("prefs", what + "; its " + std::to_string(values.Value().size()) +
+                              " values are read, and this run's changes are kept in memory only");
+    return std::make_unique<MemoryPreferenceStore>(std::move(values).Value());
 }
 
 }  // namespace velmora

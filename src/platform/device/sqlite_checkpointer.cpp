@@ -14,6 +14,13 @@ std::unique_ptr<SqliteCheckpointer> SqliteCheckpointer::Start(const std::filesys
     // This connection never writes rows, and must never be the one that folds the log on close.
     sqlite3_db_config(db.Value().get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db.Value().get(), PREFS_BUSY_TIMEOUT_MS);
+    // Each checkpoint syncs the log before it copies it and the file after: the game's own
+    // connection never syncs, so these are what make its commits last through a power cut.
+    if (auto synced = Exec(db.Value().get(), "PRAGMA synchronous=NORMAL"); !synced) {
+        Log::Warning("prefs",
+                     "no background checkpoints for " + file.string() + ": " + synced.Error());
+        return nullptr;
+    }
     // A connection only learns that the file keeps a log once it has read it; until then its
     // checkpoints do nothing.
     if (auto read = Exec(db.Value().get(), "SELECT count(*) FROM sqlite_schema"); !read) {

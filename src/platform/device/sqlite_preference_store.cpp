@@ -28,11 +28,17 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path f, SqliteDb c
     checkpointer = SqliteCheckpointer::Start(file);
     // Without the background thread the log would only grow; SQLite folds it in as it goes.
     if (!checkpointer) sqlite3_wal_autocheckpoint(db.get(), FALLBACK_AUTOCHECKPOINT_PAGES);
+    // With it, every sync is the thread's: the game's commits only hand their pages to the
+    // kernel, so no write waits for the disk inside a frame (docs/device.md: what a crash loses).
+    else if (auto off = Exec(db.get(), "PRAGMA synchronous=OFF"); !off)
+        Log::Warning("prefs", "commits keep their syncs: " + off.Error());
 }
 
 // The checkpointer goes first, so the game's connection is the last and folds the log in.
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     checkpointer.reset();
+    // The last checkpoint, on close, is the game connection's own: it syncs like the thread's.
+    Exec(db.get(), "PRAGMA synchronous=NORMAL");
     upsert.reset();
     remove.reset();
     db.reset();
@@ -50,27 +56,45 @@ std::map<std::string, int> SqlitePreferenceStore::All() const { return values; }
 void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
     auto found = values.find(key);
     if (found != values.end() && found->second == value) return;
-    // The game goes on with the value even if the disk refuses it; the log says so.
     values[key] = value;
-    if (!upsert) return;
-    sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert.get(), 2, value);
-    Run(upsert.get(), "store \"" + key + "\"");
+    Write(key);
 }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
-    if (values.erase(key) == 0 || !remove) return;
-    sqlite3_bind_text(remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    Run(remove.get(), "delete \"" + key + "\"");
+    if (values.erase(key) == 0) return;
+    Write(key);
 }
 
-bool SqlitePreferenceStore::Run(sqlite3_stmt* statement, const std::string& what) {
+// The game goes on with the value in memory even when the disk refuses it (full, gone
+// read-only): such keys wait in `unsaved` and are written with the next write that succeeds.
+void SqlitePreferenceStore::Write(const std::string& key) {
+    if (!upsert || !remove) return;
+    if (!WriteKey(key)) {
+        unsaved.insert(key);
+        return;
+    }
+    unsaved.erase(key);
+    while (!unsaved.empty() && WriteKey(*unsaved.begin())) unsaved.erase(unsaved.begin());
+    if (unsaved.empty() && refused) {
+        refused = false;
+        Log::Info("prefs", file.string() + " takes writes again; every kept change is written");
+    }
+}
+
+bool SqlitePreferenceStore::WriteKey(const std::string& key) {
+    auto found = values.find(key);
+    sqlite3_stmt* statement = found != values.end() ? upsert.get() : remove.get();
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (found != values.end()) sqlite3_bind_int(statement, 2, found->second);
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc != SQLITE_DONE) {
-        Log::Error("prefs",
-                   "cannot " + what + " in " + file.string() + ": " + SqliteError(db.get()));
+        if (!refused)
+            Log::Error("prefs", "cannot store \"" + key + "\" in " + file.string() + ": " +
+                                    SqliteError(db.get()) +
+                                    "; changes are kept in memory and written when it has room");
+        refused = true;
         return false;
     }
     if (checkpointer) checkpointer->NoteWrite();

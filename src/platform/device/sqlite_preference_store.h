@@ -1,9 +1,10 @@
 #pragma once
 // The preference store on SQLite: one file in the game's data folder, every set and delete
-// committed before the call returns, reads served from memory.
+// committed (in the kernel's hands) before the call returns, reads served from memory.
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/core/preference_store.h"
@@ -38,6 +39,8 @@ class SqlitePreferenceStore : public PreferenceStore {
 
     int GetInt(const std::string& key, int defaultValue) const override;
     // Committed to the file before it returns; survives the game being killed right after.
+    // A change the disk refuses (full) is kept in memory and written with the next write that
+    // the disk takes.
     void SetInt(const std::string& key, int value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
@@ -48,18 +51,23 @@ class SqlitePreferenceStore : public PreferenceStore {
   private:
     SqlitePreferenceStore(std::filesystem::path file, SqliteDb db,
                           std::map<std::string, int> values);
-    bool Run(sqlite3_stmt* statement, const std::string& what);
+    void Write(const std::string& key);
+    bool WriteKey(const std::string& key);
 
     std::filesystem::path file;
     SqliteDb db;
     SqliteStatement upsert;
     SqliteStatement remove;
     std::map<std::string, int> values;
+    std::set<std::string> unsaved;  // changed here, refused by the disk so far
+    bool refused = false;           // the disk refuses writes; said once in the log
     std::unique_ptr<SqliteCheckpointer> checkpointer;
 };
 
-// The game's store in its data folder. When the folder cannot be written, or the file cannot
-// be used, the failure is logged and the game goes on with a store in memory.
+// The game's store in its data folder. When the file may be read but not written (read-only,
+// a full disk) its values are read into a store in memory that keeps the run's changes; when the
+// folder cannot be made or the file cannot be used, the game goes on with an empty store in
+// memory. Either is said once in the log.
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir);
 
 }  // namespace velmora

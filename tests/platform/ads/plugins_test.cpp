@@ -32,21 +32,30 @@ TEST_F(Plugins, FaultyOffersAreLeftOutAndReportedWithWhere) {
         {"id": 1, "picture": "crosspromo/a.png"},
         {"id": "two", "picture": "crosspromo/a.png"},
         {"id": 3},
-        {"id": 4, "picture": "crosspromo/missing.png"}]})");
+        {"id": 4, "picture": "crosspromo/missing.png"},
+        {"id": 5, "picture": "/etc/passwd"},
+        {"id": 6, "picture": "../../secret.png"},
+        {"id": 18446744073709551615, "picture": "crosspromo/a.png"}]})");
     OfferList list =
         ReadOffers(folder / "content" / "crosspromo" / "offers.json", folder / "content");
     ASSERT_EQ(list.offers.size(), 1u);
-    ASSERT_EQ(list.problems.size(), 3u);
+    ASSERT_EQ(list.problems.size(), 6u);
     EXPECT_NE(list.problems[0].find("offer 2: expected a whole-number \"id\""), std::string::npos);
     EXPECT_NE(list.problems[1].find("offer 3: expected a \"picture\""), std::string::npos);
     EXPECT_NE(list.problems[2].find("offer 4: no picture file \"crosspromo/missing.png\""),
               std::string::npos);
+    EXPECT_NE(list.problems[3].find("offer 5: the picture \"/etc/passwd\" is not a path inside"),
+              std::string::npos);
+    EXPECT_NE(list.problems[4].find("offer 6: the picture \"../../secret.png\" is not a path"),
+              std::string::npos);
+    EXPECT_NE(list.problems[5].find("offer 7: expected a whole-number \"id\""), std::string::npos);
 
     Write(folder / "content" / "crosspromo" / "offers.json", "{\"offers\": [\n  {\"id\": 1,,}\n]}");
     list = ReadOffers(folder / "content" / "crosspromo" / "offers.json", folder / "content");
     EXPECT_TRUE(list.offers.empty());
     ASSERT_EQ(list.problems.size(), 1u);
-    EXPECT_NE(list.problems[0].find("line 2"), std::string::npos) << list.problems[0];
+    EXPECT_NE(list.problems[0].find("offers.json:2:12: malformed JSON"), std::string::npos)
+        << list.problems[0];
 }
 
 TEST_F(Plugins, OffersAreReportedOnlyAWhileAfterInit) {

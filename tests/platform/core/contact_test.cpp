@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "probe.h"
 
@@ -72,6 +73,45 @@ TEST(Contact, EndsWhenItsColliderOrObjectGoesMidContact) {
         w.driver.Frames(3);
         EXPECT_TRUE(w.Take().empty()) << c.name << ": nothing after the end";
     }
+}
+
+// Hands out memory from the top of a buffer down: each later allocation lies lower, as it may
+// under another allocator than this machine's.
+template <class T>
+struct DownwardAllocator {
+    using value_type = T;
+    alignas(std::max_align_t) static inline unsigned char buffer[1 << 14];
+    static inline size_t top = sizeof buffer;
+    DownwardAllocator() = default;
+    template <class U>
+    DownwardAllocator(const DownwardAllocator<U>&) {}
+    T* allocate(size_t n) {
+        top = (top - n * sizeof(T)) & ~(alignof(std::max_align_t) - 1);
+        return reinterpret_cast<T*>(buffer + top);
+    }
+    void deallocate(T*, size_t) {}
+    template <class U>
+    bool operator==(const DownwardAllocator<U>&) const {
+        return true;
+    }
+};
+
+TEST(Contact, TheColliderMadeFirstHearsFirstWhereverTheHeapPutIt) {
+    World w;
+    w.Scenes({{"A", [&](Scene& s) {
+                   for (const char* name : {"First", "Second"}) {
+                       GameObject* o = s.CreateObject(name);
+                       o->Attach(
+                           std::allocate_shared<BoxCollider2D>(DownwardAllocator<BoxCollider2D>()));
+                       w.AddProbe(o, name == std::string("First") ? "first" : "second");
+                   }
+                   return std::string();
+               }}});
+    w.Boot();
+    w.driver.Frames(2);
+    std::vector<std::string> begins = w.Take();
+    std::erase_if(begins, [](const std::string& e) { return e.find(".begins") == e.npos; });
+    EXPECT_THAT(begins, ElementsAre("first.begins Second", "second.begins First"));
 }
 
 TEST(Contact, NeedsATriggerAndNoContactWhilePaused) {
