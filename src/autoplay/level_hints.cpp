@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/core/game_object.h"
 #include "shell/const.h"
 
 namespace velmora {
@@ -23,6 +24,18 @@ constexpr std::array FEET{
     Hint{"FootWashScene", "FeetColider"},
     Hint{"EssentialOilsScene", "EssentialOilsTrigger"},
     Hint{"FootMassageScene", "MassageFeet"},
+    Hint{"FootDecorationScene", "ResetPrefabsDecor"},
+};
+
+// The decoration items land on spots of one kind only, told by the spot's tag.
+struct ItemSpots {
+    const char* behaviour;
+    const char* tag;
+};
+constexpr std::array ITEM_SPOTS{
+    ItemSpots{"FootRingTrigger", "FootRing"},
+    ItemSpots{"FootNeckTrigger", "FeetNeck"},
+    ItemSpots{"StickerTrigger", "FeetSticker"},
 };
 
 constexpr std::array TAPS{
@@ -41,6 +54,12 @@ std::string Look(const Table& table, const std::string& scene) {
 std::string MenuButton(const std::string& scene) { return Look(MENU_BUTTONS, scene); }
 std::string FeetBehaviour(const std::string& scene) { return Look(FEET, scene); }
 std::string TapBehaviour(const std::string& scene) { return Look(TAPS, scene); }
+std::string SpotTag(const GameObject& tool) {
+    for (const auto& component : tool.Components())
+        for (const ItemSpots& item : ITEM_SPOTS)
+            if (component->TypeName() == item.behaviour) return item.tag;
+    return {};
+}
 std::vector<std::string> PanelButtons(const std::string& scene) {
     if (scene == Const::FOOT_DECORATION) return {"FootDecorSliders.RingIconPress", "FootDecorSliders.RingPress"};
     return {};
