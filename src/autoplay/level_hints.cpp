@@ -8,8 +8,9 @@
 namespace velmora {
 namespace {
 
+// A value looked up by a scene's name, or by a behaviour's type.
 struct Hint {
-    const char* scene;
+    const char* key;
     const char* value;
 };
 
@@ -27,15 +28,11 @@ constexpr std::array FEET{
     Hint{"FootDecorationScene", "ResetPrefabsDecor"},
 };
 
-// The decoration items land on spots of one kind only, told by the spot's tag.
-struct ItemSpots {
-    const char* behaviour;
-    const char* tag;
-};
+// The decoration items land on spots of one kind only, told by the spot's tag: by item behaviour.
 constexpr std::array ITEM_SPOTS{
-    ItemSpots{"FootRingTrigger", "FootRing"},
-    ItemSpots{"FootNeckTrigger", "FeetNeck"},
-    ItemSpots{"StickerTrigger", "FeetSticker"},
+    Hint{"FootRingTrigger", "FootRing"},
+    Hint{"FootNeckTrigger", "FeetNeck"},
+    Hint{"StickerTrigger", "FeetSticker"},
 };
 
 constexpr std::array TAPS{
@@ -43,9 +40,9 @@ constexpr std::array TAPS{
 };
 
 template <class Table>
-std::string Look(const Table& table, const std::string& scene) {
+std::string Look(const Table& table, const std::string& key) {
     for (const Hint& hint : table)
-        if (scene == hint.scene) return hint.value;
+        if (key == hint.key) return hint.value;
     return {};
 }
 
@@ -56,8 +53,7 @@ std::string FeetBehaviour(const std::string& scene) { return Look(FEET, scene); 
 std::string TapBehaviour(const std::string& scene) { return Look(TAPS, scene); }
 std::string SpotTag(const GameObject& tool) {
     for (const auto& component : tool.Components())
-        for (const ItemSpots& item : ITEM_SPOTS)
-            if (component->TypeName() == item.behaviour) return item.tag;
+        if (std::string tag = Look(ITEM_SPOTS, component->TypeName()); !tag.empty()) return tag;
     return {};
 }
 std::vector<std::string> PanelButtons(const std::string& scene) {
