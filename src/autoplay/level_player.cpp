@@ -193,7 +193,14 @@ bool LevelPlayer::Work(GameObject& toolObject, GameObject& feet) {
         Vec3 pivot = tool->Position(), held = part->Position();
         return camera.WorldToScreen({spot.x + pivot.x - held.x, spot.y + pivot.y - held.y});
     };
-    std::vector<Vec2> spots = Spots(engine, feet);
+    // A decoration item lands on the first spot of its kind it touches: aim at those spots,
+    // never at the feet as a whole, so the stage does not hang on what the way there crosses.
+    std::string tag = SpotTag(toolObject);
+    auto aims = [&, from = Vec2{toolObject.Position().x, toolObject.Position().y}](GameObject& on) {
+        std::vector<Vec2> tagged = tag.empty() ? std::vector<Vec2>{} : TaggedSpots(engine, tag, from);
+        return tagged.empty() ? Spots(engine, on) : tagged;
+    };
+    std::vector<Vec2> spots = aims(feet);
     size_t spot = 0;
     float radius =
         camera.WorldToScreen({CIRCLE_RADIUS_UNITS, 0}).x - camera.WorldToScreen({0, 0}).x;
@@ -212,7 +219,7 @@ bool LevelPlayer::Work(GameObject& toolObject, GameObject& feet) {
             if (now != look) look = now, changed = Now();
         }
         spot = (spot + 1) % spots.size();
-        if (feetRef && spot == 0) spots = Spots(engine, *feetRef);
+        if (feetRef && spot == 0) spots = aims(*feetRef);
     }
     bool done = gone();
     finger.Up();

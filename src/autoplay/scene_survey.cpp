@@ -1,5 +1,7 @@
 #include "autoplay/scene_survey.h"
 
+#include <algorithm>
+
 #include "levels/blink_animation.h"
 #include "levels/essential_oils/move_tool_essential_oils.h"
 #include "levels/move_tool.h"
@@ -150,6 +152,17 @@ std::vector<Vec2> Spots(Engine& engine, GameObject& feet) {
         Rect r = o.GetComponent<Collider2D>()->WorldBox();
         if (Area(r) < Area(area) * 0.5f && area.Contains(Middle(r))) spots.push_back(Middle(r));
     });
+    return spots;
+}
+
+std::vector<Vec2> TaggedSpots(Engine& engine, const std::string& tag, Vec2 from) {
+    std::vector<Vec2> spots;
+    engine.VisitLive([&](GameObject& o) {
+        if (o.ActiveInHierarchy() && o.Tag() == tag && ColliderOn(o))
+            spots.push_back(Middle(o.GetComponent<Collider2D>()->WorldBox()));
+    });
+    auto distance = [&](Vec2 p) { return (p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y); };
+    std::ranges::sort(spots, {}, distance);
     return spots;
 }
 

@@ -40,6 +40,9 @@ Image* FindBar(Engine& engine);
 // Places on the feet to work over, in world units: the middle of the feet's box, then the
 // middles of the smaller enabled colliders lying on them (water drops and the like).
 std::vector<Vec2> Spots(Engine& engine, GameObject& feet);
+// The middles of the enabled colliders tagged so (the decoration's spots of one kind), nearest to
+// `from` first, so that a drag from there crosses as few other spots as it can.
+std::vector<Vec2> TaggedSpots(Engine& engine, const std::string& tag, Vec2 from);
 // A number that changes whenever something drawn on the feet fades in or out.
 float FeetLook(GameObject& feet);
 

@@ -1,5 +1,6 @@
 // The start menu's real scene at the screens players have: each panel's text and cards stay
-// inside its dotted border, and no panel's back button lies on the menu's exit button.
+// inside its dotted border, no panel's back button lies on the menu's exit button, and the
+// licences board cuts none of the menu's buttons round the edges.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +57,11 @@ Rect WithinBorder(Rect board) {
             board.w * (BORDER_RIGHT - BORDER_LEFT), board.h * (BORDER_BOTTOM - BORDER_TOP)};
 }
 
+std::string Text(const Rect& r) {
+    return std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " +
+           std::to_string(int(r.w)) + "x" + std::to_string(int(r.h));
+}
+
 struct PanelCase {
     const char* panel;
     std::vector<const char*> contents;
@@ -78,6 +84,27 @@ TEST(MenuLayout, PanelsKeepInsideTheirBorderAndTheirBackButtonOffTheExitButton) 
             for (const char* part : c.contents)
                 EXPECT_TRUE(Inside(menu.At(panel + "/" + part), border)) << part;
             EXPECT_FALSE(Overlap(menu.At(panel + "/Back"), exit));
+        }
+    }
+}
+
+const char* EDGE_BUTTONS[] = {"Canvas/Menu/ExitButton",        "Canvas/Menu/MusicBtn",
+                              "Canvas/Menu/SoundBtn",          "Canvas/Menu/MenuButton",
+                              "Canvas/Menu/CrossPromo",        "Canvas/Menu/MenuMenu/Info",
+                              "Canvas/Menu/MenuMenu/HowToPlay", "Canvas/Menu/MenuMenu/Licences",
+                              "Canvas/Menu/MenuMenu/Privacy"};
+
+// The licences panel opens over the menu, which stays: each of the menu's buttons round the edges
+// is either under the board or clear of it, never cut by its edge.
+TEST(MenuLayout, TheLicencesBoardCutsNoneOfTheMenusEdgeButtons) {
+    for (auto [width, height] : {std::pair{1920, 1080}, {2340, 1080}, {1600, 1200}, {1280, 800}}) {
+        StartMenu menu(width, height);
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Rect board = menu.At("Canvas/Licenses/Board");
+        for (const char* name : EDGE_BUTTONS) {
+            Rect button = menu.At(name);
+            EXPECT_TRUE(!Overlap(board, button) || Inside(button, board))
+                << name << " at " << Text(button) << ", the board at " << Text(board);
         }
     }
 }
