@@ -5,16 +5,11 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/ui_layout.h"
+#include "support/screen_points.h"
 #include "support/shipped_game.h"
 
 namespace velmora::testing {
 namespace {
-
-struct Shape {
-    const char* name;
-    int width, height;
-};
-const Shape SHAPES[] = {{"16:9", 1920, 1080}, {"4:3", 1600, 1200}, {"21:9", 2340, 1080}};
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -23,12 +18,12 @@ bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
 }
-bool IsUnder(const GameObject& o, const std::string& prefix) {
+bool IsBelow(const GameObject& o, const std::string& prefix) {
     return o.Path().rfind(prefix, 0) == 0 && o.Path() != prefix;
 }
 
 TEST(DecorationPanelInPlay, TheOpenPanelLeavesTheToesInViewAndHoldsItsChoices) {
-    for (const Shape& shape : SHAPES) {
+    for (const Shape& shape : SCREEN_SHAPES) {
         ShippedGame game(shape.width, shape.height);
         ASSERT_TRUE(game.EnterLevel(7)) << game.Errors();
         ASSERT_TRUE(game.Play("until RingIcon.active timeout 20\nclick RingIcon\nwait 1\n"))
@@ -43,11 +38,11 @@ TEST(DecorationPanelInPlay, TheOpenPanelLeavesTheToesInViewAndHoldsItsChoices) {
             const Rect r = ScreenRect(camera, o);
             if (r.w <= 0) return;
             // The nails and the decoration spots are the feet's parts a child looks at.
-            if ((IsUnder(o, "Care/Feet/PaintedNails") || IsUnder(o, "Care/Feet/Ring") ||
-                 IsUnder(o, "Care/Feet/Sticker") || IsUnder(o, "Care/Feet/Neck")) &&
+            if ((IsBelow(o, "Care/Feet/PaintedNails") || IsBelow(o, "Care/Feet/Ring") ||
+                 IsBelow(o, "Care/Feet/Sticker") || IsBelow(o, "Care/Feet/Neck")) &&
                 Overlap(r, board))
                 covered += " " + o.Path();
-            if (IsUnder(o, "Care/Ui/Panel/") && o.Name() != "Board" && !Inside(r, board))
+            if (IsBelow(o, "Care/Ui/Panel/") && o.Name() != "Board" && !Inside(r, board))
                 outside += " " + o.Path();
         });
         EXPECT_EQ(covered, "") << shape.name << ": under the open panel";

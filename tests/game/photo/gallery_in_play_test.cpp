@@ -4,24 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
-#include "platform/core/ui_input.h"
 #include "platform/core/ui_layout.h"
+#include "support/screen_points.h"
 #include "support/shipped_game.h"
 
 namespace velmora::testing {
 namespace {
-
-struct Shape {
-    const char* name;
-    int width, height;
-};
-const Shape SHAPES[] = {{"16:9", 1920, 1080}, {"4:3", 1440, 1080}, {"21:9", 2520, 1080}};
-
-bool IsUnder(const GameObject* o, const GameObject* root) {
-    for (; o; o = o->Parent())
-        if (o == root) return true;
-    return false;
-}
 
 // Takes a photo in the preview scene, then opens the gallery with it.
 bool OpenGalleryWithAPhoto(ShippedGame& game) {
@@ -45,33 +33,23 @@ TEST(GalleryInPlay, AnEmptyGallerySaysHowToTakeAPhotoAndAFullOneDoesNot) {
 // While the photo is shown, a press anywhere in the view lands on the photo view: the back and
 // quit buttons and the cross-promotion tile behind its dim take none.
 TEST(GalleryInPlay, ThePhotoViewTakesEveryPressInFrontOfTheGallerysControls) {
-    for (const Shape& shape : SHAPES) {
+    for (const Shape& shape : SCREEN_SHAPES) {
         ShippedGame game(shape.width, shape.height);
         ASSERT_TRUE(OpenGalleryWithAPhoto(game)) << game.Errors();
         // The tile shows once the plug-in's offers have come.
-        ASSERT_TRUE(game.Play("until Controls/CrossPromo.active timeout 10\n"
-                              "tap List/PhotoButton\n"
-                              "until Preview.active timeout 2\n"))
+        ASSERT_TRUE(
+            game.Play("until Controls/CrossPromo.active timeout 10\n"
+                      "tap List/PhotoButton\n"
+                      "until Preview.active timeout 2\n"))
             << game.Errors();
         const GameObject* view = game.Find("Preview");
-        const Rect screen = game.GetEngine().MainCamera().ViewRect();
-        std::string missed;
-        const int columns = 24, rows = 14;
-        for (int i = 0; i <= columns; ++i)
-            for (int j = 0; j <= rows; ++j) {
-                Vec2 p{screen.x + (screen.w - 1) * (i / float(columns)),
-                       screen.y + (screen.h - 1) * (j / float(rows))};
-                GameObject* hit = game.GetEngine().Ui().HitTest(p);
-                if (!IsUnder(hit, view))
-                    missed += " (" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) +
-                              ": " + (hit ? hit->Path() : std::string("the world")) + ")";
-            }
-        EXPECT_EQ(missed, "") << shape.name;
+        EXPECT_EQ(PointsNotUnder(game, view), "") << shape.name;
         // A tap where the back button shows through opens no dialog; the close control closes.
-        EXPECT_TRUE(game.Play("tap Controls/BackButton\nframes 2\n"
-                              "until not BackMenu.active and Preview.active timeout 0.1\n"
-                              "click @UiGalery.OnPreviewPress\n"
-                              "until not Preview.active timeout 1\n"))
+        EXPECT_TRUE(
+            game.Play("tap Controls/BackButton\nframes 2\n"
+                      "until not BackMenu.active and Preview.active timeout 0.1\n"
+                      "click @UiGalery.OnPreviewPress\n"
+                      "until not Preview.active timeout 1\n"))
             << shape.name << ": " << game.Errors();
     }
 }
