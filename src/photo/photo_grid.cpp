@@ -10,6 +10,7 @@ VELMORA_BEHAVIOUR(PhotoGrid, t) {
     t.Field("visibleRows", &PhotoGrid::visibleRows);
     t.Field("previousArrow", &PhotoGrid::previousArrow);
     t.Field("nextArrow", &PhotoGrid::nextArrow);
+    t.Field("emptyNote", &PhotoGrid::emptyNote);
     t.Method("Scroll", &PhotoGrid::Scroll);
 }
 
@@ -46,6 +47,7 @@ void PhotoGrid::Update() {
     }
     if (previousArrow) previousArrow->SetActive(firstRow > 0);
     if (nextArrow) nextArrow->SetActive(firstRow + visibleRows < TotalRows());
+    if (emptyNote) emptyNote->SetActive(count == 0);
 }
 
 }  // namespace velmora

@@ -2,7 +2,7 @@
 // Lays the gallery's page of picture buttons out in rows, left to right from the top left. The
 // buttons are a pool for one page: the list of photos can be far longer, and scrolling changes
 // which photos the same buttons show (see GalleryManager). The arrows show only where there is
-// more to see that way.
+// more to see that way, and the empty note only while there is no photo at all.
 #include "platform/core/math.h"
 #include "platform/core/reflection.h"
 
@@ -16,6 +16,8 @@ class PhotoGrid : public BehaviourOf<PhotoGrid> {
     int visibleRows = 3;
     Ref<GameObject> previousArrow;
     Ref<GameObject> nextArrow;
+    // Says how to take a photo, so an empty gallery is not just a blank page.
+    Ref<GameObject> emptyNote;
 
     void Update() override;
     // Moves the list by whole rows (positive: later photos come into view), within the list.

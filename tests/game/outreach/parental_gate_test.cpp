@@ -167,7 +167,7 @@ void PreviewAPhoto(GateRun& run) {
     });
     ASSERT_TRUE(photo) << "no photo in the gallery";
     run.Tap(run.Centre(photo->Path()));
-    ASSERT_TRUE(run.WaitShown("Canvas/Photos/Preview/Share", 2));
+    ASSERT_TRUE(run.WaitShown("Canvas/Preview/Share", 2));
 }
 
 std::vector<WayOut> WaysOutOfTheGame() {
@@ -181,7 +181,7 @@ std::vector<WayOut> WaysOutOfTheGame() {
         {Const::START_SCENE, "Canvas/Menu/CrossPromo", offer},
         {Const::PREVIEW_SCENE, "Care/Ui/Share", share},
         {Const::PREVIEW_SCENE, "Canvas/Controls/CrossPromo", offer},
-        {Const::GALERY_SCENE, "Canvas/Photos/Preview/Share", share, PreviewAPhoto},
+        {Const::GALERY_SCENE, "Canvas/Preview/Share", share, PreviewAPhoto},
         {Const::GALERY_SCENE, "Canvas/Controls/CrossPromo", offer},
     };
     for (const std::string* level :

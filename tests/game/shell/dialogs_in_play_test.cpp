@@ -6,16 +6,11 @@
 #include "platform/core/engine.h"
 #include "platform/core/ui_input.h"
 #include "platform/core/ui_layout.h"
+#include "support/screen_points.h"
 #include "support/shipped_game.h"
 
 namespace velmora::testing {
 namespace {
-
-struct Shape {
-    const char* name;
-    int width, height;
-};
-const Shape SHAPES[] = {{"16:9", 1920, 1080}, {"4:3", 1440, 1080}, {"21:9", 2520, 1080}};
 
 struct Dialog {
     const char* open;
@@ -25,43 +20,19 @@ struct Dialog {
 const Dialog DIALOGS[] = {{"@UiLevels.OnQuitPress", "@UiLevels.OnNoPress", "Controls/Quit"},
                           {"@UiLevels.OnBackPress", "@UiLevels.OnBackNoPress", "Controls/Back"}};
 
-bool IsUnder(const GameObject* o, const GameObject* root) {
-    for (; o; o = o->Parent())
-        if (o == root) return true;
-    return false;
-}
-
-// Every point of a grid over the game's view is taken by the open dialog; the points that are
-// not are listed, with what took them.
-std::string PointsNotOnDialog(ShippedGame& game, const GameObject* dialog) {
-    std::string missed;
-    const Rect view = game.GetEngine().MainCamera().ViewRect();
-    const int columns = 24, rows = 14;
-    for (int i = 0; i <= columns; ++i)
-        for (int j = 0; j <= rows; ++j) {
-            Vec2 p{view.x + (view.w - 1) * (i / float(columns)),
-                   view.y + (view.h - 1) * (j / float(rows))};
-            GameObject* hit = game.GetEngine().Ui().HitTest(p);
-            if (!IsUnder(hit, dialog))
-                missed += " (" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + ": " +
-                          (hit ? hit->Path() : std::string("the world")) + ")";
-        }
-    return missed;
-}
-
 void CheckDialogs(ShippedGame& game, const Shape& shape, const std::string& where) {
     for (const Dialog& dialog : DIALOGS) {
         ASSERT_TRUE(game.Play(std::string("click ") + dialog.open + "\n")) << game.Errors();
         GameObject* open = game.Find(dialog.path);
         ASSERT_TRUE(open && open->ActiveInHierarchy()) << where << ": " << dialog.path;
-        EXPECT_EQ(PointsNotOnDialog(game, open), "")
+        EXPECT_EQ(PointsNotUnder(game, open), "")
             << where << " at " << shape.name << ", " << dialog.path << " open";
         ASSERT_TRUE(game.Play(std::string("click ") + dialog.close + "\n")) << game.Errors();
     }
 }
 
 TEST(DialogsInPlay, EveryPressBehindALevelsDialogLandsOnTheDialog) {
-    for (const Shape& shape : SHAPES)
+    for (const Shape& shape : SCREEN_SHAPES)
         for (int level = 1; level <= 7; ++level) {
             ShippedGame game(shape.width, shape.height);
             ASSERT_TRUE(game.EnterLevel(level)) << game.Errors();
@@ -72,7 +43,7 @@ TEST(DialogsInPlay, EveryPressBehindALevelsDialogLandsOnTheDialog) {
 }
 
 TEST(DialogsInPlay, ThePreviewsPhotoButtonsTakeNoPressBehindADialog) {
-    for (const Shape& shape : SHAPES) {
+    for (const Shape& shape : SCREEN_SHAPES) {
         ShippedGame game(shape.width, shape.height);
         ASSERT_TRUE(game.Open("FootPreviewScene")) << game.Errors();
         ASSERT_TRUE(game.Play("until Camera.active and Share.active timeout 5\n")) << game.Errors();
@@ -101,7 +72,7 @@ TEST(DialogsInPlay, NothingBehindAMenuDialogTakesAPress) {
         const char* scene;
         const char* dialog;
     };
-    for (const Shape& shape : SHAPES)
+    for (const Shape& shape : SCREEN_SHAPES)
         for (const Menu& menu :
              {Menu{"StartScene", "Canvas/Exit"}, Menu{"GaleryScene", "BackMenu"}}) {
             ShippedGame game(shape.width, shape.height);
@@ -109,7 +80,7 @@ TEST(DialogsInPlay, NothingBehindAMenuDialogTakesAPress) {
             ASSERT_TRUE(game.Play(std::string("wait 1\nkey back\nuntil ") + menu.dialog +
                                   ".active timeout 2\n"))
                 << game.Errors();
-            EXPECT_EQ(PointsNotOnDialog(game, game.Find(menu.dialog)), "")
+            EXPECT_EQ(PointsNotUnder(game, game.Find(menu.dialog)), "")
                 << menu.scene << " at " << shape.name;
         }
 }

@@ -1,6 +1,7 @@
 // The start menu's real scene at the screens players have: each panel's text and cards stay
-// inside its dotted border, no panel's back button lies on the menu's exit button, and the
-// licences board cuts none of the menu's buttons round the edges.
+// inside its dotted border, no panel's back button lies on the menu's exit button, no panel lies
+// over the side menu it was opened from, and the licences board cuts none of the menu's buttons
+// round the edges.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,6 +85,21 @@ TEST(MenuLayout, PanelsKeepInsideTheirBorderAndTheirBackButtonOffTheExitButton) 
             for (const char* part : c.contents)
                 EXPECT_TRUE(Inside(menu.At(panel + "/" + part), border)) << part;
             EXPECT_FALSE(Overlap(menu.At(panel + "/Back"), exit));
+        }
+    }
+}
+
+TEST(MenuLayout, PanelsLeaveTheSideMenusButtonsUncovered) {
+    const char* const SIDE_MENU[] = {"Info", "HowToPlay", "Licences", "Privacy"};
+    for (auto [width, height] : {std::pair{1920, 1080}, {2340, 1080}, {1600, 1200}, {1280, 800}}) {
+        StartMenu menu(width, height);
+        for (const PanelCase& c : PANELS) {
+            std::string panel = c.panel;
+            SCOPED_TRACE(panel + " at " + std::to_string(width) + "x" + std::to_string(height));
+            const Rect board = menu.At(panel + "/Board");
+            for (const char* button : SIDE_MENU)
+                EXPECT_FALSE(Overlap(board, menu.At(std::string("Canvas/Menu/MenuMenu/") + button)))
+                    << button;
         }
     }
 }

@@ -69,4 +69,13 @@ int ShippedGame::Pref(const std::string& key, int fallback) {
     return GetEngine().Prefs().GetInt(key, fallback);
 }
 
+std::string ShippedGame::Screenshot(const std::string& file) {
+    if (!view) {
+        std::string error;
+        view = OffscreenView::Create(GetEngine(), run.session->RenderOptions(), error);
+        if (!view) return error;
+    }
+    return view->Screenshot(file);
+}
+
 }  // namespace velmora::testing

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/headless_runner.h"
+#include "app/offscreen_view.h"
 #include "content_run.h"
 #include "platform/core/engine.h"
 
@@ -31,11 +32,15 @@ class ShippedGame {
     GameObject* Find(const std::string& selector);
     Engine& GetEngine() { return run.GetEngine(); }
     int Pref(const std::string& key, int fallback = -1);
+    // Draws the current frame into a PNG file as the window would; an error message, empty on
+    // success. The first call sets up the drawing, and with it the art's alpha hit tests.
+    std::string Screenshot(const std::string& file);
 
   private:
     ContentRun run;
     std::ostringstream out, err;
     std::unique_ptr<HeadlessRunner> runner;
+    std::unique_ptr<OffscreenView> view;
 };
 
 }  // namespace velmora::testing
