@@ -14,6 +14,7 @@ that is not drawn on or by an object (a rug's stitches, a shelf's brackets); any
 and stays in the frame only.
 
     tools/art/bleed_background.py content/art/common/bg_*.svg
+    tools/art/bleed_background.py --check content/art/common/bg_*.svg   # bands up to date?
 
 A 1920x1080 file is made to bleed; a file that already bleeds gets its bands made again from its
 frame (which is kept as it is), so running the tool twice changes nothing."""
@@ -236,13 +237,23 @@ def bleed(text):
             uses + '\n  <use xlink:href="#frame"/>\n</svg>\n')
 
 
-def main(files):
-    for name in files:
+def main(args):
+    check = args[:1] == ["--check"]
+    stale = []
+    for name in args[1:] if check else args:
         with open(name, encoding="utf-8") as f:
-            result = bleed(f.read())
+            text = f.read()
+        result = bleed(text)
+        if check:
+            if result != text:
+                stale.append(name)
+            continue
         with open(name, "w", encoding="utf-8") as f:
             f.write(result)
+    for name in stale:
+        print(f"{name}: its bands are not what its frame makes; run {sys.argv[0]} {name}")
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))
