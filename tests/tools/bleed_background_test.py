@@ -49,6 +49,12 @@ class BleedBackground(unittest.TestCase):
         once = bleed.bleed(FLAT)
         self.assertEqual(bleed.bleed(once), once)
 
+    def test_details_drawn_for_the_bands_are_kept(self):
+        details = '\n  <g id="band-details">\n    <circle cx="-100" cy="900" r="8"/>\n  </g>'
+        last = '\n  <use xlink:href="#frame"/>'
+        once = bleed.bleed(FLAT).replace(last, details + last)
+        self.assertEqual(bleed.bleed(once), once)
+
     def test_a_picture_of_another_size_is_refused(self):
         with self.assertRaises(ValueError):
             bleed.bleed(FLAT.replace('viewBox="0 0 1920 1080"', 'viewBox="0 0 800 600"'))

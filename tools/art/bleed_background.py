@@ -17,7 +17,9 @@ and stays in the frame only.
     tools/art/bleed_background.py --check content/art/common/bg_*.svg   # bands up to date?
 
 A 1920x1080 file is made to bleed; a file that already bleeds gets its bands made again from its
-frame (which is kept as it is), so running the tool twice changes nothing."""
+frame (which is kept as it is), so running the tool twice changes nothing. Details drawn for the
+bands by hand (a few flowers on a meadow) go in a `<g id="band-details">` after the backdrop's
+copies; the tool keeps that group as it is."""
 import math
 import re
 import sys
@@ -31,6 +33,7 @@ PATTERN_COUNT = 6
 SVG_OPEN = re.compile(r"<svg\b[^>]*>", re.S)
 FRAME_OPEN = '<g id="frame" clip-path="url(#frame-clip)">'
 FRAME_CLOSE = "</g></defs>"
+DETAILS = re.compile(r'\n  <g id="band-details">.*?\n  </g>(?=\n  <use xlink:href="#frame"/>)', re.S)
 TAG = re.compile(r"<!--.*?-->|<(/?)([A-Za-z][\w:.-]*)\b[^>]*?(/?)>", re.S)
 MIRRORS = [  # (scale x, scale y): the backdrop's copies mirrored about each edge and corner
     (sx, sy) for sx in (-1, 1, 3) for sy in (-1, 1, 3) if (sx, sy) != (1, 1)
@@ -209,6 +212,8 @@ def bleed(text):
         raise ValueError("not an SVG file")
     tag, end = head.group(0), text.rindex("</svg>")
     w, h = FRAME_W + 2 * BLEED_X, FRAME_H + 2 * BLEED_Y
+    details = DETAILS.search(text)
+    details = details.group(0) if details else ""
     if FRAME_OPEN in text:
         start = text.index(FRAME_OPEN) + len(FRAME_OPEN)
         body = text[start:text.index(FRAME_CLOSE, start)]
@@ -234,7 +239,7 @@ def bleed(text):
     return (text[:head.start()] + tag + keep +
             f'\n  <defs>{clip}{FRAME_OPEN}{body}{FRAME_CLOSE}' +
             f'\n  <defs><g id="backdrop" clip-path="url(#frame-clip)">\n  {backdrop(body)}\n  </g></defs>' +
-            uses + '\n  <use xlink:href="#frame"/>\n</svg>\n')
+            uses + details + '\n  <use xlink:href="#frame"/>\n</svg>\n')
 
 
 def main(args):
