@@ -1,5 +1,6 @@
 #include "app/photo_camera_service.h"
 
+#include "platform/core/background_jobs.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
@@ -17,7 +18,7 @@ PhotoCameraService::PhotoCameraService(Engine& engine, const Storage& storage,
                                        std::function<RendererOptions()> options)
     : engine(engine), storage(storage), options(std::move(options)) {}
 
-PhotoCameraService::~PhotoCameraService() = default;
+PhotoCameraService::~PhotoCameraService() { SharedBackgroundJobs().WaitIdle(); }
 
 bool PhotoCameraService::EnsureRenderer(int width, int height) {
     if (renderer) return true;
@@ -47,15 +48,14 @@ std::shared_future<std::string> PhotoCameraService::WritePng(PhotoPicture pictur
     DeviceResult<std::filesystem::path> host = storage.MapDevicePath(devicePath);
     if (!host.IsOk()) return Finished(host.Error());
     RgbaImage image{picture.width, picture.height, std::move(picture.rgba)};
-    auto written = std::make_shared<std::future<PngWriteResult>>(
-        writer.WritePngAsync(std::move(image), host.Value().string(), PngChannels::Rgb));
-    // The game polls a plain message; a waiting thread turns the writer's result into one.
-    return std::async(std::launch::async,
-                      [written] {
-                          PngWriteResult result = written->get();
-                          return result.ok ? std::string() : result.error;
-                      })
-        .share();
+    // The game polls a plain message, which the job leaves once the file is in place.
+    auto done = std::make_shared<std::promise<std::string>>();
+    std::shared_future<std::string> result = done->get_future().share();
+    SharedBackgroundJobs().Post([image = std::move(image), path = host.Value().string(), done] {
+        PngWriteResult written = WritePngFile(image, path, PngChannels::Rgb);
+        done->set_value(written.ok ? std::string() : written.error);
+    });
+    return result;
 }
 
 }  // namespace velmora

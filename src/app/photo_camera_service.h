@@ -1,6 +1,6 @@
 #pragma once
 // The photo camera of the desktop and headless builds: the live scene drawn by the software
-// renderer into an off-screen target, and the PNG writer's background thread, on the paths the
+// renderer into an off-screen target, written as PNG by a background job, on the paths the
 // device storage maps to.
 #include <functional>
 #include <memory>
@@ -36,7 +36,6 @@ class PhotoCameraService : public PhotoCamera {
     std::function<RendererOptions()> options;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<SceneRenderer> scene;
-    PngWriter writer;
 };
 
 }  // namespace velmora

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+
+#include "platform/core/background_jobs.h"
 
 namespace velmora {
 namespace {
@@ -57,39 +60,38 @@ PngWriteResult WritePngFile(const RgbaImage& image, const std::string& path, Png
     return WriteAtomically(png.bytes, path);
 }
 
-PngWriter::PngWriter() : worker([this] { Run(); }) {}
+PngWriter::PngWriter() = default;
 
 PngWriter::~PngWriter() {
-    {
-        std::lock_guard lock(mutex);
-        stopping = true;
-    }
-    wake.notify_all();
-    worker.join();
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return !draining; });
 }
 
 std::future<PngWriteResult> PngWriter::WritePngAsync(RgbaImage image, std::string path,
                                                      PngChannels channels) {
     Job job{std::move(image), std::move(path), channels, {}};
     std::future<PngWriteResult> result = job.result.get_future();
+    bool startDrain = false;
     {
         std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
+        startDrain = !std::exchange(draining, true);
     }
-    wake.notify_one();
+    if (startDrain) SharedBackgroundJobs().Post([this] { Drain(); });
     return result;
 }
 
-void PngWriter::Run() {
-    while (true) {
-        std::unique_lock lock(mutex);
-        wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-        if (jobs.empty()) return;  // stopping, and nothing left to write
+void PngWriter::Drain() {
+    std::unique_lock lock(mutex);
+    while (!jobs.empty()) {
         Job job = std::move(jobs.front());
         jobs.pop_front();
         lock.unlock();
         job.result.set_value(WritePngFile(job.image, job.path, job.channels));
+        lock.lock();
     }
+    draining = false;
+    idle.notify_all();
 }
 
 }  // namespace velmora

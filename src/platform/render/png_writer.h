@@ -1,14 +1,14 @@
 #pragma once
 // Writes PNG files away from the main thread. The caller hands over its own copy of the frame
-// (a read-back costs about a millisecond; the encoding tens), and one background thread encodes
-// and writes the files in the order they were asked for. A file appears complete or not at all:
+// (a read-back costs about a millisecond; the encoding tens), and the background jobs encode
+// and write the files one at a time, in the order they were asked for (where there are no
+// threads, at once). A file appears complete or not at all:
 // it is written under a temporary name beside the target and renamed into place.
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "platform/render/png_codec.h"
 
@@ -26,7 +26,7 @@ PngWriteResult WritePngFile(const RgbaImage& image, const std::string& path,
 class PngWriter {
   public:
     PngWriter();
-    // Finishes every write already asked for, then stops the thread.
+    // Finishes every write already asked for.
     ~PngWriter();
     PngWriter(const PngWriter&) = delete;
     PngWriter& operator=(const PngWriter&) = delete;
@@ -44,13 +44,13 @@ class PngWriter {
         std::promise<PngWriteResult> result;
     };
 
-    void Run();
+    // One background job at a time writes the queue out, so files land in order.
+    void Drain();
 
     std::mutex mutex;
-    std::condition_variable wake;
+    std::condition_variable idle;
     std::deque<Job> jobs;
-    bool stopping = false;
-    std::thread worker;
+    bool draining = false;
 };
 
 }  // namespace velmora

@@ -1,0 +1,66 @@
+// What the page's end-to-end tests ask the running game (tests/web/): whether a condition of the
+// script language holds ("scene == StartScene", "Bar.fill > 0.5", "pref LevelUnloced == 2") and
+// where an object is on the canvas, in canvas pixels, so the test can touch it as a child would.
+// Nothing of the game is changed through it.
+#include <emscripten.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/condition.h"
+#include "app/page_probe.h"
+#include "app/selector.h"
+#include "platform/core/engine.h"
+#include "platform/core/ui_layout.h"
+
+namespace velmora {
+
+namespace {
+
+Engine* ProbedEngine = nullptr;
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+nlohmann::json Until(Engine& engine, const std::string& text) {
+    ConditionParse parsed = ParseCondition(Words(text));
+    if (!parsed.error.empty()) return {{"error", parsed.error}};
+    ConditionResult result = Evaluate(engine, parsed.condition);
+    return {{"holds", result.holds}, {"why", result.why}};
+}
+
+nlohmann::json Where(Engine& engine, const std::string& selector) {
+    SelectorMatch match = FindObject(engine, selector);
+    if (!match.object) return {{"error", match.error}};
+    Vec2 p = ScreenCentre(engine.MainCamera(), *match.object);
+    return {{"x", p.x}, {"y", p.y}};
+}
+
+}  // namespace
+
+void ProbeEngine(Engine& engine) { ProbedEngine = &engine; }
+
+}  // namespace velmora
+
+// request: {"until": CONDITION} or {"where": SELECTOR}; the answer is JSON text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe(const char* request) {
+    static std::string answer;
+    nlohmann::json reply;
+    nlohmann::json asked = nlohmann::json::parse(request, nullptr, false);
+    using namespace velmora;
+    if (!ProbedEngine) {
+        reply = {{"error", "the game is not running"}};
+    } else if (asked.is_object() && asked.contains("until")) {
+        reply = Until(*ProbedEngine, asked["until"].get<std::string>());
+    } else if (asked.is_object() && asked.contains("where")) {
+        reply = Where(*ProbedEngine, asked["where"].get<std::string>());
+    } else {
+        reply = {{"error", "ask {\"until\": ...} or {\"where\": ...}"}};
+    }
+    answer = reply.dump();
+    return answer.c_str();
+}

@@ -1,0 +1,148 @@
+// The game in the browser page: the canvas fills the page at the device's pixel ratio and the
+// game letterboxes its 16:9 view into it, as in the desktop window. One frame per animation
+// frame of the browser; the page's back button and Escape are the back key; sound and time hold
+// while the page is hidden.
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <chrono>
+
+#include "app/game_session.h"
+#include "app/page_probe.h"
+#include "app/sdl_pointer.h"
+#include "app/window_front_end.h"
+#include "platform/core/log.h"
+#include "platform/render/renderer.h"
+#include "platform/render/scene_renderer.h"
+
+namespace velmora {
+namespace {
+
+constexpr double MAX_FRAME_SECONDS = 0.25;  // a stall is not played back as one long frame
+
+class Page {
+  public:
+    Page(GameSession& session, SDL_Window* window, std::unique_ptr<Renderer> renderer)
+        : session(session),
+          engine(session.GetEngine()),
+          window(window),
+          renderer(std::move(renderer)),
+          scene(*this->renderer) {
+        scene.ServeAlphaHitTests(engine);
+        engine.SetRenderer([this] { Draw(); });
+    }
+
+    void Frame();
+    void BackKey() { engine.GetInput().QueueBackKey(); }
+    void FitCanvas();
+
+  private:
+    void HandleEvent(const SDL_Event& e);
+    void SetHidden(bool value);
+    Vec2 FromWindow(int x, int y) const;
+    Vec2 DrawingSize() const {
+        return {static_cast<float>(renderer->OutputWidth()),
+                static_cast<float>(renderer->OutputHeight())};
+    }
+    void Draw() {
+        engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
+        scene.Render(engine);
+        renderer->EndFrame();
+    }
+
+    GameSession& session;
+    Engine& engine;
+    SDL_Window* window;
+    std::unique_ptr<Renderer> renderer;
+    SceneRenderer scene;
+    SdlPointer pointer{[this](int x, int y) { return FromWindow(x, y); },
+                       [this] { return DrawingSize(); }};
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    bool hidden = false;
+};
+
+Page* thePage = nullptr;
+
+Vec2 Page::FromWindow(int x, int y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window, &w, &h);
+    const Vec2 size = DrawingSize();
+    return {static_cast<float>(x) * size.x / static_cast<float>(w > 0 ? w : 1),
+            static_cast<float>(y) * size.y / static_cast<float>(h > 0 ? h : 1)};
+}
+
+// The canvas's CSS size is the page's; SDL sets its pixels to that times the pixel ratio.
+void Page::FitCanvas() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    if (cssWidth < 1 || cssHeight < 1) return;
+    SDL_SetWindowSize(window, static_cast<int>(cssWidth), static_cast<int>(cssHeight));
+}
+
+void Page::SetHidden(bool value) {
+    if (hidden == value) return;
+    hidden = value;
+    if (value)
+        session.Audio().PauseAll();
+    else
+        session.Audio().ResumeAll();
+}
+
+void Page::HandleEvent(const SDL_Event& e) {
+    if (pointer.Handle(e, engine.GetInput())) return;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+        (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+        BackKey();
+    } else if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_HIDDEN) SetHidden(true);
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN) SetHidden(false);
+    }
+}
+
+void Page::Frame() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (hidden) return;
+    engine.RunFrame(
+        static_cast<float>(seconds > MAX_FRAME_SECONDS ? MAX_FRAME_SECONDS : seconds));
+}
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
+    if (thePage) thePage->FitCanvas();
+    return EM_FALSE;
+}
+
+}  // namespace
+
+int RunWindow(GameSession& session) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("app", std::string("cannot start the page's drawing: ") + SDL_GetError());
+        return 1;
+    }
+    // The page fills the canvas with the viewport before the game starts.
+    SDL_Window* window = SDL_CreateWindow("Velmora", 0, 0, 1280, 720,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    std::string error;
+    auto renderer = window ? Renderer::ForWindow(window, session.RenderOptions(), error) : nullptr;
+    if (!renderer) {
+        Log::Error("app", "cannot draw in the page: " + (window ? error : SDL_GetError()));
+        return 1;
+    }
+    thePage = new Page(session, window, std::move(renderer));
+    thePage->FitCanvas();
+    ProbeEngine(session.GetEngine());
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
+    emscripten_set_main_loop([] { thePage->Frame(); }, 0, 1);
+    return 0;
+}
+
+}  // namespace velmora
+
+// The page's back button (its history entry) is the game's back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_back_key() {
+    if (velmora::thePage) velmora::thePage->BackKey();
+}
