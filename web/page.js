@@ -90,8 +90,34 @@
     });
   }
 
+  // The game has one pointer: the first finger down (or the mouse's main button) until it lifts.
+  // Pointer events carry touch, pen and mouse alike, so a tap arrives once.
+  function forwardPointer(canvas) {
+    let active = null;
+    const send = (kind, e) => {
+      const r = canvas.getBoundingClientRect();
+      Module._velmora_pointer(kind, (e.clientX - r.left) * canvas.width / r.width,
+        (e.clientY - r.top) * canvas.height / r.height);
+    };
+    canvas.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      if (active !== null || (e.pointerType === 'mouse' && e.button !== 0) || !Module._velmora_pointer) return;
+      active = e.pointerId;
+      if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
+      send(0, e);
+    });
+    canvas.addEventListener('pointermove', (e) => { if (e.pointerId === active) send(1, e); });
+    const lift = (e) => {
+      if (e.pointerId !== active) return;
+      active = null;
+      send(2, e);
+    };
+    canvas.addEventListener('pointerup', lift);
+    canvas.addEventListener('pointercancel', lift);
+  }
+
   function keepGesturesAway() {
-    const stop = (e) => e.preventDefault();
+    const stop = (e) => { if (e.cancelable) e.preventDefault(); };
     document.addEventListener('touchmove', stop, { passive: false });
     document.addEventListener('gesturestart', stop);
     document.addEventListener('contextmenu', stop);
@@ -150,6 +176,7 @@
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn('velmora: no offline copy: ' + e));
   }
   keepGesturesAway();
+  forwardPointer(document.getElementById('canvas'));
   holdBackButton();
   const lib = document.createElement('script');
   lib.src = 'resvg.js';

@@ -33,11 +33,20 @@ nlohmann::json Until(Engine& engine, const std::string& text) {
     return {{"holds", result.holds}, {"why", result.why}};
 }
 
-nlohmann::json Where(Engine& engine, const std::string& selector) {
+// part, when given, is looked for among the object and its descendants only.
+nlohmann::json Where(Engine& engine, const std::string& selector, const std::string& part) {
     SelectorMatch match = FindObject(engine, selector);
+    if (match.object && !part.empty()) match = FindObjectUnder(*match.object, part);
     if (!match.object) return {{"error", match.error}};
     Vec2 p = ScreenCentre(engine.MainCamera(), *match.object);
     return {{"x", p.x}, {"y", p.y}};
+}
+
+// The part of the user interface a finger at the canvas point would press; "" when the finger
+// would reach the world below it.
+nlohmann::json Hit(Engine& engine, const nlohmann::json& point) {
+    GameObject* ui = engine.Ui().HitTest({point.at(0).get<float>(), point.at(1).get<float>()});
+    return {{"ui", ui ? ui->Path() : ""}};
 }
 
 }  // namespace
@@ -46,7 +55,8 @@ void ProbeEngine(Engine& engine) { ProbedEngine = &engine; }
 
 }  // namespace velmora
 
-// request: {"until": CONDITION} or {"where": SELECTOR}; the answer is JSON text.
+// request: {"until": CONDITION}, {"where": SELECTOR[, "part": SELECTOR]} or {"hit": [X, Y]};
+// the answer is JSON text.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe(const char* request) {
     static std::string answer;
     nlohmann::json reply;
@@ -57,9 +67,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe(const char* request) {
     } else if (asked.is_object() && asked.contains("until")) {
         reply = Until(*ProbedEngine, asked["until"].get<std::string>());
     } else if (asked.is_object() && asked.contains("where")) {
-        reply = Where(*ProbedEngine, asked["where"].get<std::string>());
+        reply = Where(*ProbedEngine, asked["where"].get<std::string>(), asked.value("part", ""));
+    } else if (asked.is_object() && asked.contains("hit")) {
+        reply = Hit(*ProbedEngine, asked["hit"]);
     } else {
-        reply = {{"error", "ask {\"until\": ...} or {\"where\": ...}"}};
+        reply = {{"error", "ask {\"until\": ...}, {\"where\": ...} or {\"hit\": [x, y]}"}};
     }
     answer = reply.dump();
     return answer.c_str();

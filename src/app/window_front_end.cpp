@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/game_session.h"
-#include "app/sdl_pointer.h"
 #include "platform/core/log.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
@@ -80,11 +79,8 @@ class Window {
     bool quit = false;
     bool minimised = false;
     bool screenshotWanted = false;
-    SdlPointer pointer{[this](int x, int y) { return FromWindow(x, y); },
-                       [this] {
-                           return Vec2{static_cast<float>(renderer->OutputWidth()),
-                                       static_cast<float>(renderer->OutputHeight())};
-                       }};
+    bool fingerDown = false;
+    SDL_FingerID finger = 0;
 };
 
 Vec2 Window::FromWindow(int x, int y) const {
@@ -149,7 +145,6 @@ void Window::HandleKey(const SDL_KeyboardEvent& e) {
 
 void Window::HandleEvent(const SDL_Event& e) {
     Input& input = engine.GetInput();
-    if (pointer.Handle(e, input)) return;
     switch (e.type) {
         case SDL_QUIT:
             quit = true;
@@ -160,6 +155,38 @@ void Window::HandleEvent(const SDL_Event& e) {
         case SDL_KEYDOWN:
             HandleKey(e.key);
             break;
+        // A touch arrives once as a finger and again as a mouse event SDL makes from it.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                input.QueuePointerDown(FromWindow(e.button.x, e.button.y));
+            else
+                input.QueuePointerUp(FromWindow(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                input.QueuePointerMove(FromWindow(e.motion.x, e.motion.y));
+            break;
+        // The first finger down is the pointer until it lifts; other fingers are ignored.
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            Vec2 p{e.tfinger.x * static_cast<float>(renderer->OutputWidth()),
+                   e.tfinger.y * static_cast<float>(renderer->OutputHeight())};
+            if (e.type == SDL_FINGERDOWN && !fingerDown) {
+                fingerDown = true;
+                finger = e.tfinger.fingerId;
+                input.QueuePointerDown(p);
+            } else if (fingerDown && e.tfinger.fingerId == finger) {
+                if (e.type == SDL_FINGERUP) fingerDown = false;
+                if (e.type == SDL_FINGERUP)
+                    input.QueuePointerUp(p);
+                else
+                    input.QueuePointerMove(p);
+            }
+            break;
+        }
         default:
             break;
     }

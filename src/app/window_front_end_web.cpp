@@ -10,7 +10,6 @@
 
 #include "app/game_session.h"
 #include "app/page_probe.h"
-#include "app/sdl_pointer.h"
 #include "app/window_front_end.h"
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
@@ -35,16 +34,12 @@ class Page {
 
     void Frame();
     void BackKey() { engine.GetInput().QueueBackKey(); }
+    Input& GetInput() { return engine.GetInput(); }
     void FitCanvas();
 
   private:
     void HandleEvent(const SDL_Event& e);
     void SetHidden(bool value);
-    Vec2 FromWindow(int x, int y) const;
-    Vec2 DrawingSize() const {
-        return {static_cast<float>(renderer->OutputWidth()),
-                static_cast<float>(renderer->OutputHeight())};
-    }
     void Draw() {
         engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
         scene.Render(engine);
@@ -56,21 +51,11 @@ class Page {
     SDL_Window* window;
     std::unique_ptr<Renderer> renderer;
     SceneRenderer scene;
-    SdlPointer pointer{[this](int x, int y) { return FromWindow(x, y); },
-                       [this] { return DrawingSize(); }};
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
     bool hidden = false;
 };
 
 Page* thePage = nullptr;
-
-Vec2 Page::FromWindow(int x, int y) const {
-    int w = 1, h = 1;
-    SDL_GetWindowSize(window, &w, &h);
-    const Vec2 size = DrawingSize();
-    return {static_cast<float>(x) * size.x / static_cast<float>(w > 0 ? w : 1),
-            static_cast<float>(y) * size.y / static_cast<float>(h > 0 ? h : 1)};
-}
 
 // The canvas's CSS size is the page's; SDL sets its pixels to that times the pixel ratio.
 void Page::FitCanvas() {
@@ -89,8 +74,8 @@ void Page::SetHidden(bool value) {
         session.Audio().ResumeAll();
 }
 
+// The pointer comes from the page (velmora_pointer), not from SDL's mouse and touch events.
 void Page::HandleEvent(const SDL_Event& e) {
-    if (pointer.Handle(e, engine.GetInput())) return;
     if (e.type == SDL_KEYDOWN && !e.key.repeat &&
         (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
         BackKey();
@@ -132,6 +117,12 @@ int RunWindow(GameSession& session) {
         Log::Error("app", "cannot draw in the page: " + (window ? error : SDL_GetError()));
         return 1;
     }
+    // The page sends the pointer itself (velmora_pointer); SDL's own touch handlers would only
+    // fight it for the browser's touch events.
+    emscripten_set_touchstart_callback("#canvas", nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchmove_callback("#canvas", nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchend_callback("#canvas", nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchcancel_callback("#canvas", nullptr, EM_FALSE, nullptr);
     thePage = new Page(session, window, std::move(renderer));
     thePage->FitCanvas();
     ProbeEngine(session.GetEngine());
@@ -145,4 +136,14 @@ int RunWindow(GameSession& session) {
 // The page's back button (its history entry) is the game's back key.
 extern "C" EMSCRIPTEN_KEEPALIVE void velmora_back_key() {
     if (velmora::thePage) velmora::thePage->BackKey();
+}
+
+// The one pointer, from the page's pointer events (web/page.js keeps to one finger or the mouse's
+// main button, so a tap arrives once): kind 0 down, 1 move, 2 up; x, y in canvas pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_pointer(int kind, float x, float y) {
+    if (!velmora::thePage) return;
+    velmora::Input& input = velmora::thePage->GetInput();
+    if (kind == 0) input.QueuePointerDown({x, y});
+    if (kind == 1) input.QueuePointerMove({x, y});
+    if (kind == 2) input.QueuePointerUp({x, y});
 }

@@ -59,18 +59,19 @@ async function waitForGame(page, seconds = 60) {
 }
 
 // An object's place in CSS pixels of the page (the game answers in canvas pixels).
-async function where(page, selector) {
-  const p = await probe(page, { where: selector });
-  if (p.error) throw new Error(`${selector}: ${p.error}`);
+async function where(page, selector, part = '') {
+  const p = await probe(page, { where: selector, part });
+  if (p.error) throw new Error(`${selector} ${part}: ${p.error}`);
   const ratio = await page.evaluate(() => { const c = document.getElementById('canvas'); return c.clientWidth / c.width; });
   return { x: p.x * ratio, y: p.y * ratio };
 }
 
+// One finger at a time, through puppeteer's touch screen (each touch has its own id, as on a
+// device).
 async function touch(page, type, point) {
-  const session = page._velmoraTouch || (page._velmoraTouch = await page.createCDPSession());
-  await session.send('Input.dispatchTouchEvent', {
-    type, touchPoints: type === 'touchEnd' ? [] : [{ x: point.x, y: point.y, id: 1 }],
-  });
+  if (type === 'touchStart') await page.touchscreen.touchStart(point.x, point.y);
+  else if (type === 'touchMove') await page.touchscreen.touchMove(point.x, point.y);
+  else await page.touchscreen.touchEnd();
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -83,17 +84,17 @@ async function tap(page, selector) {
   await sleep(60);
 }
 
-// One finger: down on the object, across to the destination, small circles there for hold
-// seconds (a tool that works while it moves keeps working), then up.
-async function drag(page, selector, destination, holdSeconds, { by } = {}) {
-  const start = await where(page, selector);
-  const grip = by ? await where(page, by) : start;
+// One finger: down on the object, across until its part (the object itself unless given) is
+// over the destination, small circles there for hold seconds (a tool that works while it moves
+// keeps working), then up.
+async function drag(page, selector, destination, holdSeconds, { part = '' } = {}) {
+  const grip = await where(page, selector);
   await touch(page, 'touchStart', grip);
   await sleep(50);
   let p = grip;
   for (let i = 1; i <= 20; i++) {
     const goal = await where(page, destination);
-    const moved = await where(page, selector);
+    const moved = await where(page, selector, part);
     p = { x: p.x + (goal.x - moved.x) / (21 - i), y: p.y + (goal.y - moved.y) / (21 - i) };
     await touch(page, 'touchMove', p);
     await sleep(16);
@@ -110,4 +111,15 @@ async function drag(page, selector, destination, holdSeconds, { by } = {}) {
   await sleep(50);
 }
 
-module.exports = { openBrowser, openPage, probe, until, waitForGame, where, tap, drag, touch, sleep };
+// The test advertisement that covers the screen between scenes stays until its close control is
+// touched, as a child would.
+async function closeAdvertisement(page) {
+  await sleep(300);
+  const shown = await probe(page, { until: 'TestInterstitial.active' });
+  if (!shown.holds) return;
+  await until(page, 'TestInterstitial/Close.active', 5);
+  await tap(page, 'TestInterstitial/Close');
+  await until(page, 'not TestInterstitial.active', 5);
+}
+
+module.exports = { closeAdvertisement, openBrowser, openPage, probe, until, waitForGame, where, tap, drag, touch, sleep };

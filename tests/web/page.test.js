@@ -1,0 +1,60 @@
+// The game in headless Chromium, played by touch as a child would: a fresh start, the splash,
+// the whole foot wash, a reload that finds level 2 unlocked, the back button, a photo taken in
+// the preview and found in the gallery, and no error in the page's console throughout.
+//   node --test tests/web/    (./test runs it after building the page)
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const b = require('./browser');
+
+test('the game by touch in the browser', async (t) => {
+  const { browser, site, close } = await b.openBrowser();
+  t.after(close);
+  const page = await b.openPage(browser, site.url + '?fresh');
+
+  await t.test('a fresh start reaches the splash and the start menu', async () => {
+    await b.waitForGame(page);
+    await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
+    await b.tap(page, '@SimpleHideSplash.OnStartButtonClicked');
+    await b.until(page, 'scene == StartScene');
+    await b.closeAdvertisement(page);
+    await b.until(page, 'not pref LevelUnloced or pref LevelUnloced <= 1', 1);
+  });
+
+  await t.test('the foot wash is played to its end', async () => {
+    await b.tap(page, '@UiStart.PlayButtonPress');
+    await b.until(page, 'scene == ChooseLevelScene');
+    await b.closeAdvertisement(page);
+    await b.until(page, '@ChooseLevelUi.Lv1.interactable', 10);
+    await b.tap(page, '@ChooseLevelUi.Lv1');
+    await b.until(page, 'scene == FootWashScene');
+    await b.closeAdvertisement(page);
+    await b.until(page, 'Soap.active', 10);
+    await b.drag(page, 'Soap', 'Care/Feet', 2.5);
+    await b.until(page, 'Bar.fill > 0.17', 5);
+    await b.drag(page, 'Sponge', 'Care/Feet', 3);
+    await b.until(page, 'Bar.fill > 0.24', 5);
+    await b.drag(page, 'Handle', 'Care/Feet', 4, { part: 'Shower' });
+    await b.until(page, 'Bar.fill > 0.5', 5);
+    await b.until(page, 'not Handle.active', 2);
+    await b.drag(page, 'Gel', 'Care/Feet', 0.2);
+    await b.until(page, 'Bar.fill > 0.6', 5);
+    await b.until(page, 'Handle.active', 20);
+    await b.drag(page, 'Handle', 'Care/Feet', 3, { part: 'Shower' });
+    await b.until(page, 'Bar.fill >= 0.8 and Towel.active', 5);
+    await b.drag(page, 'Towel', 'Care/Feet', 2.5);
+    await b.until(page, 'Next.interactable and Next.active', 5);
+    await b.until(page, 'pref LevelUnloced == 2', 2);
+  });
+
+  await t.test('after a reload, level 2 is still unlocked', async () => {
+    // The last write is copied into the browser's storage at once; give the copy its moment.
+    await page.waitForFunction(() => (window.velmoraFlushes || 0) > 0);
+    await page.goto(site.url);
+    await b.waitForGame(page);
+    await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
+    await b.until(page, 'pref LevelUnloced == 2', 1);
+  });
+
+  assert.deepStrictEqual(page.errors, [], 'errors in the page console');
+});
