@@ -1,7 +1,8 @@
 // What the page's end-to-end tests ask the running game (tests/web/): whether a condition of the
 // script language holds ("scene == StartScene", "Bar.fill > 0.5", "pref LevelUnloced == 2") and
 // where an object is on the canvas, in canvas pixels, so the test can touch it as a child would.
-// Nothing of the game is changed through it.
+// The one change it makes is the script language's "pref set", for a test that starts at a later
+// level, as the headless runner's scenarios do.
 #include <emscripten.h>
 
 #include <nlohmann/json.hpp>
@@ -55,8 +56,8 @@ void ProbeEngine(Engine& engine) { ProbedEngine = &engine; }
 
 }  // namespace velmora
 
-// request: {"until": CONDITION}, {"where": SELECTOR[, "part": SELECTOR]} or {"hit": [X, Y]};
-// the answer is JSON text.
+// request: {"until": CONDITION}, {"where": SELECTOR[, "part": SELECTOR]}, {"hit": [X, Y]} or
+// {"pref": KEY, "value": INTEGER}; the answer is JSON text.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe(const char* request) {
     static std::string answer;
     nlohmann::json reply;
@@ -68,10 +69,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe(const char* request) {
         reply = Until(*ProbedEngine, asked["until"].get<std::string>());
     } else if (asked.is_object() && asked.contains("where")) {
         reply = Where(*ProbedEngine, asked["where"].get<std::string>(), asked.value("part", ""));
+    } else if (asked.is_object() && asked.contains("pref") && asked["value"].is_number_integer()) {
+        ProbedEngine->Prefs().SetInt(asked["pref"].get<std::string>(), asked["value"].get<int>());
+        reply = {{"set", true}};
     } else if (asked.is_object() && asked.contains("hit")) {
         reply = Hit(*ProbedEngine, asked["hit"]);
     } else {
-        reply = {{"error", "ask {\"until\": ...}, {\"where\": ...} or {\"hit\": [x, y]}"}};
+        reply = {{"error", "ask {\"until\": ...}, {\"where\": ...}, {\"hit\": [x, y]} or {\"pref\": ...}"}};
     }
     answer = reply.dump();
     return answer.c_str();

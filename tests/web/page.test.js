@@ -56,5 +56,60 @@ test('the game by touch in the browser', async (t) => {
     await b.until(page, 'pref LevelUnloced == 2', 1);
   });
 
+  await t.test('the browser back button is the game back key, and the page stays', async () => {
+    await b.tap(page, '@SimpleHideSplash.OnStartButtonClicked');
+    await b.until(page, 'scene == StartScene');
+    await b.closeAdvertisement(page);
+    const address = page.url();
+    await page.goBack();
+    await b.until(page, '@UiStart.NoButtonPress.active', 5);
+    assert.strictEqual(page.url(), address);
+    await b.closeAdvertisement(page);
+    await b.tap(page, '@UiStart.NoButtonPress');
+    await b.until(page, 'not @UiStart.NoButtonPress.active', 5);
+  });
+
+  await t.test('a photo taken in the preview is in the gallery', async () => {
+    // The last level, as the decoration scenario starts it; from there on all by touch.
+    await b.probe(page, { pref: 'LevelUnloced', value: 7 });
+    await b.tap(page, '@UiStart.PlayButtonPress');
+    await b.until(page, 'scene == ChooseLevelScene');
+    await b.closeAdvertisement(page);
+    await b.until(page, '@ChooseLevelUi.Lv7.interactable', 10);
+    await b.tap(page, '@ChooseLevelUi.Lv7');
+    await b.until(page, 'scene == FootDecorationScene');
+    await b.closeAdvertisement(page);
+    await b.until(page, 'RingIcon.active and Next.active', 10);
+    // A ring, a chain and a sticker; a ring crossing the feet lands on the first toe it meets.
+    for (const [item, dragged, spot] of [['Ring4', 'Ring', 'RingFourthToe1'],
+      ['Neck3', 'FootNeck', 'NeckAnkle1'], ['Sticker0', 'FootSticker', 'StickerMiddle1']]) {
+      await b.tap(page, 'RingIcon');
+      await b.sleep(600);
+      await b.tap(page, item);
+      await b.drag(page, dragged, spot, 0.3);
+    }
+    await b.until(page, 'Next.interactable', 5);
+    await b.tap(page, 'Next');
+    await b.until(page, 'scene == FootPreviewScene');
+    await b.closeAdvertisement(page);
+    await b.until(page, 'Camera.active and Share.active', 10);
+    await b.tap(page, 'Camera');
+    await b.until(page, 'Camera.active and Canvas/Controls.active', 5);
+    await b.tap(page, 'Canvas/Controls/GalleryButton');
+    await b.until(page, 'scene == GaleryScene');
+    await b.closeAdvertisement(page);
+    await b.until(page, 'PhotoButton.active', 5);
+    const photos = await page.evaluate(() => {
+      const found = [];
+      const walk = (dir) => FS.readdir(dir).filter((n) => n !== '.' && n !== '..').forEach((n) => {
+        const path = dir + '/' + n;
+        if (FS.isDir(FS.stat(path).mode)) walk(path); else if (n.endsWith('.png')) found.push(path);
+      });
+      walk('/data/sdcard/DCIM');
+      return found;
+    });
+    assert.strictEqual(photos.length, 1, 'one photo in the camera folder: ' + photos);
+  });
+
   assert.deepStrictEqual(page.errors, [], 'errors in the page console');
 });

@@ -62,5 +62,5 @@ target_link_options(velmora PRIVATE -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content" "--exclude-file=*.md")
 set_target_properties(velmora PROPERTIES SUFFIX ".js")
 
-include(${CMAKE_CURRENT_LIST_DIR}/web_tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/web_page.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/web_tests.cmake)

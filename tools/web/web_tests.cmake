@@ -7,6 +7,8 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 include(${CMAKE_SOURCE_DIR}/tests/web/desktop_only.cmake)
 
+configure_file(${CMAKE_SOURCE_DIR}/tests/web/node_resvg.js.in ${CMAKE_BINARY_DIR}/node_resvg.js @ONLY)
+
 enable_testing()
 function(velmora_web_tests name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp ${CMAKE_SOURCE_DIR}/${dir}/support/*.cpp)
@@ -16,7 +18,8 @@ function(velmora_web_tests name dir)
   target_link_libraries(web_${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(web_${name} PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     VELMORA_BINARY="${CMAKE_BINARY_DIR}/velmora")
-  target_link_options(web_${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  target_link_options(web_${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    "--pre-js=${CMAKE_BINARY_DIR}/node_resvg.js")
   set_target_properties(web_${name} PROPERTIES SUFFIX ".js")
   set(filter "*")
   if(VELMORA_WEB_DESKTOP_ONLY_${name})

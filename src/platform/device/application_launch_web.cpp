@@ -9,8 +9,11 @@
 namespace velmora {
 namespace {
 
-EM_JS(void, velmora_open_tab, (const char* url), {
+// 0 where there is no page to open a tab from (the unit tests under node).
+EM_JS(int, velmora_open_tab, (const char* url), {
+    if (typeof window === 'undefined') return 0;
     window.open(UTF8ToString(url), '_blank', 'noopener');
+    return 1;
 });
 
 }  // namespace
@@ -20,7 +23,10 @@ bool HasDesktopDisplay() { return true; }
 
 UrlOpening Application::Launch(const std::string& url) {
     const std::string address = BrowserAddress(url);
-    velmora_open_tab(address.c_str());
+    if (!velmora_open_tab(address.c_str())) {
+        Log::Error("application", "cannot open " + address + ": no browser page");
+        return UrlOpening::LaunchFailed;
+    }
     Log::Info("application", "opened " + address + " in a new tab");
     return UrlOpening::Launched;
 }
