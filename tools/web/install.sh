@@ -1,6 +1,6 @@
 # Sourced by tools/web/build.sh: the Debian packages of the browser build, and the deb-src entry
 # apt-get source needs, added once beside the machine's own deb entry.
-VELMORA_WEB_PACKAGES="emscripten chromium dpkg-dev"
+VELMORA_WEB_PACKAGES="emscripten chromium dpkg-dev librsvg2-bin"
 
 velmora_web_sources_known() {
     apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:'
