@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
+#include "platform/render/svg_document.h"
 
 namespace velmora {
 namespace {
@@ -34,14 +38,15 @@ std::unique_ptr<Renderer> MakeRenderer(size_t svgBudgetBytes = SvgCache::DEFAULT
 
 // A full-screen background and 100 alpha-blended sprites of spriteSize pixels, a third of them
 // mirrored, each tinted to the given alpha.
-void DrawBusyFrame(Renderer& renderer, float spriteSize, float alpha = 1) {
+void DrawBusyFrame(Renderer& renderer, float spriteSize, float alpha = 1,
+                   RasterFit fit = RasterFit::Stepped) {
     renderer.BeginFrame({0, 0, 0, 1});
     renderer.DrawSprite("bench_background.svg", {0, 0, WIDTH, HEIGHT}, {1, 1, 1, 1});
     for (int i = 0; i < 100; ++i) {
         float x = float((i * 173) % (WIDTH - 256));
         float y = float((i * 97) % (HEIGHT - 256));
         const char* art = i % 2 ? "flower.svg" : "bubble.svg";
-        renderer.DrawSprite(art, {x, y, spriteSize, spriteSize}, {1, 1, 1, alpha}, i % 3 == 0);
+        renderer.DrawSprite(art, {x, y, spriteSize, spriteSize}, {1, 1, 1, alpha}, i % 3 == 0, fit);
     }
 }
 
@@ -49,20 +54,87 @@ void BM_FrameOf100Sprites(benchmark::State& state) {
     auto renderer = MakeRenderer();
     float size = float(state.range(0));
     float alpha = float(state.range(1)) / 100;
-    DrawBusyFrame(*renderer, size, alpha);  // rasterises once; the timed frames hit the cache
+    RasterFit fit = state.range(2) ? RasterFit::Exact : RasterFit::Stepped;
+    DrawBusyFrame(*renderer, size, alpha, fit);  // rasterises once; the timed frames hit the cache
     for (auto _ : state) {
-        DrawBusyFrame(*renderer, size, alpha);
+        DrawBusyFrame(*renderer, size, alpha, fit);
         benchmark::DoNotOptimize(renderer->ReadPixels().pixels.data());
     }
     state.counters["rasters"] = double(renderer->Svgs().RasterCount());
 }
-// Arguments: sprite size and tint alpha in percent. 256 is a raster step, so sprites are copied
-// unscaled; 250 makes the backend scale each one. A tint alpha below 100 takes SDL's slower
-// modulating blitter.
+// Arguments: sprite size, tint alpha in percent, exact fit. 256 is a raster step, so sprites are
+// copied unscaled; 250 stepped makes the backend scale each one, 250 exact rasterises at 250 and
+// copies unscaled (a steady sprite). A tint alpha below 100 takes SDL's modulating blitter.
 BENCHMARK(BM_FrameOf100Sprites)
-    ->Args({256, 100})
-    ->Args({250, 100})
-    ->Args({256, 80})
+    ->Args({256, 100, 0})
+    ->Args({250, 100, 0})
+    ->Args({250, 100, 1})
+    ->Args({256, 80, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// Filling the view and copying an opaque full-screen background: argument 1 is what the renderer
+// does now (an opaque colour or opaque art replaces the pixels), 0 forces blending as before
+// (an alpha of 0.999 rounds to 255 but keeps the blending path).
+void BM_OpaqueFillAndBackground(benchmark::State& state) {
+    auto renderer = MakeRenderer();
+    float alpha = state.range(0) ? 1.0f : 0.999f;
+    auto frame = [&] {
+        renderer->DrawRect({0, 0, WIDTH, HEIGHT}, {0.9f, 0.8f, 0.7f, alpha});
+        renderer->DrawSprite("bench_background.svg", {0, 0, WIDTH, HEIGHT}, {1, 1, 1, alpha});
+    };
+    frame();
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(renderer.get());
+    }
+}
+BENCHMARK(BM_OpaqueFillAndBackground)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped art had its shape opacity moved to fill-opacity and stroke-opacity
+// (tools/art/convert_opacity.py); moving it back gives the art as it was.
+std::string WithShapeOpacity(std::string svg) {
+    svg = std::regex_replace(svg, std::regex(R"re( fill-opacity="([^"]*)" stroke-opacity="\1")re"),
+                             R"re( opacity="$1")re");
+    return std::regex_replace(svg, std::regex(R"re( (?:fill|stroke)-opacity="([^"]*)")re"),
+                              R"re( opacity="$1")re");
+}
+
+// Rasterising game art at its own size: argument 0 with shape opacity (as the art was), 1 as
+// shipped.
+void BM_RasteriseGameArt(benchmark::State& state, const char* art) {
+    std::string shipped = SourceDir() + "/content/" + art;
+    std::string file = shipped;
+    if (state.range(0) == 0) {
+        file = (std::filesystem::temp_directory_path() / "velmora-bench-opacity.svg").string();
+        std::ofstream(file) << WithShapeOpacity(ReadText(shipped));
+    }
+    std::string error;
+    auto doc = SvgDocument::Load(file, error);
+    if (!doc) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    SvgRaster raster;
+    for (auto _ : state) doc->Rasterise(doc->Width(), doc->Height(), raster, error);
+}
+BENCHMARK_CAPTURE(BM_RasteriseGameArt, powder_layer, "art/levels/powder_layer.svg")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RasteriseGameArt, foot_wash_background, "art/common/bg_salon_foot_wash.svg")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RasteriseGameArt, feet, "art/feet/feet.svg")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ReadPixels(benchmark::State& state) {

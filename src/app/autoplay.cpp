@@ -2,7 +2,9 @@
 
 #include <ostream>
 
+#include "app/frame_meter.h"
 #include "app/game_session.h"
+#include "app/offscreen_view.h"
 #include "autoplay/autoplay.h"
 #include "platform/core/frame_driver.h"
 
@@ -14,7 +16,22 @@ int PlayBuiltIn(GameSession& session, std::ostream& out) {
         out << "autoplay: the game cannot start: " << error << "\n";
         return 1;
     }
-    FrameDriver driver(session.GetEngine());
+    Engine& engine = session.GetEngine();
+    std::unique_ptr<FrameMeter> meter = OpenFrameLog(engine, session.GetOptions().frameLog, error);
+    if (!error.empty()) {
+        out << "autoplay: " << error << "\n";
+        return 1;
+    }
+    std::unique_ptr<OffscreenView> view;
+    if (session.GetOptions().draw) {
+        view = OffscreenView::Create(engine, session.RenderOptions(), error);
+        if (!view) {
+            out << "autoplay: cannot draw: " << error << "\n";
+            return 1;
+        }
+        view->DrawEveryFrame();
+    }
+    FrameDriver driver(engine);
     return RunAutoplay(session.GetEngine(), driver, out);
 }
 

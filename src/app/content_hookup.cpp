@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/content/art_check.h"
 #include "platform/content/content_check.h"
 #include "platform/content/content_loader.h"
 #include "platform/core/log.h"
@@ -23,6 +24,9 @@ GameContent LoadGameContent(const std::filesystem::path& contentDir, Engine& eng
 int CheckGameContent(const std::filesystem::path& contentDir, std::ostream& out) {
     std::vector<Fault> faults = CheckContent(contentDir);
     for (const Fault& fault : faults) out << fault.ToString() << "\n";
+    // Warnings are not faults: the game plays, only more slowly than it could.
+    std::vector<Fault> warnings = CheckArt(contentDir);
+    for (const Fault& warning : warnings) out << "warning: " << warning.ToString() << "\n";
     if (faults.empty())
         out << "velmora --check: " << contentDir.string() << ": no faults\n";
     else

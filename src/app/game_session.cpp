@@ -57,11 +57,20 @@ GameSession::GameSession(const Options& opts)
     ApplicationOptions appOptions;
     appOptions.headless = options.headless;
     appOptions.hasDisplay = HasDesktopDisplay();
-    engine->SetService(std::make_shared<Application>(settings, recorder, appOptions));
+    auto app = std::make_shared<Application>(settings, recorder, appOptions);
+    engine->SetService(app);
     engine->SetService(std::make_shared<FileSystem>(storage, recorder));
-    engine->SetService<AndroidBridge>(std::make_shared<DesktopAndroidBridge>(storage, recorder));
-    engine->SetService<PhotoCamera>(
-        std::make_shared<PhotoCameraService>(*engine, storage, [this] { return RenderOptions(); }));
+    auto android = std::make_shared<DesktopAndroidBridge>(storage, recorder);
+    android->SetFolderShower(
+        [app](const std::filesystem::path& folder) { app->OpenFolder(folder); });
+    engine->SetService<AndroidBridge>(android);
+    // Headless runs write their photos at once, so a script plays the same every time.
+    photos = std::make_shared<PhotoCameraService>(
+        *engine, storage, [this] { return RenderOptions(); },
+        options.headless ? InlineJobs() : SharedBackgroundJobs());
+    engine->SetService<PhotoCamera>(photos);
+    SharedBackgroundJobs().Post(
+        [folder = storage.CameraDir() / settings.productName] { RemoveStaleTempFiles(folder); });
 
     DesktopAdsOptions ads;
     ads.headless = options.headless;

@@ -24,6 +24,8 @@ std::filesystem::path DefaultContentDir(const std::filesystem::path& sourceTree)
 // The data folder's files that --fresh removes: the preference store and the device's files.
 void RemoveGameData(const std::filesystem::path& dataDir);
 
+class PhotoCameraService;
+
 class GameSession {
   public:
     // Opens the data folder (emptied first with --fresh), the store, the engine and every device
@@ -35,6 +37,8 @@ class GameSession {
     Engine& GetEngine() { return *engine; }
     AudioDevice& Audio() { return *audio; }
     DeviceRecorder& Recorder() { return recorder; }
+    // The photo camera, which a window hands the frames it draws.
+    PhotoCameraService& Photos() { return *photos; }
     const Storage& GetStorage() const { return storage; }
     const std::filesystem::path& ContentDir() const { return contentDir; }
     const Options& GetOptions() const { return options; }
@@ -57,6 +61,7 @@ class GameSession {
     Storage storage;
     DeviceRecorder recorder;
     std::shared_ptr<AudioDevice> audio;
+    std::shared_ptr<PhotoCameraService> photos;
     std::unique_ptr<Engine> engine;
 };
 

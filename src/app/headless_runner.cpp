@@ -56,7 +56,8 @@ HeadlessRunner::HeadlessRunner(Engine& engine, RunnerHooks hooks, std::ostream& 
       out(out),
       err(err),
       keepGoing(keepGoing),
-      gestures(engine) {}
+      gestures(engine),
+      adFill(this->hooks.startingAdFill) {}
 
 bool HeadlessRunner::Fail(const std::string& message) {
     ++failures;

@@ -21,6 +21,8 @@ struct RunnerHooks {
     // Tells the advertising networks which of them fill a request ("all", "none", "admob",
     // "ironsource", ...); returns what was wrong with the fill, empty on success.
     std::function<std::string(const std::string& fill)> setAdFill;
+    // The fill the run starts with (--ads), for the dump until the script sets another.
+    std::string startingAdFill = "none";
 };
 
 class HeadlessRunner {
@@ -38,7 +40,7 @@ class HeadlessRunner {
 
     bool AnyFailed() const { return failures > 0; }
     bool QuitAsked() const { return quitAsked; }
-    // The fill the script last set, "all" until it sets one.
+    // The fill the script last set, the starting one until it sets one.
     const std::string& CurrentAdFill() const { return adFill; }
 
   private:
@@ -56,7 +58,7 @@ class HeadlessRunner {
     std::ostream& err;
     bool keepGoing;
     Gestures gestures;
-    std::string adFill = "all";
+    std::string adFill;
     int lineNumber = 0;
     int failures = 0;
     bool quitAsked = false;

@@ -5,6 +5,7 @@
 
 #include "app/autoplay.h"
 #include "app/content_hookup.h"
+#include "app/frame_meter.h"
 #include "app/game_session.h"
 #include "app/headless_runner.h"
 #include "app/offscreen_view.h"
@@ -29,12 +30,19 @@ int RunScript(GameSession& session, const Options& options) {
         std::cerr << "velmora: the game cannot start: " << error << "\n";
         return 1;
     }
+    std::unique_ptr<FrameMeter> meter = OpenFrameLog(session.GetEngine(), options.frameLog, error);
+    if (!error.empty()) {
+        std::cerr << "velmora: " << error << "\n";
+        return 1;
+    }
     std::unique_ptr<OffscreenView> view =
         OffscreenView::Create(session.GetEngine(), session.RenderOptions(), error);
     if (!view) Log::Warning("app", "no screenshots in this run: " + error);
+    if (view && options.draw) view->DrawEveryFrame();
     RunnerHooks hooks;
     hooks.dump = session.Providers();
     hooks.setAdFill = session.AdFillSetter();
+    hooks.startingAdFill = options.adFill;
     if (view) hooks.screenshot = [&view](const std::string& f) { return view->Screenshot(f); };
     HeadlessRunner runner(session.GetEngine(), hooks, std::cout, std::cerr, options.keepGoing);
     return runner.Run(options.scriptFile == "-" ? std::cin : file);
@@ -64,7 +72,7 @@ int Run(Options options) {
     // Headless runs repeat exactly unless a seed says otherwise.
     if (options.headless && !options.seedGiven) options.seedGiven = true;
     GameSession session(options);
-    if (options.autoplay) return PlayBuiltIn(session, std::cout);
+    if (options.autoplay && !options.window) return PlayBuiltIn(session, std::cout);
     if (options.headless) return RunScript(session, options);
     return RunWindowed(session);
 }

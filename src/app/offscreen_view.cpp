@@ -19,7 +19,17 @@ OffscreenView::OffscreenView(Engine& engine, std::unique_ptr<Renderer> r)
     scene.ServeAlphaHitTests(engine);
 }
 
-OffscreenView::~OffscreenView() { engine.Ui().SetAlphaSampler(nullptr); }
+OffscreenView::~OffscreenView() {
+    engine.Ui().SetAlphaSampler(nullptr);
+    engine.SetRenderer(nullptr);
+    engine.Scenes().SetBuiltListener(nullptr);
+}
+
+void OffscreenView::DrawEveryFrame() {
+    engine.SetRenderer([this] { scene.Render(engine); });
+    engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
+    scene.PrefetchArt(engine, engine.ActiveScene());
+}
 
 std::string OffscreenView::Screenshot(const std::string& file) {
     scene.Render(engine);

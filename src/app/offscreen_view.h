@@ -1,7 +1,7 @@
 #pragma once
 // The picture of a headless run: the live scene drawn off-screen by the software renderer at
-// the screen size, only when a screenshot asks for it. It also answers the user interface's
-// alpha hit tests, so a headless tap hits exactly what a tap in the window hits.
+// the screen size, when a screenshot asks for it (or every frame with --draw). It also answers the
+// user interface's alpha hit tests, so a headless tap hits exactly what a tap in the window hits.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +20,8 @@ class OffscreenView {
                                                  std::string& error);
     // Takes the hit tests back from the engine, which may outlive the view.
     ~OffscreenView();
+    // Draws every later frame (--draw), as a window would; the frame log then times drawing.
+    void DrawEveryFrame();
     // Draws the current frame and writes it as a PNG file; an error message, empty on success.
     std::string Screenshot(const std::string& file);
 

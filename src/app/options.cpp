@@ -37,6 +37,8 @@ const std::map<std::string, Flag>& Flags() {
         {"--autoplay", [](Options& o) { o.autoplay = true; }},
         {"--check", [](Options& o) { o.check = true; }},
         {"--fresh", [](Options& o) { o.fresh = true; }},
+        {"--draw", [](Options& o) { o.draw = true; }},
+        {"--window", [](Options& o) { o.window = true; }},
     };
     return flags;
 }
@@ -46,6 +48,8 @@ const std::map<std::string, Valued>& ValuedOptions() {
         {"--data", [](Options& o, const std::string& v) { return o.dataDir = v, std::string(); }},
         {"--script",
          [](Options& o, const std::string& v) { return o.scriptFile = v, std::string(); }},
+        {"--frame-log",
+         [](Options& o, const std::string& v) { return o.frameLog = v, std::string(); }},
         {"--content",
          [](Options& o, const std::string& v) { return o.contentDir = v, std::string(); }},
         {"--seed",
@@ -107,7 +111,11 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
         result.error = "--script and --autoplay cannot be used together";
         return result;
     }
-    if ((!options.scriptFile.empty() || options.autoplay) && !options.headless)
+    if (options.window && (options.headless || !options.autoplay)) {
+        result.error = "--window shows the built-in player: it wants --autoplay, not --headless";
+        return result;
+    }
+    if ((!options.scriptFile.empty() || options.autoplay) && !options.headless && !options.window)
         options.headless = true;
     result.options = options;
     return result;
@@ -120,6 +128,9 @@ std::string UsageText(const std::string& program) {
            "  --headless          no window and no sound; a fixed 60 frames per second clock\n"
            "  --script FILE|-     run a script of commands (- reads them from standard input)\n"
            "  --autoplay          the built-in player plays the whole game\n"
+           "  --window            with --autoplay: play it in a window, so it can be watched\n"
+           "  --draw              headless: draw every frame with the software renderer\n"
+           "  --frame-log FILE    write what each frame cost, one JSON line a frame\n"
            "  --check             check the content folder and report every fault\n"
            "  --data DIR          keep the game's data (preferences, photos) in DIR\n"
            "  --fresh             start with an empty store in the --data folder\n"
@@ -127,8 +138,8 @@ std::string UsageText(const std::string& program) {
            "  --seed N            fix the random numbers\n"
            "  --size WxH          screen size in pixels (default 1920x1080)\n"
            "  --keep-going        report a failing script line and go on\n"
-           "  --ads FILL          which advertising networks fill: all, none, admob, ironsource,\n"
-           "                      admob,ironsource; steps joined by / (all/none)\n"
+           "  --ads FILL          which advertising networks fill: none (default), all, admob,\n"
+           "                      ironsource, admob,ironsource; steps joined by / (all/none)\n"
            "  --help              this text\n";
 }
 

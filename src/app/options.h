@@ -21,7 +21,12 @@ struct Options {
     bool autoplay = false;
     bool check = false;
     bool fresh = false;
-    std::string adFill = "all";  // which advertising networks fill a request
+    // Which advertising networks fill a request. None by default: the desktop and the browser have
+    // no advertising network, so a player sees no advertisement; tests ask with --ads.
+    std::string adFill = "none";
+    std::string frameLog;  // one JSON line a frame goes there; empty: no log
+    bool draw = false;     // headless runs draw every frame with the software renderer
+    bool window = false;   // the built-in player plays in a window
 };
 
 struct OptionsResult {

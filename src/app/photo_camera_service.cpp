@@ -1,27 +1,83 @@
 #include "app/photo_camera_service.h"
 
-#include "platform/core/background_jobs.h"
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/render/png_writer.h"
 
 namespace velmora {
 
 namespace {
-std::shared_future<std::string> Finished(std::string error) {
-    std::promise<std::string> done;
-    done.set_value(std::move(error));
+
+class RunAtOnce final : public BackgroundJobs {
+  public:
+    void Post(std::function<void()> job) override { job(); }
+    void WaitIdle() override {}
+};
+
+// The camera's view inside the frame: the whole frame unless the screen is wider or taller
+// than the view, when the bars are left out.
+RgbaImage ViewOf(RgbaImage frame, const Camera& camera) {
+    if (frame.Empty()) return frame;
+    const Rect view = camera.ViewRect();
+    const int x = std::clamp(int(std::lround(view.x)), 0, frame.width);
+    const int y = std::clamp(int(std::lround(view.y)), 0, frame.height);
+    const int w = std::clamp(int(std::lround(view.w)), 1, frame.width - x);
+    const int h = std::clamp(int(std::lround(view.h)), 1, frame.height - y);
+    if (x == 0 && y == 0 && w == frame.width && h == frame.height) return frame;
+    RgbaImage cropped{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
+    for (int row = 0; row < h; ++row) {
+        std::memcpy(&cropped.pixels[size_t(row) * w * 4],
+                    &frame.pixels[(size_t(y + row) * frame.width + x) * 4], size_t(w) * 4);
+    }
+    return cropped;
+}
+
+std::shared_future<KeptPhoto> Ready(KeptPhoto kept) {
+    std::promise<KeptPhoto> done;
+    done.set_value(std::move(kept));
     return done.get_future().share();
 }
+
 }  // namespace
 
-PhotoCameraService::PhotoCameraService(Engine& engine, const Storage& storage,
-                                       std::function<RendererOptions()> options)
-    : engine(engine), storage(storage), options(std::move(options)) {}
+BackgroundJobs& InlineJobs() {
+    static RunAtOnce jobs;
+    return jobs;
+}
 
-PhotoCameraService::~PhotoCameraService() { SharedBackgroundJobs().WaitIdle(); }
+PhotoCameraService::PhotoCameraService(Engine& engine, const Storage& storage,
+                                       std::function<RendererOptions()> options,
+                                       BackgroundJobs& jobs)
+    : engine(engine), storage(storage), options(std::move(options)), jobs(jobs) {}
+
+PhotoCameraService::~PhotoCameraService() = default;
+
+void PhotoCameraService::WantFrame() { frameWanted = true; }
+
+void PhotoCameraService::FrameDrawn(Renderer& windowRenderer) {
+    if (!frameWanted) {
+        drawnView = {};
+        return;
+    }
+    frameWanted = false;
+    drawnView = ViewOf(windowRenderer.ReadPixels(), engine.MainCamera());
+}
+
+PhotoPicture PhotoCameraService::Capture() {
+    frameWanted = false;
+    RgbaImage view = drawnView.Empty() ? DrawOffscreen() : std::move(drawnView);
+    drawnView = {};
+    return {view.width, view.height, std::move(view.pixels)};
+}
 
 bool PhotoCameraService::EnsureRenderer(int width, int height) {
-    if (renderer) return true;
+    if (renderer && renderer->OutputWidth() == width && renderer->OutputHeight() == height)
+        return true;
+    scene.reset();
     std::string error;
     renderer = Renderer::Offscreen(width, height, options(), error);
     if (!renderer) {
@@ -32,28 +88,30 @@ bool PhotoCameraService::EnsureRenderer(int width, int height) {
     return true;
 }
 
-PhotoPicture PhotoCameraService::Capture(int width, int height) {
-    if (width <= 0 || height <= 0 || !EnsureRenderer(width, height)) return {};
-    RenderTargetId target = renderer->CreateTarget(width, height);
-    if (!renderer->SetTarget(target)) return {};
+RgbaImage PhotoCameraService::DrawOffscreen() {
+    const Camera& camera = engine.MainCamera();
+    if (!EnsureRenderer(camera.ScreenWidth(), camera.ScreenHeight())) return {};
     scene->Render(engine);
-    RgbaImage pixels = renderer->ReadPixels();
-    renderer->SetTarget({});
-    renderer->DestroyTarget(target);
-    return {pixels.width, pixels.height, std::move(pixels.pixels)};
+    return ViewOf(renderer->ReadPixels(), camera);
 }
 
-std::shared_future<std::string> PhotoCameraService::WritePng(PhotoPicture picture,
-                                                             const std::string& devicePath) {
-    DeviceResult<std::filesystem::path> host = storage.MapDevicePath(devicePath);
-    if (!host.IsOk()) return Finished(host.Error());
+std::shared_future<KeptPhoto> PhotoCameraService::Keep(PhotoPicture picture,
+                                                       const std::string& folder,
+                                                       const std::string& name) {
+    DeviceResult<std::filesystem::path> hostFolder = storage.MapDevicePath(folder);
+    if (!hostFolder) return Ready({"", hostFolder.Error()});
+    auto kept = std::make_shared<std::promise<KeptPhoto>>();
+    std::shared_future<KeptPhoto> result = kept->get_future().share();
     RgbaImage image{picture.width, picture.height, std::move(picture.rgba)};
-    // The game polls a plain message, which the job leaves once the file is in place.
-    auto done = std::make_shared<std::promise<std::string>>();
-    std::shared_future<std::string> result = done->get_future().share();
-    SharedBackgroundJobs().Post([image = std::move(image), path = host.Value().string(), done] {
-        PngWriteResult written = WritePngFile(image, path, PngChannels::Rgb);
-        done->set_value(written.ok ? std::string() : written.error);
+    jobs.Post([kept, image = std::move(image), host = hostFolder.Value(), folder, name] {
+        PngWriteResult written = WriteNewPngFile(image, host, name);
+        if (!written.ok) {
+            kept->set_value({"", written.error});
+            return;
+        }
+        std::string device = folder;
+        if (!device.empty() && device.back() != '/') device += '/';
+        kept->set_value({device + written.path.filename().string(), ""});
     });
     return result;
 }

@@ -1,8 +1,11 @@
 #include "app/selector.h"
 
+#include <optional>
+
 #include "app/handler_name.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
+#include "platform/core/reflection.h"
 #include "platform/core/ui.h"
 
 namespace velmora {
@@ -21,6 +24,34 @@ bool HasBehaviour(const GameObject& object, const std::string& type) {
     return false;
 }
 
+// "#Type.field=value": a behaviour of that class whose public field holds the value, written as
+// the dump writes it (true, 21, a path) or as bare text.
+struct FieldTest {
+    std::string type, field;
+    nlohmann::json value;
+};
+
+std::optional<FieldTest> ParseFieldTest(const std::string& s) {
+    size_t dot = s.find('.'), eq = s.find('=');
+    if (!s.starts_with("#") || dot == std::string::npos || eq == std::string::npos || eq < dot)
+        return std::nullopt;
+    std::string text = s.substr(eq + 1);
+    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded()) value = text;
+    return FieldTest{s.substr(1, dot - 1), s.substr(dot + 1, eq - dot - 1), value};
+}
+
+bool HasFieldValue(const GameObject& object, const FieldTest& test) {
+    for (auto& c : object.Components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || c->TypeName() != test.type) continue;
+        const TypeInfo* type = Reflection::Of(*b);
+        const FieldInfo* field = type ? type->FindField(test.field) : nullptr;
+        if (field && field->write(*b) == test.value) return true;
+    }
+    return false;
+}
+
 // "Class.Method" or "Class.Method(arg)" against a button's bindings.
 bool BoundTo(const GameObject& object, const std::string& handler) {
     auto* button = object.GetComponent<Button>();
@@ -32,6 +63,8 @@ bool BoundTo(const GameObject& object, const std::string& handler) {
 }
 
 std::function<bool(const GameObject&)> Matcher(const std::string& s) {
+    if (std::optional<FieldTest> test = ParseFieldTest(s))
+        return [test = *test](const GameObject& o) { return HasFieldValue(o, test); };
     if (s.starts_with("#")) {
         std::string type = s.substr(1);
         return [type](const GameObject& o) { return HasBehaviour(o, type); };
@@ -54,6 +87,11 @@ std::function<bool(const GameObject&)> Matcher(const std::string& s) {
 std::string CheckSelector(const std::string& s) {
     if (s.empty()) return "empty selector";
     if (s == "#" || s == "@" || s == "tag=") return "selector \"" + s + "\" names nothing";
+    if (s.starts_with("#") && s.find('=') != std::string::npos) {
+        size_t dot = s.find('.'), eq = s.find('=');
+        if (dot == std::string::npos || dot == 1 || eq < dot + 2)
+            return "selector \"" + s + "\" wants #Type.field=value";
+    }
     if (s.starts_with("@")) {
         size_t dot = s.find('.');
         if (dot == std::string::npos || dot == 1 || dot + 1 == s.size())

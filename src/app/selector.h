@@ -3,6 +3,8 @@
 //   Name               an object of that name
 //   Parent/Child       an object whose path ends with these names
 //   #Behaviour         the object that carries a behaviour of that class
+//   #Behaviour.field=value  ... whose public field holds the value, as the dump writes it
+//                      ("#ParentalGateAnswer.correct=true")
 //   @Class.Method      the button whose click is bound to that handler ("@Deco.RingPress(2)"
 //                      also matches the argument)
 //   tag=Tag            an object with that tag

@@ -6,9 +6,16 @@
 #include <ctime>
 #include <filesystem>
 #include <future>
+#include <iostream>
+#include <thread>
 #include <vector>
 
+#include "app/frame_overlay.h"
 #include "app/game_session.h"
+#include "app/photo_camera_service.h"
+#include "app/window.h"
+#include "autoplay/autoplay.h"
+#include "platform/core/frame_driver.h"
 #include "platform/core/log.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
@@ -37,166 +44,28 @@ std::string ScreenshotName() {
     return std::string(text) + millis + ".png";
 }
 
-class Window {
-  public:
-    Window(GameSession& session, SDL_Window* window, std::unique_ptr<Renderer> renderer)
-        : session(session),
-          engine(session.GetEngine()),
-          window(window),
-          renderer(std::move(renderer)),
-          scene(*this->renderer) {
-        scene.ServeAlphaHitTests(engine);
-        FitCamera();
-        engine.SetRenderer([this] { Draw(); });
-    }
-    ~Window() {
-        engine.SetRenderer(nullptr);
-        engine.Ui().SetAlphaSampler(nullptr);
-    }
+}  // namespace
 
-    int Run();
-
-  private:
-    void HandleEvent(const SDL_Event& e);
-    void HandleWindowEvent(const SDL_WindowEvent& e);
-    void HandleKey(const SDL_KeyboardEvent& e);
-    Vec2 FromWindow(int x, int y) const;
-    void SetMinimised(bool value);
-    void Draw();
-    void FitCamera() {
-        engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
-    }
-    void SaveScreenshot();
-    void ReportScreenshots();
-
-    GameSession& session;
-    Engine& engine;
-    SDL_Window* window;
-    std::unique_ptr<Renderer> renderer;
-    SceneRenderer scene;
-    PngWriter writer;
-    std::vector<std::pair<std::string, std::future<PngWriteResult>>> pendingShots;
-    bool quit = false;
-    bool minimised = false;
-    bool screenshotWanted = false;
-    bool fingerDown = false;
-    SDL_FingerID finger = 0;
-};
-
-Vec2 Window::FromWindow(int x, int y) const {
-    int w = 1, h = 1;
-    SDL_GetWindowSize(window, &w, &h);
-    // On a high-density screen the drawing has more pixels than the window has points.
-    float sx = static_cast<float>(renderer->OutputWidth()) / static_cast<float>(w > 0 ? w : 1);
-    float sy = static_cast<float>(renderer->OutputHeight()) / static_cast<float>(h > 0 ? h : 1);
-    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
-}
-
-void Window::SetMinimised(bool value) {
-    if (minimised == value) return;
-    minimised = value;
-    if (value)
-        session.Audio().PauseAll();
-    else
-        session.Audio().ResumeAll();
-}
-
-void Window::HandleWindowEvent(const SDL_WindowEvent& e) {
-    switch (e.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            SetMinimised(true);
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            SetMinimised(false);
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
-            quit = true;
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            FitCamera();
-            break;
-        default:
-            break;
-    }
-}
-
-void Window::HandleKey(const SDL_KeyboardEvent& e) {
-    if (e.repeat) return;
-    switch (e.keysym.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            engine.GetInput().QueueBackKey();
-            break;
-        case SDLK_F11: {
-            bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            break;
-        }
-        case SDLK_F12:
-            screenshotWanted = true;
-            break;
-        default:
-            break;
-    }
-}
-
-void Window::HandleEvent(const SDL_Event& e) {
-    Input& input = engine.GetInput();
-    switch (e.type) {
-        case SDL_QUIT:
-            quit = true;
-            break;
-        case SDL_WINDOWEVENT:
-            HandleWindowEvent(e.window);
-            break;
-        case SDL_KEYDOWN:
-            HandleKey(e.key);
-            break;
-        // A touch arrives once as a finger and again as a mouse event SDL makes from it.
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (e.type == SDL_MOUSEBUTTONDOWN)
-                input.QueuePointerDown(FromWindow(e.button.x, e.button.y));
-            else
-                input.QueuePointerUp(FromWindow(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
-                input.QueuePointerMove(FromWindow(e.motion.x, e.motion.y));
-            break;
-        // The first finger down is the pointer until it lifts; other fingers are ignored.
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            Vec2 p{e.tfinger.x * static_cast<float>(renderer->OutputWidth()),
-                   e.tfinger.y * static_cast<float>(renderer->OutputHeight())};
-            if (e.type == SDL_FINGERDOWN && !fingerDown) {
-                fingerDown = true;
-                finger = e.tfinger.fingerId;
-                input.QueuePointerDown(p);
-            } else if (fingerDown && e.tfinger.fingerId == finger) {
-                if (e.type == SDL_FINGERUP) fingerDown = false;
-                if (e.type == SDL_FINGERUP)
-                    input.QueuePointerUp(p);
-                else
-                    input.QueuePointerMove(p);
-            }
-            break;
-        }
-        default:
-            break;
-    }
-}
-
+// When the frame would show exactly what the screen shows, nothing is drawn or presented.
 void Window::Draw() {
     FitCamera();
-    scene.Render(engine);
+    uint64_t print = scene.Prepare(engine);
+    idle = print == shownPrint && !screenStale && !overlayShown && !screenshotWanted &&
+           !session.Photos().FrameWanted();
+    if (idle) return;
+    shownPrint = print;
+    scene.Draw();
+    // A picture still decoding shows up later under the same fingerprint.
+    screenStale = renderer->PicturesPending() > 0;
+    session.Photos().FrameDrawn(*renderer);
+    // A screenshot shows what the screen shows, the overlay included.
+    if (overlayShown) DrawFrameOverlay(*renderer, meter.Last());
     if (screenshotWanted) SaveScreenshot();
+    auto presentStart = std::chrono::steady_clock::now();
     renderer->EndFrame();
+    meter.AddPresent(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - presentStart)
+            .count());
 }
 
 void Window::SaveScreenshot() {
@@ -205,7 +74,7 @@ void Window::SaveScreenshot() {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string path = (folder / ScreenshotName()).string();
-    pendingShots.emplace_back(path, writer.WritePngAsync(renderer->ReadPixels(), path));
+    pendingShots.emplace_back(path, WritePngInBackground(renderer->ReadPixels(), path));
 }
 
 void Window::ReportScreenshots() {
@@ -238,7 +107,8 @@ int Window::Run() {
         while (SDL_PollEvent(&e)) HandleEvent(e);
         auto now = Clock::now();
         double seconds = std::chrono::duration<double>(now - last).count();
-        if (renderer->IsSoftware() && seconds < SOFTWARE_FRAME_SECONDS) {
+        // Without vsync (software, or a frame that presented nothing) the loop keeps the pace.
+        if ((renderer->IsSoftware() || idle) && seconds < SOFTWARE_FRAME_SECONDS) {
             SDL_Delay(static_cast<Uint32>((SOFTWARE_FRAME_SECONDS - seconds) * 1000));
             now = Clock::now();
             seconds = std::chrono::duration<double>(now - last).count();
@@ -251,7 +121,27 @@ int Window::Run() {
     return 0;
 }
 
-}  // namespace
+// The built-in player's frames are 1/60 s of game time; shown at that pace, a person can follow.
+void Window::KeepRealTime() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    // Closing the window ends the run; every choice is already stored.
+    if (quit) std::exit(0);
+    ReportScreenshots();
+    using Clock = std::chrono::steady_clock;
+    auto due = lastFrameEnd + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(FrameDriver::FRAME_SECONDS));
+    if (Clock::now() < due) std::this_thread::sleep_until(due);
+    lastFrameEnd = std::max(due, Clock::now() - std::chrono::milliseconds(100));
+}
+
+int Window::RunBuiltInPlayer() {
+    pointerIgnored = true;
+    lastFrameEnd = std::chrono::steady_clock::now();
+    FrameDriver driver(engine);
+    driver.SetAfterFrame([this] { KeepRealTime(); });
+    return RunAutoplay(engine, driver, std::cout);
+}
 
 int RunWindow(GameSession& session) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -278,7 +168,12 @@ int RunWindow(GameSession& session) {
         Log::Error("app", "cannot draw in the window: " + error);
     } else {
         Window front(session, window, std::move(renderer));
-        status = front.Run();
+        std::string logError =
+            options.frameLog.empty() ? std::string() : front.OpenFrameLog(options.frameLog);
+        if (!logError.empty())
+            Log::Error("app", logError);
+        else
+            status = options.autoplay ? front.RunBuiltInPlayer() : front.Run();
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

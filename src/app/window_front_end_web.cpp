@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "app/game_session.h"
+#include "app/photo_camera_service.h"
 #include "app/page_probe.h"
 #include "app/window_front_end.h"
 #include "platform/core/log.h"
@@ -30,6 +31,12 @@ class Page {
           scene(*this->renderer) {
         scene.ServeAlphaHitTests(engine);
         engine.SetRenderer([this] { Draw(); });
+        // As in the desktop window: the renderer preloads pictures for the engine, and each
+        // scene's art starts as it is built (the first one was built before the page).
+        engine.SetService<PicturePreload>(
+            std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
+        engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
+        scene.PrefetchArt(engine, engine.ActiveScene());
     }
 
     void Frame();
@@ -43,6 +50,8 @@ class Page {
     void Draw() {
         engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
         scene.Render(engine);
+        // A photo is read from the frame the page shows.
+        session.Photos().FrameDrawn(*renderer);
         renderer->EndFrame();
     }
 

@@ -7,6 +7,7 @@
 #include "autoplay/level_hints.h"
 #include "autoplay/level_player.h"
 #include "autoplay/scene_survey.h"
+#include "outreach/parental_gate_answer.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
 #include "shell/const.h"
@@ -18,6 +19,7 @@ constexpr double SCENE_CHANGE_SECONDS = 20;
 // Scenes visited at most; a game that keeps going round its menus is stuck.
 constexpr int MAX_SCENES = 64;
 constexpr const char* PHOTO_BUTTON = "Save.SaveImg";
+constexpr const char* SHARE_BUTTON = "Save.ShareImage";
 constexpr float PHOTO_SECONDS = 2;  // the shutter, the flash and the file written off the main thread
 
 class Autoplay {
@@ -109,13 +111,37 @@ class Autoplay {
             GameObject* button = FindButton(engine, PHOTO_BUTTON);
             if (button && IsUsable(button) && (error = finger.Click(*button)).empty()) {
                 driver.Seconds(PHOTO_SECONDS);
-                out << "autoplay: " << scene << ": took a photo of the decorated feet; the game is played\n";
+                out << "autoplay: " << scene << ": took a photo of the decorated feet\n";
+                if (!(error = SharePhoto()).empty()) break;
+                out << "autoplay: " << scene
+                    << ": shares it, a grown-up answering the gate; the game is played\n";
                 return 0;
             }
             if (!CloseCover(engine, finger)) driver.Frames(1);
         }
-        out << "autoplay: " << scene << ": cannot take the photo: " << error << "\n";
+        out << "autoplay: " << scene << ": cannot take and share the photo: " << error << "\n";
         return 1;
+    }
+
+    // Presses share and, at the grown-up's gate, the right answer; an error message on failure.
+    std::string SharePhoto() {
+        GameObject* share = FindButton(engine, SHARE_BUTTON);
+        if (!share) return "no share button";
+        if (std::string error = finger.Click(*share); !error.empty()) return error;
+        GameObject* answer = RightAnswer();
+        if (!answer) return "the grown-up's gate did not ask";
+        if (std::string error = finger.Click(*answer); !error.empty()) return error;
+        driver.Seconds(PHOTO_SECONDS);
+        return {};
+    }
+
+    GameObject* RightAnswer() {
+        GameObject* right = nullptr;
+        engine.VisitLive([&](GameObject& o) {
+            auto* answer = o.GetComponent<ParentalGateAnswer>();
+            if (!right && answer && answer->correct && o.ActiveInHierarchy()) right = &o;
+        });
+        return right;
     }
 
     // Presses the level's next-level button and waits for the following scene; the run's exit

@@ -52,7 +52,7 @@ void BlinkAnimation::StopBlinkAnim() {
 
 Routine BlinkAnimation::Pulse() {
     for (;;) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         Vec3 s = gameObject()->LocalScale();
         if (!changeSide) {
             s.x += PULSE_STEP;

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "outreach/advertisement_manager.h"
+#include "outreach/parental_gate.h"
 #include "platform/ads/cross_promotion_plugin.h"
 #include "platform/ads/picture_maker.h"
 #include "platform/core/engine.h"
@@ -86,7 +87,9 @@ Routine AdvertisementManager::DelayLoad() {
 Routine AdvertisementManager::StartAnimation() {
     size_t i = 0;
     while (true) {
-        if (Button* button = buttonCrossPromotion.Get()) {
+        Button* button = buttonCrossPromotion.Get();
+        // While a grown-up answers the gate, the offer they tapped stays the one they get.
+        if (button && !ParentalGate::AnyOpen()) {
             StartRoutine(ShakeScale(button->gameObject()));
             if (i >= adList.size()) i = 0;
             button->gameObject()->SetActive(true);

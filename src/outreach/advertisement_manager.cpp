@@ -57,6 +57,11 @@ void AdvertisementManager::TakeBuildSettings() {
     FillIfEmpty(backupDropboxURL, s.plugins.crossPromotionBackupUrl);
 }
 
+AdAudience AdvertisementManager::Audience() {
+    Application* app = GetEngine().Service<Application>();
+    return app ? app->Settings().ads.audience : AdAudience{};
+}
+
 void AdvertisementManager::Start() {
     instance = this;
     GetEngine().DontDestroyOnLoad(gameObject());
@@ -67,13 +72,20 @@ void AdvertisementManager::Start() {
     TakeBuildSettings();
     if (AdScreen* screen = GetEngine().Service<AdScreen>()) screen->Attach(*gameObject());
 
-    if (AdMobClient* adMob = GetEngine().Service<AdMobClient>()) adMob->Initialize(AdMobAppID);
+    // The audience comes before anything the networks load: every request is made for it.
+    AdAudience audience = Audience();
+    if (AdMobClient* adMob = GetEngine().Service<AdMobClient>()) {
+        adMob->SetAudience(audience);
+        adMob->Initialize(AdMobAppID);
+    }
     RequestAdmobInterstitial_1();
     RequestAdmobInterstitial_2();
     RequestAdmobInterstitial_3();
     RequestAdMobBanner();
-    if (IronSourceClient* ironSource = GetEngine().Service<IronSourceClient>())
+    if (IronSourceClient* ironSource = GetEngine().Service<IronSourceClient>()) {
+        ironSource->SetAudience(audience);
         ironSource->Init(IronSourceAppKey);
+    }
     RequestIronSourceInterstitial_1();
     InitializeCrossPromotion();
 }

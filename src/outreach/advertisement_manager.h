@@ -97,6 +97,7 @@ class AdvertisementManager : public BehaviourOf<AdvertisementManager> {
     const std::shared_ptr<AdMobInterstitial>& Slot(int k) const { return slots[k - 1]; }
     const std::shared_ptr<AdMobBanner>& Banner() const { return adMob_Banner; }
     int NumberOfAds() const { return numberOfAds; }
+    Button* CrossPromoButton() const { return buttonCrossPromotion.Get(); }
     const std::vector<AdClass>& Offers() const { return adList; }
     const AdClass& CurrentAd() const { return currentAd; }
     float OverlayAlpha() const { return imageAlpha.Value(); }
@@ -104,6 +105,8 @@ class AdvertisementManager : public BehaviourOf<AdvertisementManager> {
 
   private:
     void TakeBuildSettings();
+    // The build's audience; the child settings when the game runs without its build settings.
+    AdAudience Audience();
     bool ShowAdmobInterstitial(int k);
     void RequestAdmobInterstitial(int k);
     void DestroyAdmobInterstitial(int k);

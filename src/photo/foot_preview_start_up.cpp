@@ -1,8 +1,7 @@
 #include "photo/foot_preview_start_up.h"
 
 #include "levels/decoration/decor_placement.h"
-#include "platform/core/log.h"
-#include "platform/core/sprite_renderer.h"
+#include "levels/stored_nail_colors.h"
 #include "shell/const.h"
 
 namespace velmora {
@@ -22,7 +21,7 @@ VELMORA_BEHAVIOUR(FootPreviewStartUp, t) {
 
 void FootPreviewStartUp::Start() {
     StartRoutine(ActiveIt(Timer));
-    RestoreNails();
+    PaintStoredNails(Prefs(), Nails, NailColors, "preview");
     RestoreSpots(FingerRings, Const::FOOT_RING, Rings, "ring");
     RestoreSpots(FootNecksObj, Const::FOOT_NECK, FootNecks, "neck chain");
     RestoreSpots(FootStickers, Const::FOOT_STICKER, Stickers, "sticker");
@@ -33,22 +32,6 @@ Routine FootPreviewStartUp::ActiveIt(float timer) {
     for (const Ref<GameObject>& object : ToActivate)
         if (object) object->SetActive(true);
     Prefs().SetInt(Const::LOADED_GALERY, 0);
-}
-
-void FootPreviewStartUp::RestoreNails() {
-    for (const Ref<GameObject>& nail : Nails) {
-        if (!nail) continue;
-        const std::string key = Const::NAIL_COLOR + nail->Name();
-        if (!Prefs().HasKey(key)) continue;
-        int index = Prefs().GetInt(key, 0);
-        auto* sprite = nail->GetComponent<SpriteRenderer>();
-        if (!sprite) continue;
-        if (index < 0 || static_cast<size_t>(index) >= NailColors.size()) {
-            Log::Warning("preview", nail->Name() + ": no nail colour " + std::to_string(index));
-            continue;
-        }
-        sprite->color = NailColors[static_cast<size_t>(index)];
-    }
 }
 
 void FootPreviewStartUp::RestoreSpots(const std::vector<Ref<GameObject>>& spots,

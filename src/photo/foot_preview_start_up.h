@@ -25,7 +25,6 @@ class FootPreviewStartUp : public BehaviourOf<FootPreviewStartUp> {
     Routine ActiveIt(float timer);
 
   private:
-    void RestoreNails();
     void RestoreSpots(const std::vector<Ref<GameObject>>& spots, const std::string& prefix,
                       const std::vector<Sprite>& designs, const char* what);
 };

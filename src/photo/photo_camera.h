@@ -1,7 +1,7 @@
 #pragma once
-// What a photo needs of the front end: the main camera's picture of the scene as it stands, and
-// a PNG writer that works away from the main thread. The front end sets it on the engine as a
-// service; without it (bare tests, a build without a renderer) no photo is taken.
+// What a photo needs of the front end: the picture of the view as the player sees it, and a PNG
+// writer that works away from the main thread. The front end sets it on the engine as a service;
+// without it (bare tests, a build without a renderer) no photo is taken.
 #include <cstdint>
 #include <future>
 #include <string>
@@ -16,17 +16,27 @@ struct PhotoPicture {
     std::vector<std::uint8_t> rgba;
 };
 
+// Where a photo was kept: its device path ("/mnt/sdcard/..."), or what went wrong.
+struct KeptPhoto {
+    std::string path;   // empty when the photo could not be kept
+    std::string error;  // empty when it was
+};
+
 class PhotoCamera {
   public:
     virtual ~PhotoCamera() = default;
-    // Renders the live scene once into an off-screen target of this size and reads it back.
-    // Called on the main thread; returns an empty picture when no target could be made.
-    virtual PhotoPicture Capture(int width, int height) = 0;
-    // Queues the picture to be written as an RGB PNG at the device path ("/mnt/sdcard/..."),
-    // replacing any file of that name; the file appears complete or not at all. The future
-    // holds an error message, empty once the file is in place.
-    virtual std::shared_future<std::string> WritePng(PhotoPicture picture,
-                                                     const std::string& devicePath) = 0;
+    // Asks for a copy of the view of the frame being made now; call it before the frame is drawn
+    // (from a behaviour's update or a press), then Capture at the end of the frame.
+    virtual void WantFrame() = 0;
+    // The view's part of the screen, without bars: the frame drawn since WantFrame, or, where no
+    // frame was drawn (headless runs, tests), the live scene rendered now. Main thread only;
+    // an empty picture when none could be made.
+    virtual PhotoPicture Capture() = 0;
+    // Queues the picture to be written as an RGB PNG called name in the device folder; a taken
+    // name gets " 2", " 3", ... before ".png", so no photo replaces another. The file appears
+    // complete or not at all. The future may be ready at once.
+    virtual std::shared_future<KeptPhoto> Keep(PhotoPicture picture, const std::string& folder,
+                                               const std::string& name) = 0;
 };
 
 }  // namespace velmora

@@ -1,7 +1,9 @@
 #pragma once
 // The preview's camera: photographs the decorated feet into the game's picture folder with a
-// flash and a shutter sound, and shares a fresh photo on request.
-#include <future>
+// flash and a shutter sound, says "Saved!" once the photo is kept, and shares a fresh photo on
+// request. Every press is a photo of its own: none replaces another, and each is registered
+// with the media library once, under its own path.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,30 +18,42 @@ class Save : public BehaviourOf<Save> {
     Ref<GameObject> MainCamera;
     Ref<GameObject> FlashLight;
     std::vector<Ref<GameObject>> ObjectsToDisable;
+    // Shown for a moment after a photo: kept, or could not be kept. Never in a photo.
+    Ref<GameObject> SavedSign;
+    Ref<GameObject> NotKeptSign;
 
     void Awake() override;
     void SaveImg();
+    // The share control's entry point: a new photo, then the share sheet with it.
     void ShareImage();
     int ApiLvl();
 
     const std::string& LastPhotoPath() const { return myScreenshotLocation; }
 
   private:
-    void TakeSnap();
-    Routine TakePhoto();
+    // One press's photo, from the press until its file is written or given up.
+    struct Shot {
+        std::string name;  // as asked for; the kept file may carry a counter
+        double pressedAt = 0;
+        bool done = false;
+        std::string path;  // the kept file's device path; empty if it could not be kept
+    };
+
+    std::shared_ptr<Shot> TakeSnap();
+    Routine TakePhoto(std::shared_ptr<Shot> shot);
     Routine PhotoOn(float timer);
     Routine PhotoOff(float timer);
     Routine SaveAndShare();
-    bool WriteFinished() const;
+    Routine ShowSign(Ref<GameObject> sign, float delay);
+    void Finish(Shot& shot, const KeptPhoto& kept);
     void ShowOwnImage(bool shown);
+    void HideSigns();
 
-    PhotoPicture screenshot;
-    int width = 0;
-    int height = 0;
     std::string myScreenshotLocation;
     std::string myFolderLocation;
     std::string screenShotName;
-    std::shared_future<std::string> lastWrite;
+    int capturesDue = 0;  // photos whose frame is still to be taken: no sign may show
+    int signShown = 0;    // counts signs shown, so an old sign's timer leaves a newer one be
 };
 
 }  // namespace velmora

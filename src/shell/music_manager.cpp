@@ -41,8 +41,14 @@ void MusicManager::PlayLoopSound(int trackNumber) {
     StartRoutine(SoundFader());
 }
 
+// Resumes the track where it is (a massage only turns it down); only a stopped one starts over.
 void MusicManager::PlayMusic() {
-    if (auto* s = Source()) s->Play();
+    if (AudioSource* s = Source()) {
+        if (s->IsPaused())
+            s->UnPause();
+        else if (!s->IsPlaying())
+            s->Play();
+    }
     StartRoutine(SoundFader());
 }
 

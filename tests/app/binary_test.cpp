@@ -91,6 +91,21 @@ TEST_F(Binary, TheStoreLastsAcrossRunsUntilFresh) {
     EXPECT_EQ(fresh.status, 0) << fresh.err;
 }
 
+// What writes cut short by a kill left in the photo folder is gone after the next start; the
+// photos stay.
+TEST_F(Binary, AStartClearsTheTemporaryFilesOfKilledPhotoWrites) {
+    const fs::path photos = dir / "data" / "sdcard" / "DCIM" / "Velmora";
+    fs::create_directories(photos);
+    for (const char* name : {".velmora-writing-Velmora 1.png.999999999.0",
+                             "Velmora 1.png.999999999-0.tmp", "Velmora 1.png"})
+        std::ofstream(photos / name) << "half a photo";
+    ASSERT_EQ(Run(Headless({"--script", "-"}), "frames 1\n").status, 0);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(photos))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"Velmora 1.png"});
+}
+
 TEST_F(Binary, ScreenshotsAreThePngOfTheScreenSize) {
     std::string shot = (dir / "shots" / "first.png").string();
     Outcome o = Run(Headless({"--size", "640x360", "--script", "-"}), "screenshot " + shot + "\n");
@@ -104,6 +119,29 @@ TEST_F(Binary, ScreenshotsAreThePngOfTheScreenSize) {
     };
     EXPECT_EQ(be32(16), 640);
     EXPECT_EQ(be32(20), 360);
+}
+
+TEST_F(Binary, DrawnHeadlessFramesGoToTheFrameLog) {
+    fs::path log = dir / "frames.jsonl";
+    Outcome o =
+        Run(Headless({"--draw", "--frame-log", log.string(), "--script", "-"}), "frames 3\n");
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::ifstream in(log);
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        nlohmann::json frame = nlohmann::json::parse(line);
+        for (const char* key :
+             {"frame", "scene", "update_ms", "render_ms", "present_ms", "total_ms", "loading"})
+            EXPECT_TRUE(frame.contains(key)) << key << " in " << line;
+        EXPECT_EQ(frame["scene"], "FirstScene");
+        EXPECT_GT(frame["render_ms"].get<double>(), 0) << "--draw draws every frame: " << line;
+    }
+    EXPECT_EQ(lines, 3) << "the frames the script ran";
+    Outcome unwritable =
+        Run(Headless({"--frame-log", (dir / "no" / "such" / "f.jsonl").string(), "--script", "-"}));
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("cannot write the frame log"), std::string::npos)
+        << unwritable.err;
 }
 
 TEST_F(Binary, TheContentCheckReportsEveryFault) {

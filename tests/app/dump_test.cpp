@@ -39,7 +39,7 @@ TEST(Dump, HoldsTheSceneClocksAndEveryObjectWithItsParts) {
     EXPECT_DOUBLE_EQ(d["realTime"].get<double>(), 0.083333);
     EXPECT_EQ(d["timeScale"], 1);
     EXPECT_EQ(d["prefs"], (json{{"Music", 1}}));
-    EXPECT_EQ(d["ads"], (json{{"fill", "all"}}));
+    EXPECT_EQ(d["ads"], (json{{"fill", "none"}})) << "no network fills unless asked";
     EXPECT_FALSE(d.contains("audio")) << "no audio provider, no audio key";
     EXPECT_FALSE(d.contains("device"));
 

@@ -34,6 +34,17 @@ TEST(Options, NoOptionsIsTheWindowAtFullHd) {
     EXPECT_TRUE(ParseOptions({"--autoplay"}).options->headless) << "autoplay runs headless";
 }
 
+TEST(Options, TheFrameLogDrawingAndTheWatchedPlayer) {
+    OptionsResult r = ParseOptions({"--headless", "--autoplay", "--draw", "--frame-log", "f"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->draw);
+    EXPECT_EQ(r.options->frameLog, "f");
+    OptionsResult watched = ParseOptions({"--autoplay", "--window"});
+    ASSERT_TRUE(watched.options) << watched.error;
+    EXPECT_FALSE(watched.options->headless) << "the built-in player in a window";
+    EXPECT_TRUE(watched.options->window);
+}
+
 struct Wrong {
     std::vector<std::string> args;
     std::string error;
@@ -53,6 +64,10 @@ TEST(Options, RefusesAWrongLineWithTheReason) {
          "steps joined by /)"},
         {{"--fresh"}, "--fresh empties the data folder and needs --data DIR"},
         {{"--script", "a", "--autoplay"}, "--script and --autoplay cannot be used together"},
+        {{"--window"}, "--window shows the built-in player: it wants --autoplay, not --headless"},
+        {{"--autoplay", "--window", "--headless"},
+         "--window shows the built-in player: it wants --autoplay, not --headless"},
+        {{"--frame-log"}, "--frame-log wants a value"},
     };
     for (const Wrong& w : cases) {
         OptionsResult r = ParseOptions(w.args);

@@ -36,6 +36,10 @@ TEST(Selector, FindsTheFirstActiveMatchOfEachForm) {
         {"tag=Feet", "Feet"},
         {"tag=Hands", ""},
         {"Hidden", "Canvas/Hidden"},
+        {"#TestUi.presses=0", "Controller"},  // a field's value, as the dump writes it
+        {"#TestUi.presses=1", ""},
+        {"#TestUi.Menu=Canvas/Menu", "Controller"},  // bare text for a path
+        {"#TestUi.nothing=0", ""},
     };
     for (const Case& c : cases) {
         SelectorMatch m = FindObject(engine, c.selector);

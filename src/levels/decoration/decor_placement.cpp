@@ -41,12 +41,12 @@ std::optional<float> DecorBarTarget(float fill) {
 Routine FillDecorBar(Ref<GameObject> top, Ref<GameObject> bot, Ref<GameObject> next, float value) {
     auto bar = [&top]() -> Image* { return top ? top->GetComponent<Image>() : nullptr; };
     while (bar() && bar()->FillAmount() < value) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         Image* image = bar();
         if (!image) co_return;
         image->SetFillAmount(image->FillAmount() + BAR_STEP);
         if (image->FillAmount() < BAR_DONE) continue;
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         if (top) top->SetActive(false);
         if (bot) bot->SetActive(false);
         if (Button* button = next ? next->GetComponent<Button>() : nullptr)

@@ -103,7 +103,7 @@ Image* EssentialOilsTrigger::Bar() const { return Top ? Top->GetComponent<Image>
 
 Routine EssentialOilsTrigger::FillIt(float value, Ref<GameObject> NextToActivate) {
     while (Bar() && Bar()->FillAmount() <= value) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         if (Image* bar = Bar()) bar->SetFillAmount(bar->FillAmount() + BAR_STEP);
     }
     // After the towel the cream is usable at once; the other stages let the hands work first.
@@ -115,7 +115,7 @@ Routine EssentialOilsTrigger::FillIt(float value, Ref<GameObject> NextToActivate
 
     if (Active(FeetOil)) {
         while (FeetOil && LayerAlpha(FeetOil.Get()) > GONE) {
-            co_await WaitForEndOfFrame{};
+            co_await WaitForEndOfGameFrame{};
             AddLayerAlpha(FeetOil.Get(), -FADE_STEP);
             if (LayerAlpha(FeetOil.Get()) <= GONE) FeetOil->SetActive(false);
         }
@@ -124,24 +124,24 @@ Routine EssentialOilsTrigger::FillIt(float value, Ref<GameObject> NextToActivate
     }
     if (Active(CreamOnFoot)) {
         while (CreamOnFoot && LayerAlpha(CreamOnFoot.Get()) > GONE) {
-            co_await WaitForEndOfFrame{};
+            co_await WaitForEndOfGameFrame{};
             AddLayerAlpha(CreamOnFoot.Get(), -FADE_STEP);
             if (LayerAlpha(CreamOnFoot.Get()) <= GONE) CreamOnFoot->SetActive(false);
         }
         co_await WaitForSeconds(REST_SECONDS);
         if (Bar() && Bar()->FillAmount() >= LEVEL_DONE) {
             Bar()->SetFillAmount(1);
-            co_await WaitForEndOfFrame{};
+            co_await WaitForEndOfGameFrame{};
             if (Top) Top->SetActive(false);
             if (Bot) Bot->SetActive(false);
             ShowNextButton(Next.Get());
-            co_await WaitForEndOfFrame{};
+            co_await WaitForEndOfGameFrame{};
             UnlockLevelAfter(Prefs(), ESSENTIAL_OILS_LEVEL);
         }
     }
 
     if (third)
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
     else
         co_await WaitForSeconds(REST_SECONDS);
     if (NextToActivate) OfferTool(NextToActivate.Get());

@@ -1,7 +1,7 @@
 #include "levels/fish_spa/fish_spa_start_up.h"
 
+#include "levels/stored_nail_colors.h"
 #include "platform/core/engine.h"
-#include "platform/core/sprite_renderer.h"
 #include "shell/const.h"
 
 namespace velmora {
@@ -25,19 +25,7 @@ void FishSpaStartUp::Awake() {
 
 void FishSpaStartUp::Start() {
     StartRoutine(ActiveIt(Timer));
-    PaintStoredNails();
-}
-
-void FishSpaStartUp::PaintStoredNails() {
-    for (auto& nail : Nails) {
-        if (!nail) continue;
-        std::string key = Const::NAIL_COLOR + nail->Name();
-        if (!Prefs().HasKey(key)) continue;
-        int index = Prefs().GetInt(key, 0);
-        // A colour index this scene has no colour for leaves the nail as authored.
-        if (index < 0 || index >= static_cast<int>(NailColors.size())) continue;
-        if (auto* sprite = nail->GetComponent<SpriteRenderer>()) sprite->color = NailColors[index];
-    }
+    PaintStoredNails(Prefs(), Nails, NailColors, "fish spa");
 }
 
 Routine FishSpaStartUp::ActiveIt(float timer) {

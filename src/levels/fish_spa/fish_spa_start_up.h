@@ -22,7 +22,6 @@ class FishSpaStartUp : public BehaviourOf<FishSpaStartUp> {
     void Start() override;
 
   private:
-    void PaintStoredNails();
     Routine ActiveIt(float timer);
 };
 

@@ -50,7 +50,7 @@ void CleaningTool::DryDrop(GameObject& drop) {
 
 Routine CleaningTool::FillIt(float value) {
     while (NextLvlImg && NextLvlImg->FillAmount() <= value) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         Image* bar = NextLvlImg.Get();
         if (!bar) co_return;
         bar->SetFillAmount(bar->FillAmount() + 0.02f);

@@ -123,7 +123,7 @@ Routine FeetColider::SpawnBubble(Ref<GameObject> tool, Template bubble) {
 Routine FeetColider::WiatForAnim(float timer) {
     co_await WaitForSeconds(timer);
     while (LayerAlpha(GelOnFoot.Get()) > 0.1f) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         AddLayerAlpha(GelOnFoot.Get(), -0.01f);
         if (LayerAlpha(GelOnFoot.Get()) <= 0.1f && GelOnFoot) GelOnFoot->SetActive(false);
     }
@@ -137,14 +137,14 @@ Routine FeetColider::WiatForAnim(float timer) {
 
 Routine FeetColider::FillIt(float value) {
     while (NextLevelImg && NextLevelImg->FillAmount() <= value) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         if (NextLevelImg) NextLevelImg->SetFillAmount(NextLevelImg->FillAmount() + 0.01f);
     }
 }
 
 Routine FeetColider::FillIt1(float value, Ref<GameObject> next) {
     while (NextLevelImg && NextLevelImg->FillAmount() <= value) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         if (NextLevelImg) NextLevelImg->SetFillAmount(NextLevelImg->FillAmount() + 0.01f);
     }
     if (NextLevelImg && NextLevelImg->FillAmount() >= value) OfferTool(next.Get());

@@ -106,14 +106,14 @@ Routine MassageFeet::DisableAnimAfter(float amount, Ref<GameObject> NextToActiva
     bool lastOil = ToDisable && FeetOil1 && ToDisable->Name() == FeetOil1->Name();
     if (ToDisable && ToDisable->ActiveInHierarchy() && !lastOil) {
         while (ToDisable && LayerAlpha(ToDisable.Get()) >= 0.1f) {
-            co_await WaitForEndOfFrame{};
+            co_await WaitForEndOfGameFrame{};
             AddLayerAlpha(ToDisable.Get(), -FADE_STEP);
             // Hidden early; the alpha keeps falling on the hidden layer until the loop ends.
             if (LayerAlpha(ToDisable.Get()) <= 0.2f) ToDisable->SetActive(false);
         }
     } else {
         while (ToDisable && LayerAlpha(ToDisable.Get()) > HALF_FADED) {
-            co_await WaitForEndOfFrame{};
+            co_await WaitForEndOfGameFrame{};
             AddLayerAlpha(ToDisable.Get(), -FADE_STEP);
             if (LayerAlpha(ToDisable.Get()) <= HALF_FADED)
                 SetAlpha(ToDisable.Get(), LEFT_FOR_TOWEL);
@@ -128,7 +128,7 @@ Routine MassageFeet::FillIt(float fillAmount) {
     while (Bar() && Bar()->FillAmount() <= fillAmount) {
         Image* bar = Bar();
         bar->SetFillAmount(bar->FillAmount() + HALF_STEP);
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         if (!(bar = Bar())) break;
         bar->SetFillAmount(bar->FillAmount() + HALF_STEP);
         if (bar->FillAmount() >= LEVEL_DONE) CompleteLevel();

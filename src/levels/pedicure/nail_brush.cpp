@@ -6,6 +6,7 @@
 #include "levels/pedicure/nail_table.h"
 #include "levels/smelly_foot/cotton_bud_script.h"
 #include "levels/stage_progress.h"
+#include "platform/core/physics.h"
 #include "platform/core/preference_store.h"
 #include "platform/core/sprite_renderer.h"
 #include "shell/const.h"
@@ -45,6 +46,7 @@ constexpr float PEDICURE_TARGET = 0.95f;
 constexpr float LEVEL_END = 0.95f;
 constexpr float STEP = 0.02f;
 constexpr int PEDICURE_LEVEL = 3;
+constexpr const char* TIP_NAME = "Nail";
 
 constexpr std::array<bool NailBrush::*, NAIL_COUNT> DONE = {
     &NailBrush::firstNailDone,   &NailBrush::secondNailDone, &NailBrush::thirdNailDone,
@@ -84,10 +86,21 @@ void NailBrush::OnTriggerExit(Collider2D&) {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->EndGatedLoop();
 }
 
+// The polish brush paints with its bristles, its "Nail" child, which gives the nail its colour;
+// the handle only grabs, so a nail counts once the bristles have been on it. The dropper has no
+// such part: all of it drops.
+bool NailBrush::PaintingPartTouches(const Collider2D& nail) const {
+    GameObject* tip = gameObject()->FindChild(TIP_NAME);
+    if (!tip) return true;
+    auto* box = tip->GetComponent<BoxCollider2D>();
+    return box && box->Enabled() && tip->ActiveInHierarchy() &&
+           box->WorldBox().Overlaps(nail.WorldBox());
+}
+
 void NailBrush::OnTriggerStay(Collider2D& other) {
     GameObject& nail = *other.gameObject();
     int index = NailIndex(nail.Name());
-    if (index < 0) return;
+    if (index < 0 || !PaintingPartTouches(other)) return;
     PlaySound();
     ChangeAlpha(&nail, 1);
     if (LayerAlpha(&nail) >= 0.001f) SceneNameCheck(&nail);
@@ -134,7 +147,7 @@ void NailBrush::HandOverToCottonBud() {
 
 Routine NailBrush::FillIt(float value) {
     while (NextLvlImg && NextLvlImg->FillAmount() <= value) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         Image* bar = NextLvlImg.Get();
         if (!bar) co_return;
         bar->SetFillAmount(bar->FillAmount() + STEP);

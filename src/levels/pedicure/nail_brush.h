@@ -39,6 +39,7 @@ class NailBrush : public BehaviourOf<NailBrush> {
 
   private:
     bool InSmellyFoot() const;
+    bool PaintingPartTouches(const Collider2D& nail) const;
     bool& DoneFlag(int nail);
     // The smelly-foot hand-over: the cotton bud is offered and the dropper leaves.
     void HandOverToCottonBud();

@@ -52,14 +52,21 @@ const Cut* FindCut(const std::string& name) {
 
 void NailCut::Start() { count = 0; }
 
+// Dropped between two toes, the scissors touch both tips in one physics step: the first cuts,
+// and the hidden scissors touch nothing more until the animation brings them back.
 void NailCut::OnTriggerEnter(Collider2D& other) {
     const Cut* cut = FindCut(other.gameObject()->Name());
-    if (!cut) return;
+    if (!cut || Hidden()) return;
     EnableCollider(other.gameObject(), false);
     DisableScissors();
     if (auto* animator = NailAnimator ? NailAnimator->GetComponent<Animator>() : nullptr)
         animator->SetTrigger(cut->trigger);
     StartRoutine(WaitForAnimToEnd(cut->seconds));
+}
+
+bool NailCut::Hidden() const {
+    auto* box = gameObject()->GetComponent<BoxCollider2D>();
+    return box && !box->Enabled();
 }
 
 void NailCut::DisableScissors() {

@@ -19,6 +19,7 @@ class NailCut : public BehaviourOf<NailCut> {
     void DisableScissors();
 
   private:
+    bool Hidden() const;
     Routine WaitForAnimToEnd(float timer);
 };
 

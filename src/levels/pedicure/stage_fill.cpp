@@ -10,7 +10,7 @@ constexpr float STAGE_STEP = 0.02f;
 
 Routine FillStage(Ref<Image> bar, float value, std::function<void()> handOver) {
     while (bar && bar->FillAmount() <= value) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         Image* image = bar.Get();
         if (!image) co_return;
         image->SetFillAmount(image->FillAmount() + STAGE_STEP);

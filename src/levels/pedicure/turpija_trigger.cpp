@@ -3,6 +3,8 @@
 #include "levels/layer_alpha.h"
 #include "levels/pedicure/nail_filing.h"
 #include "levels/pedicure/stage_fill.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/physics.h"
 #include "shell/sound_manager.h"
 
@@ -13,6 +15,7 @@ VELMORA_BEHAVIOUR(TurpijaTrigger, t) {
     t.Field("cleaningSpeed", &TurpijaTrigger::cleaningSpeed);
     t.Field("NextLvlImg", &TurpijaTrigger::NextLvlImg);
     t.Method("StophSound", &TurpijaTrigger::StophSound);
+    t.Method("ZeroColor", &TurpijaTrigger::ZeroColorNamed);
 }
 
 namespace {
@@ -41,6 +44,13 @@ void TurpijaTrigger::StophSound() {
 }
 
 void TurpijaTrigger::ZeroColor(GameObject* obj) { SetLayerColor(obj, Color::White(0)); }
+
+void TurpijaTrigger::ZeroColorNamed(std::string overlay) {
+    if (GameObject* obj = GetEngine().Find(overlay))
+        ZeroColor(obj);
+    else
+        Log::Warning("pedicure", "ZeroColor: no overlay named " + overlay);
+}
 
 Routine TurpijaTrigger::FillIt(float value) {
     return FillStage(NextLvlImg, value, [this] { HandOver(NextTool.Get(), gameObject()); });

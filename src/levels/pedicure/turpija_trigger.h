@@ -1,6 +1,8 @@
 #pragma once
 // The first nail file, second stage of the pedicure: it files the ten overlays tagged
 // "NailFileNails".
+#include <string>
+
 #include "platform/core/reflection.h"
 #include "platform/core/ui.h"
 
@@ -19,8 +21,10 @@ class TurpijaTrigger : public BehaviourOf<TurpijaTrigger> {
     void ChangeColor(GameObject* obj);
     // Opens the loop gate and stops the current effect.
     void StophSound();
-    // Makes an overlay invisible again (white, alpha 0).
+    // Makes an overlay invisible again (white, alpha 0); content calls it with the overlay's
+    // name (an animation event or a button's argument).
     void ZeroColor(GameObject* obj);
+    void ZeroColorNamed(std::string overlay);
 
   private:
     Routine FillIt(float value);

@@ -76,7 +76,7 @@ void CottonBudScript::NailWiped(GameObject& nail, int index) {
 
 Routine CottonBudScript::FillIt(float value) {
     while (NextLvlImg && NextLvlImg->FillAmount() <= value) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         Image* bar = NextLvlImg.Get();
         if (!bar) co_return;
         bar->SetFillAmount(bar->FillAmount() + STEP);

@@ -79,9 +79,11 @@ void SmellyFeetColider::OnTriggerStay(Collider2D& other) {
         Powder(tool);
 }
 
+// The spray sounds for as long as it is held: neither its nozzle ("Spray") nor its own bottle
+// ("HandleSpray") leaving the feet stops it.
 void SmellyFeetColider::OnTriggerExit(Collider2D& other) {
     const std::string& name = other.gameObject()->Name();
-    if (name == "Gel" || name == "Cream" || name == "Spray") return;
+    if (name == "Gel" || name == "Cream" || name == "Spray" || name == "HandleSpray") return;
     if (SoundManager* s = Sound()) s->EndGatedLoop();
 }
 
@@ -120,13 +122,13 @@ Routine SmellyFeetColider::WaitForMassage(float timer, Ref<GameObject> tool, flo
     co_await WaitForSeconds(timer);
     if (IsActive(CreamOnFeet)) {
         while (LayerAlpha(CreamOnFeet.Get()) >= 0.1f) {
-            co_await WaitForEndOfFrame{};
+            co_await WaitForEndOfGameFrame{};
             AddLayerAlpha(CreamOnFeet.Get(), -FADE_STEP);
             if (LayerAlpha(CreamOnFeet.Get()) <= 0.2f) SetActive(CreamOnFeet, false);
         }
     } else if (IsActive(GelOnFeet)) {
         while (LayerAlpha(GelOnFeet.Get()) > 0.5f) {
-            co_await WaitForEndOfFrame{};
+            co_await WaitForEndOfGameFrame{};
             AddLayerAlpha(GelOnFeet.Get(), -FADE_STEP);
         }
         // A thin gel is left for the tissue to wipe.
@@ -139,7 +141,7 @@ Routine SmellyFeetColider::WaitForMassage(float timer, Ref<GameObject> tool, flo
 Routine SmellyFeetColider::SprayBeforeDeActivate(float timer, Ref<GameObject> spray) {
     co_await WaitForSeconds(1);
     while (LayerAlpha(SprayOnFeet.Get()) < 0.9f) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         if (!SprayOnFeet) co_return;
         AddLayerAlpha(SprayOnFeet.Get(), SPRAY_STEP);
     }
@@ -154,13 +156,13 @@ Routine SmellyFeetColider::FillIt(float value, Ref<GameObject> NextToactivate,
     SetActive(ToDisable, false);
     if (LayerAlpha(PowderOnFeet.Get()) >= 0.9f) {
         while (LayerAlpha(PowderOnFeet.Get()) >= 0.1f) {
-            co_await WaitForEndOfFrame{};
+            co_await WaitForEndOfGameFrame{};
             AddLayerAlpha(PowderOnFeet.Get(), -FADE_STEP);
             if (LayerAlpha(PowderOnFeet.Get()) <= 0.1f) SetActive(PowderOnFeet, false);
         }
     }
     while (NextLvlImg && NextLvlImg->FillAmount() <= value) {
-        co_await WaitForEndOfFrame{};
+        co_await WaitForEndOfGameFrame{};
         Image* bar = NextLvlImg.Get();
         if (!bar) co_return;
         bar->SetFillAmount(bar->FillAmount() + STEP);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads/ad_audience.h"
+
 namespace velmora {
 
 // The request a load is made with. The game's requests are always empty: no keywords,
@@ -46,6 +48,8 @@ class AdMobBanner {
 class AdMobClient {
   public:
     virtual ~AdMobClient() = default;
+    // Who the advertisements are for; asked before Initialize, as the network requires.
+    virtual void SetAudience(const AdAudience& audience) = 0;
     virtual void Initialize(const std::string& appId) = 0;
     virtual std::shared_ptr<AdMobInterstitial> NewInterstitial(const std::string& adUnitId) = 0;
     virtual std::shared_ptr<AdMobBanner> NewBanner(const std::string& adUnitId, AdSize size,

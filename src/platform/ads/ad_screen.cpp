@@ -15,10 +15,16 @@ const Color CLOSE_BACKGROUND{0.95f, 0.35f, 0.45f, 1};
 const Color LIGHT_TEXT{1, 1, 1, 1};
 const Color DARK_TEXT{0.25f, 0.18f, 0.35f, 1};
 
-GameObject* Child(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+// Anchors that keep the banner on the view's bottom edge and the close button in its corner.
+constexpr Vec2 BOTTOM{0, -1}, TOP_RIGHT{1, 1};
+
+GameObject* Child(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                  Vec2 anchor = {0, 0}) {
     GameObject* o = parent.GetEngine().ActiveScene().CreateObject(name, &parent);
     o->SetLocalPosition({position.x, position.y, 0});
-    o->AddComponent<RectTransform>()->size = size;
+    auto* rect = o->AddComponent<RectTransform>();
+    rect->size = size;
+    rect->anchor = anchor;
     return o;
 }
 
@@ -48,18 +54,18 @@ void AdScreen::Attach(GameObject& host) {
     BuildBanner(*canvas);
     BuildFullScreen(*canvas);
     input = &host.GetEngine().GetInput();
-    input->SetBackKeyTaker([this] { return TakeBackKey(); });
+    input->SetBackKeyTaker(this, [this] { return TakeBackKey(); });
 }
 
 AdScreen::~AdScreen() {
     // A screen that goes before its engine leaves no taker behind; with the engine already
     // gone (root no longer live) there is nothing to tell.
-    if (input && root) input->SetBackKeyTaker(nullptr);
+    if (input && root) input->SetBackKeyTaker(this, nullptr);
 }
 
 void AdScreen::BuildBanner(GameObject& canvas) {
     GameObject* b =
-        Child(canvas, "TestBanner", {0, -(SCREEN_H - BANNER_H) / 2}, {SCREEN_W, BANNER_H});
+        Child(canvas, "TestBanner", {0, -(SCREEN_H - BANNER_H) / 2}, {SCREEN_W, BANNER_H}, BOTTOM);
     Panel(*b, BANNER_BACKGROUND);
     Label(*Child(*b, "Label", {0, 0}, {SCREEN_W, BANNER_H}), "", 36, DARK_TEXT);
     b->SetActive(false);
@@ -68,12 +74,13 @@ void AdScreen::BuildBanner(GameObject& canvas) {
 
 void AdScreen::BuildFullScreen(GameObject& canvas) {
     GameObject* f = Child(canvas, "TestInterstitial", {0, 0}, {SCREEN_W, SCREEN_H});
+    f->GetComponent<RectTransform>()->stretch = true;  // a full-screen page covers the whole view
     Panel(*f, AD_BACKGROUND);  // catches every press, so the game underneath is not played
     Label(*Child(*f, "Title", {0, 300}, {1600, 120}), "", 80, LIGHT_TEXT);
     Label(*Child(*f, "Detail", {0, 190}, {1600, 80}), "", 40, LIGHT_TEXT);
     GameObject* picture = Child(*f, "Picture", {0, -80}, {384, 384});
     Panel(*picture, Color::White(1))->preserveAspect = true;
-    GameObject* close = Child(*f, "Close", {800, 430}, {220, 110});
+    GameObject* close = Child(*f, "Close", {800, 430}, {220, 110}, TOP_RIGHT);
     Panel(*close, CLOSE_BACKGROUND);
     Label(*Child(*close, "Label", {0, 0}, {220, 110}), "Close", 48, LIGHT_TEXT);
     close->AddComponent<Button>()->AddListener([this] {

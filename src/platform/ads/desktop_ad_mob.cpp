@@ -167,6 +167,10 @@ const char* DesktopAdStateName(DesktopAdState state) {
     return "?";
 }
 
+void DesktopAdMob::SetAudience(const AdAudience& audience) {
+    context.recorder.Record("admob", "SetAudience", ToJson(audience));
+}
+
 void DesktopAdMob::Initialize(const std::string& id) {
     appId = id;
     context.recorder.Record("admob", "Initialize", {{"appId", id}});

@@ -28,6 +28,7 @@ class DesktopAdMob : public AdMobClient {
   public:
     explicit DesktopAdMob(DesktopAdContext context) : context(context) {}
 
+    void SetAudience(const AdAudience& audience) override;
     void Initialize(const std::string& appId) override;
     std::shared_ptr<AdMobInterstitial> NewInterstitial(const std::string& adUnitId) override;
     std::shared_ptr<AdMobBanner> NewBanner(const std::string& adUnitId, AdSize size,

@@ -9,6 +9,10 @@ DesktopIronSource::DesktopIronSource(DesktopAdContext context)
 
 DesktopIronSource::~DesktopIronSource() { *alive = nullptr; }
 
+void DesktopIronSource::SetAudience(const AdAudience& audience) {
+    context.recorder.Record("ironsource", "SetAudience", ToJson(audience));
+}
+
 void DesktopIronSource::Init(const std::string& key) {
     appKey = key;
     context.recorder.Record("ironsource", "Init", {{"appKey", key}});

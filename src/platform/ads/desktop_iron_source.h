@@ -16,6 +16,7 @@ class DesktopIronSource : public IronSourceClient {
     explicit DesktopIronSource(DesktopAdContext context);
     ~DesktopIronSource() override;
 
+    void SetAudience(const AdAudience& audience) override;
     void Init(const std::string& appKey) override;
     void LoadInterstitial() override;
     bool IsInterstitialReady() const override;

@@ -1,8 +1,11 @@
 #include "platform/ads/desktop_notification.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/background_jobs.h"
 #include "platform/core/log.h"
 #include "platform/device/file_system.h"
 
@@ -18,9 +21,26 @@ long long SecondsNow() {
 
 }  // namespace
 
+// Jobs may run in any order: each write knows its place, and an older one never lands last.
+struct DesktopNotification::Writes {
+    std::mutex mutex;
+    std::condition_variable finished;
+    long asked = 0;    // schedules asked for, on the main thread
+    long written = 0;  // the newest schedule on disk
+    long done = 0;     // jobs that have run, written or passed over
+};
+
 DesktopNotification::DesktopNotification(std::filesystem::path dataDir, DeviceRecorder& recorder,
                                          std::function<long long()> clock)
-    : dataDir(std::move(dataDir)), recorder(recorder), now(clock ? std::move(clock) : SecondsNow) {}
+    : dataDir(std::move(dataDir)),
+      recorder(recorder),
+      now(clock ? std::move(clock) : SecondsNow),
+      writes(std::make_shared<Writes>()) {}
+
+DesktopNotification::~DesktopNotification() {
+    std::unique_lock lock(writes->mutex);
+    writes->finished.wait(lock, [this] { return writes->done == writes->asked; });
+}
 
 AlarmReceiverRef DesktopNotification::NewAlarmReceiver() {
     recorder.Record("notification", "new AlarmReceiver");
@@ -39,12 +59,26 @@ void DesktopNotification::SetNotificationWithThreeDayRepetition(const std::strin
                             {"firstAt", scheduledAt + REPEAT_DAYS * SECONDS_PER_DAY},
                             {"repeatSeconds", REPEAT_DAYS * SECONDS_PER_DAY}};
     std::string bytes = nlohmann::json{{"reminder", schedule}}.dump(2) + "\n";
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    DeviceStatus written = WriteFileAtomically(
-        ScheduleFile(),
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    if (!written) Log::Warning("notification", "the reminder was not kept: " + written.Error());
+    long place = 0;
+    {
+        std::lock_guard lock(writes->mutex);
+        place = ++writes->asked;
+    }
+    SharedBackgroundJobs().Post([state = writes, place, folder = dataDir, file = ScheduleFile(),
+                                 bytes = std::move(bytes)] {
+        std::lock_guard lock(state->mutex);
+        if (place > state->written) {
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            DeviceStatus written = WriteFileAtomically(
+                file, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+            if (!written)
+                Log::Warning("notification", "the reminder was not kept: " + written.Error());
+            state->written = place;
+        }
+        ++state->done;
+        state->finished.notify_all();
+    });
 }
 
 }  // namespace velmora

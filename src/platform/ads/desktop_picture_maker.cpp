@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 #include "platform/core/log.h"
 #include "platform/device/file_system.h"
@@ -22,6 +23,15 @@ bool IsPlainName(const std::string& name) {
     });
 }
 
+bool HoldsBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) != bytes.size() || ec) return false;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> kept(bytes.size());
+    in.read(reinterpret_cast<char*>(kept.data()), std::streamsize(kept.size()));
+    return in && kept == bytes;
+}
+
 }  // namespace
 
 std::string DesktopPictureMaker::SpriteFromBytes(const std::string& name,
@@ -39,6 +49,8 @@ std::string DesktopPictureMaker::SpriteFromBytes(const std::string& name,
     std::error_code ec;
     std::filesystem::create_directories(cacheDir, ec);
     std::filesystem::path file = cacheDir / (name + ".png");
+    // The same offers come back at every start: a picture already kept is not synced again.
+    if (HoldsBytes(file, bytes)) return file.string();
     if (DeviceStatus written = WriteFileAtomically(file, bytes); !written) {
         Log::Warning("ads", "picture \"" + name + "\" not kept: " + written.Error());
         return {};

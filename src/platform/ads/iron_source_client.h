@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/ads/ad_audience.h"
+
 namespace velmora {
 
 // Names a registered handler: its owner and the handler's name. Registering the same key
@@ -17,6 +19,8 @@ struct HandlerKey {
 class IronSourceClient {
   public:
     virtual ~IronSourceClient() = default;
+    // Who the advertisements are for; asked before Init, as the network requires.
+    virtual void SetAudience(const AdAudience& audience) = 0;
     virtual void Init(const std::string& appKey) = 0;
     virtual void LoadInterstitial() = 0;
     virtual bool IsInterstitialReady() const = 0;

@@ -8,9 +8,21 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/core/background_jobs.h"
 #include "platform/core/log.h"
 
 namespace velmora {
+
+// A clip's decoded samples, made by a background job for long clips; read once it is done.
+struct SdlDecodedClip {
+    std::atomic<bool> done{false};
+    Mix_Chunk* chunk = nullptr;  // null when decoding failed (error says why)
+    std::string error;
+    bool reported = false;
+    ~SdlDecodedClip() {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+};
 
 // Where a channel is in its clip, shared with the mixer thread. The mixer plays every chunk
 // looped; this track decides where a voice ends, so looping can be switched either way while
@@ -64,6 +76,27 @@ void PauseChannel(int channel) {
 
 int MixVolume(float volume) { return int(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// Effects are WAV files and wanted at once; a compressed music track takes tens of
+// milliseconds to decode, so it is decoded on a background job.
+constexpr size_t BACKGROUND_DECODE_BYTES = size_t(64) << 10;
+
+bool DecodesInBackground(const std::vector<uint8_t>& bytes) {
+    return bytes.size() >= BACKGROUND_DECODE_BYTES && std::memcmp(bytes.data(), "OggS", 4) == 0;
+}
+
+void Decode(const std::vector<uint8_t>& bytes, SdlDecodedClip& decoded) {
+    decoded.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    if (!decoded.chunk) {
+        decoded.error = std::string("cannot decode: ") + Mix_GetError();
+    } else if (decoded.chunk->alen == 0) {
+        // The mixer would spin for ever on an empty looped chunk.
+        Mix_FreeChunk(decoded.chunk);
+        decoded.chunk = nullptr;
+        decoded.error = "the clip holds no sound";
+    }
+    decoded.done.store(true);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const std::string& contentRoot,
@@ -90,11 +123,15 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const std::string& contentR
 }
 
 SdlAudioDevice::SdlAudioDevice(const std::string& contentRoot)
-    : ChannelDevice(contentRoot), tracks(std::make_unique<SdlChannelTrack[]>(CHANNEL_COUNT)) {}
+    : ChannelDevice(contentRoot),
+      tracks(std::make_unique<SdlChannelTrack[]>(CHANNEL_COUNT)),
+      waiting(CHANNEL_COUNT) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* chunk : chunks) Mix_FreeChunk(chunk);
+    // A decode still running writes into its clip; the mixer must be open until it is done.
+    SharedBackgroundJobs().WaitIdle();
+    chunks.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -117,25 +154,41 @@ bool SdlAudioDevice::DecodeClip(ClipId clip, const std::vector<uint8_t>& bytes,
         error = "the file is too large to play";
         return false;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-    if (!chunk) {
-        error = std::string("cannot decode: ") + Mix_GetError();
-        return false;
+    auto decoded = std::make_shared<SdlDecodedClip>();
+    if (chunks.size() < clip.value) chunks.resize(clip.value);
+    chunks[clip.value - 1] = decoded;
+    if (DecodesInBackground(bytes)) {
+        // Where jobs run inline, this has decoded by the time Post returns.
+        SharedBackgroundJobs().Post([decoded, copy = bytes] { Decode(copy, *decoded); });
+        return true;
     }
-    // The mixer would spin for ever on an empty looped chunk.
-    if (chunk->alen == 0) {
-        Mix_FreeChunk(chunk);
-        error = "the clip holds no sound";
-        return false;
+    Decode(bytes, *decoded);
+    error = decoded->error;
+    return decoded->chunk != nullptr;
+}
+
+Mix_Chunk* SdlAudioDevice::ReadyChunk(ClipId clip) {
+    SdlDecodedClip& decoded = *chunks[clip.value - 1];
+    if (!decoded.done.load()) return nullptr;
+    if (!decoded.chunk && !decoded.reported) {
+        decoded.reported = true;
+        Log::Warning("audio", ClipPath(clip) + ": " + decoded.error);
     }
-    if (chunks.size() < clip.value) chunks.resize(clip.value, nullptr);
-    chunks[clip.value - 1] = chunk;
-    return true;
+    return decoded.chunk;
 }
 
 bool SdlAudioDevice::StartChannel(int channel, ClipId clip, bool loop, float volume, bool held) {
+    Mix_Chunk* chunk = ReadyChunk(clip);
+    if (chunk) return PlayChunk(channel, chunk, loop, volume, held);
+    if (chunks[clip.value - 1]->done.load()) return false;  // it could not be decoded
+    // Started once its decoding is done (AdvanceChannels); until then the voice counts as on.
+    waiting[channel] = {clip, loop, volume, held};
+    tracks[channel].ended.store(false);
+    return true;
+}
+
+bool SdlAudioDevice::PlayChunk(int channel, Mix_Chunk* chunk, bool loop, float volume, bool held) {
     SdlChannelTrack& track = tracks[channel];
-    Mix_Chunk* chunk = chunks[clip.value - 1];
     // The channel is idle here, so the mixer thread does not read the track while it is reset.
     Mix_UnregisterAllEffects(channel);
     track.mixedBytes.store(0);
@@ -158,11 +211,16 @@ bool SdlAudioDevice::StartChannel(int channel, ClipId clip, bool loop, float vol
 }
 
 void SdlAudioDevice::HaltChannel(int channel) {
+    waiting[channel] = {};
     Mix_HaltChannel(channel);
     tracks[channel].ended.store(true);
 }
 
 void SdlAudioDevice::HoldChannel(int channel, bool held) {
+    if (waiting[channel].clip) {
+        waiting[channel].held = held;
+        return;
+    }
     if (held) {
         PauseChannel(channel);
     } else {
@@ -171,15 +229,30 @@ void SdlAudioDevice::HoldChannel(int channel, bool held) {
 }
 
 void SdlAudioDevice::SetChannelVolume(int channel, float volume) {
+    waiting[channel].volume = volume;
     Mix_Volume(channel, MixVolume(volume));
 }
 
-void SdlAudioDevice::SetChannelLoop(int channel, bool loop) { tracks[channel].loop.store(loop); }
+void SdlAudioDevice::SetChannelLoop(int channel, bool loop) {
+    waiting[channel].loop = loop;
+    tracks[channel].loop.store(loop);
+}
 
 bool SdlAudioDevice::ChannelEnded(int channel) const {
+    if (waiting[channel].clip) return false;
     return tracks[channel].ended.load() || !Mix_Playing(channel);
 }
 
-void SdlAudioDevice::AdvanceChannels(double) {}
+// Voices whose clip has finished decoding start now.
+void SdlAudioDevice::AdvanceChannels(double) {
+    for (int channel = 0; channel < CHANNEL_COUNT; ++channel) {
+        WaitingStart start = waiting[channel];
+        if (!start.clip || !chunks[start.clip.value - 1]->done.load()) continue;
+        waiting[channel] = {};
+        Mix_Chunk* chunk = ReadyChunk(start.clip);
+        if (!chunk || !PlayChunk(channel, chunk, start.loop, start.volume, start.held))
+            tracks[channel].ended.store(true);
+    }
+}
 
 }  // namespace velmora

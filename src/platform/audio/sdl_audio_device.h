@@ -1,6 +1,8 @@
 #pragma once
 // The sound card through SDL_mixer: every voice is a mixer channel, music included.
-// Clips are decoded whole when they load, so starting one never waits for the disk.
+// Clips are decoded whole when they load, so starting one never waits for the disk. A long
+// clip (music) is decoded on a background job: a voice started before it is ready sounds as
+// soon as it is, and the frame that loads it does not wait.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@ struct Mix_Chunk;
 namespace velmora {
 
 struct SdlChannelTrack;
+struct SdlDecodedClip;
 
 class SdlAudioDevice : public ChannelDevice {
   public:
@@ -38,8 +41,19 @@ class SdlAudioDevice : public ChannelDevice {
   private:
     explicit SdlAudioDevice(const std::string& contentRoot);
 
-    std::vector<Mix_Chunk*> chunks;             // clip id n is chunks[n - 1]
-    std::unique_ptr<SdlChannelTrack[]> tracks;  // read by the mixer thread
+    struct WaitingStart {
+        ClipId clip;
+        bool loop = false;
+        float volume = 1;
+        bool held = false;
+    };
+    // The clip's chunk once it is decoded, else null (still decoding, or it failed).
+    Mix_Chunk* ReadyChunk(ClipId clip);
+    bool PlayChunk(int channel, Mix_Chunk* chunk, bool loop, float volume, bool held);
+
+    std::vector<std::shared_ptr<SdlDecodedClip>> chunks;  // clip id n is chunks[n - 1]
+    std::unique_ptr<SdlChannelTrack[]> tracks;            // read by the mixer thread
+    std::vector<WaitingStart> waiting;  // by channel: a voice whose clip is still decoding
 };
 
 }  // namespace velmora

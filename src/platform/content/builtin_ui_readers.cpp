@@ -5,6 +5,20 @@
 namespace velmora {
 namespace {
 
+// The edges and corners an element can keep to, in the order of their names in ReadAnchor.
+constexpr Vec2 ANCHORS[] = {{0, 0},  {-1, 0}, {1, 0},   {0, 1}, {0, -1},
+                            {-1, 1}, {1, 1},  {-1, -1}, {1, -1}};
+
+void ReadAnchor(const nlohmann::json& entry, const ReadContext& context, RectTransform& rect,
+                std::vector<FieldError>& errors) {
+    int choice = 0;
+    if (context.ReadChoice(entry, "anchor",
+                           {"center", "left", "right", "top", "bottom", "topLeft", "topRight",
+                            "bottomLeft", "bottomRight"},
+                           choice, errors))
+        rect.anchor = ANCHORS[choice];
+}
+
 // Error unless value lies in 0..1.
 void CheckUnit(const std::string& key, float value, std::vector<FieldError>& errors) {
     if (value < 0 || value > 1) errors.push_back({key, "expected a value from 0 to 1"});
@@ -24,10 +38,12 @@ std::vector<FieldError> ReadCanvas(const nlohmann::json& entry, const ReadContex
 std::vector<FieldError> ReadRectTransform(const nlohmann::json& entry, const ReadContext& context,
                                           GameObject& object) {
     std::vector<FieldError> errors;
-    context.CheckKeys(entry, {"size"}, errors);
+    context.CheckKeys(entry, {"size", "anchor", "stretch"}, errors);
     auto* rect = object.AddComponent<RectTransform>();
     rect->size = {0, 0};  // until the object's image tells it
     ReadSize(entry, "size", rect->size, context, errors);
+    ReadAnchor(entry, context, *rect, errors);
+    context.ReadKey(entry, "stretch", rect->stretch, errors);
     return errors;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/core/engine.h"
 
+#include <chrono>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/log.h"
 #include "platform/core/sprite_renderer.h"
@@ -19,7 +21,16 @@ Engine::~Engine() {
     active.reset();
 }
 
+namespace {
+using FrameClock = std::chrono::steady_clock;
+double MsSince(FrameClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(FrameClock::now() - start).count();
+}
+}  // namespace
+
 void Engine::RunFrame(float realDelta) {
+    auto frameStart = FrameClock::now();
+    long switchesAtStart = sceneSwitches;
     time.frameCount++;
     time.unscaledDeltaTime = realDelta;
     time.realTime += realDelta;
@@ -45,10 +56,20 @@ void Engine::RunFrame(float realDelta) {
         if (auto* image = o.GetComponent<Image>())
             image->AdvanceFade(time.deltaTime, time.unscaledDeltaTime);
     });
-    if (renderer) renderer();
+    double renderMs = 0;
+    if (renderer) {
+        auto renderStart = FrameClock::now();
+        renderer();
+        renderMs = MsSince(renderStart);
+    }
     scheduler.ResumeEndOfFrame();
     RunDestroys();
     if (auto scene = scenes.TakeRequestedLoad()) SwitchTo(std::move(scene));
+    if (frameListener) {
+        double totalMs = MsSince(frameStart);
+        frameListener(
+            {time.frameCount, totalMs - renderMs, renderMs, sceneSwitches != switchesAtStart});
+    }
 }
 
 void Engine::SwitchTo(std::unique_ptr<Scene> scene) {
@@ -56,6 +77,7 @@ void Engine::SwitchTo(std::unique_ptr<Scene> scene) {
     scenes.DropHeldBackLoads();
     active = std::move(scene);
     active->live = true;
+    ++sceneSwitches;
     for (auto& root : active->roots)
         root->Visit([this](GameObject& o) {
             for (auto& c : o.components)

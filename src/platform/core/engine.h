@@ -25,6 +25,7 @@
 
 #include "platform/core/camera.h"
 #include "platform/core/field_codec.h"
+#include "platform/core/frame_timing.h"
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
 #include "platform/core/physics.h"
@@ -90,6 +91,10 @@ class Engine {
     void AddLateSystem(std::function<void()> system) { lateSystems.push_back(std::move(system)); }
     // Draws the frame; headless runs leave it empty and render on demand.
     void SetRenderer(std::function<void()> render) { renderer = std::move(render); }
+    // Told at the end of every frame what it cost (the frame log); empty by default.
+    void SetFrameListener(std::function<void(const FrameTiming&)> listener) {
+        frameListener = std::move(listener);
+    }
 
     // Device and platform services the game reaches by type (set by the front end).
     template <class T>
@@ -141,9 +146,11 @@ class Engine {
     std::vector<std::string> sortingLayers{"Default", "Ui"};
     std::vector<std::function<void()>> lateSystems;
     std::function<void()> renderer;
+    std::function<void(const FrameTiming&)> frameListener;
     UiInput uiInput{*this};
     Ref<GameObject> pressed;  // the object the pointer went down on
     bool justSwitched = false;
+    long sceneSwitches = 0;
     double physicsClock = 0;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
 };

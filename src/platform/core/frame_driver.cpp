@@ -4,8 +4,13 @@
 
 namespace velmora {
 
+void FrameDriver::RunOne() {
+    engine.RunFrame(FRAME_SECONDS);
+    if (afterFrame) afterFrame();
+}
+
 void FrameDriver::Frames(int count) {
-    for (int i = 0; i < count; ++i) engine.RunFrame(FRAME_SECONDS);
+    for (int i = 0; i < count; ++i) RunOne();
 }
 
 void FrameDriver::Seconds(float seconds) {
@@ -15,7 +20,7 @@ void FrameDriver::Seconds(float seconds) {
 bool FrameDriver::Until(const std::function<bool()>& condition, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (condition()) return true;
-        engine.RunFrame(FRAME_SECONDS);
+        RunOne();
     }
     return condition();
 }

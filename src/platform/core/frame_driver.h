@@ -1,6 +1,6 @@
 #pragma once
 // Drives an engine frame by frame at a fixed 60 frames per second, with injected input.
-// Used by tests and by the headless runner.
+// Used by tests, the headless runner and the built-in player.
 #include <functional>
 #include <string>
 
@@ -29,8 +29,14 @@ class FrameDriver {
     void PointerUpScreen(Vec2 screen) { engine.GetInput().QueuePointerUp(screen); }
     void BackKey() { engine.GetInput().QueueBackKey(); }
 
+    // Called after every frame it runs (a window handles its events and keeps real time there).
+    void SetAfterFrame(std::function<void()> hook) { afterFrame = std::move(hook); }
+
   private:
+    void RunOne();
+
     Engine& engine;
+    std::function<void()> afterFrame;
 };
 
 }  // namespace velmora

@@ -6,8 +6,18 @@ void Input::QueuePointerDown(Vec2 screen) { queued.push_back({EventKind::Down, s
 void Input::QueuePointerMove(Vec2 screen) { queued.push_back({EventKind::Move, screen}); }
 void Input::QueuePointerUp(Vec2 screen) { queued.push_back({EventKind::Up, screen}); }
 
+void Input::SetBackKeyTaker(const void* owner, std::function<bool()> taker) {
+    std::erase_if(backTakers, [owner](const BackKeyTaker& t) { return t.owner == owner; });
+    if (taker) backTakers.push_back({owner, std::move(taker)});
+}
+
 void Input::BeginFrame() {
-    backDown = backQueued && !(backTaker && backTaker());
+    bool taken = false;
+    if (backQueued)
+        // A copy: a taker may remove itself (a gate that closes).
+        for (auto& taker : std::vector(backTakers.rbegin(), backTakers.rend()))
+            if ((taken = taker.take())) break;
+    backDown = backQueued && !taken;
     backQueued = false;
 }
 

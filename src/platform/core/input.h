@@ -5,6 +5,7 @@
 // releases.
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -17,9 +18,10 @@ class Input {
     void QueuePointerMove(Vec2 screen);
     void QueuePointerUp(Vec2 screen);
     void QueueBackKey() { backQueued = true; }
-    // Whatever covers the game (a full-screen advertisement) may take a back press before the
-    // game's pollers see it; the taker returns true when it took it.
-    void SetBackKeyTaker(std::function<bool()> taker) { backTaker = std::move(taker); }
+    // Whatever covers the game (a full-screen advertisement, a grown-up's gate) may take a back
+    // press before the game's pollers see it; the taker returns true when it took it. Each owner
+    // has at most one taker (an empty one removes it); the latest owner is asked first.
+    void SetBackKeyTaker(const void* owner, std::function<bool()> taker);
 
     // True during the one frame after the back key was pressed.
     bool GetBackKeyDown() const { return backDown; }
@@ -41,7 +43,11 @@ class Input {
     bool held = false;
     bool backQueued = false;
     bool backDown = false;
-    std::function<bool()> backTaker;
+    struct BackKeyTaker {
+        const void* owner;
+        std::function<bool()> take;
+    };
+    std::vector<BackKeyTaker> backTakers;
 };
 
 }  // namespace velmora

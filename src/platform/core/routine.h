@@ -19,7 +19,15 @@ namespace velmora {
 
 class AsyncSceneLoad;
 
-enum class WaitKind { None, EndOfFrame, NextFrame, Seconds, RealSeconds, SceneLoad };
+enum class WaitKind {
+    None,
+    EndOfFrame,
+    EndOfGameFrame,
+    NextFrame,
+    Seconds,
+    RealSeconds,
+    SceneLoad
+};
 
 struct Wait {
     WaitKind kind = WaitKind::None;
@@ -30,6 +38,11 @@ struct Wait {
 // Resumes at the end of the frame, after rendering; the same frame if started before then.
 struct WaitForEndOfFrame {
     Wait wait{WaitKind::EndOfFrame, 0, nullptr};
+};
+// Resumes at the end of the first frame, this one included, in which game time moved; stands
+// still at time scale 0, so a step taken once a frame stops while the game is paused.
+struct WaitForEndOfGameFrame {
+    Wait wait{WaitKind::EndOfGameFrame, 0, nullptr};
 };
 // Resumes in the routine phase (after Update) of the next frame.
 struct WaitForNextFrame {

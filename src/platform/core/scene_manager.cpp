@@ -83,6 +83,7 @@ std::unique_ptr<Scene> SceneManager::Build(int index) {
         Log::Error("scenes", "scene \"" + scenes[index].name + "\" failed to load: " + error);
         return nullptr;
     }
+    if (builtListener) builtListener(*scene);
     return scene;
 }
 

@@ -90,6 +90,11 @@ class SceneManager {
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(int index);
 
+    // Told of each scene as soon as it is built, before it goes live (a renderer starts on its
+    // art); one listener, empty to stop.
+    void SetBuiltListener(std::function<void(const Scene&)> listener) {
+        builtListener = std::move(listener);
+    }
     // Called after each switch, once the new scene's behaviours are created.
     Connection OnSceneLoaded(std::function<void(const SceneInfo&)> listener);
 
@@ -105,6 +110,7 @@ class SceneManager {
     Engine& engine;
     std::vector<SceneEntry> scenes;
     int requested = -1;
+    std::function<void(const Scene&)> builtListener;
     std::vector<std::shared_ptr<AsyncSceneLoad>> background;
     std::shared_ptr<AsyncSceneLoad> switching;  // the background load that switched this frame
     struct Listener {

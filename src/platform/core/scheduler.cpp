@@ -90,6 +90,7 @@ bool Scheduler::IsDue(const Entry& e) const {
         case WaitKind::SceneLoad:
             return e.wait.load && e.wait.load->IsDone();
         case WaitKind::EndOfFrame:
+        case WaitKind::EndOfGameFrame:
         case WaitKind::None:
             return false;
     }
@@ -105,12 +106,18 @@ void Scheduler::ResumeTimed() {
     Sweep();
 }
 
+bool Scheduler::IsDueAtEndOfFrame(const Entry& e) const {
+    if (e.dead) return false;
+    if (e.wait.kind == WaitKind::EndOfFrame) return true;
+    return e.wait.kind == WaitKind::EndOfGameFrame && time.deltaTime > 0;
+}
+
 void Scheduler::ResumeEndOfFrame() {
     std::vector<Entry*> due;
     for (auto& e : entries)
-        if (!e->dead && e->wait.kind == WaitKind::EndOfFrame) due.push_back(e.get());
+        if (IsDueAtEndOfFrame(*e)) due.push_back(e.get());
     for (Entry* e : due)
-        if (!e->dead && e->wait.kind == WaitKind::EndOfFrame) Step(*e);
+        if (IsDueAtEndOfFrame(*e)) Step(*e);
     Sweep();
 }
 

@@ -23,7 +23,8 @@ class Scheduler {
     void Stop(RoutineId id);
     void StopAll(const Behaviour* owner);
     // Resumes the routines whose wait of this kind is over (the frame's routine phase:
-    // next-frame and seconds waits; the end-of-frame phase: end-of-frame waits).
+    // next-frame and seconds waits; the end-of-frame phase: end-of-frame waits, and end-of-game-
+    // frame waits when game time moved in this frame).
     void ResumeTimed();
     void ResumeEndOfFrame();
     // Routines started and not yet over or stopped.
@@ -56,6 +57,7 @@ class Scheduler {
     void Step(Entry& e);
     void Kill(Entry& e);
     bool IsDue(const Entry& e) const;
+    bool IsDueAtEndOfFrame(const Entry& e) const;
     void Sweep();
 
     const TimeState& time;

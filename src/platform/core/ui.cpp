@@ -24,6 +24,14 @@ void Image::AdvanceFade(float gameDelta, float realDelta) {
 }
 
 void Button::Click() {
+    if (!clickGuard) return Act();
+    // The button may be gone by the time the guard agrees.
+    clickGuard([self = Ref<Button>(this)] {
+        if (Button* button = self.Get()) button->Act();
+    });
+}
+
+void Button::Act() {
     for (const ButtonBinding& binding : std::vector(bindings)) {
         Behaviour* target = binding.target.Get();
         if (!target) continue;

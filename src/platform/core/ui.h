@@ -27,6 +27,12 @@ class Canvas : public ComponentOf<Canvas> {
 class RectTransform : public ComponentOf<RectTransform> {
   public:
     Vec2 size{100, 100};
+    // Where the element keeps to when the view is larger than the 1920x1080 frame: -1 the left
+    // (bottom) edge, 1 the right (top) edge, 0 the centre, for x and y. An anchored element moves
+    // with its edge of the view's safe area, its children with it.
+    Vec2 anchor{0, 0};
+    // Grows with the whole view (a dimming backdrop that must cover the bleed beyond the frame).
+    bool stretch = false;
     std::string TypeName() const override { return "RectTransform"; }
 };
 
@@ -94,12 +100,20 @@ class Button : public ComponentOf<Button> {
     // Listeners added by code; they are called after the bindings.
     void AddListener(std::function<void()> fn) { listeners.push_back(std::move(fn)); }
     void RemoveAllListeners() { listeners.clear(); }
+    // Something that must agree before a click acts (a grown-up's gate): it is handed the
+    // click's action and runs it once it agrees, or never. Empty: clicks act at once.
+    using ClickGuard = std::function<void(std::function<void()> act)>;
+    void SetClickGuard(ClickGuard guard) { clickGuard = std::move(guard); }
+    bool Guarded() const { return static_cast<bool>(clickGuard); }
     // A press and a release over this interactable button.
     void Click();
     std::string TypeName() const override { return "Button"; }
 
   private:
+    // The bindings, then the listeners.
+    void Act();
     std::vector<std::function<void()>> listeners;
+    ClickGuard clickGuard;
 };
 
 }  // namespace velmora

@@ -11,8 +11,9 @@ class Canvas;
 
 // The canvas the object is drawn on, or nullptr for a world object.
 const GameObject* CanvasOf(const GameObject& object);
-// The object's rectangle in reference pixels (x, y: lower-left, origin at the canvas centre).
-Rect CanvasRect(const GameObject& object);
+// The object's rectangle in reference pixels (x, y: lower-left, origin at the canvas centre),
+// with its own and its parents' anchors and stretch applied for the camera's view.
+Rect CanvasRect(const Camera& camera, const GameObject& object);
 // The rectangle in screen pixels (x, y: top-left, y down), for UI and world objects alike;
 // empty when the object has no size (no RectTransform, sprite or collider).
 Rect ScreenRect(const Camera& camera, const GameObject& object);

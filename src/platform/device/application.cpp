@@ -28,6 +28,15 @@ UrlOpening Application::OpenUrl(const std::string& url) {
     return Launch(url);
 }
 
+UrlOpening Application::OpenFolder(const std::filesystem::path& folder) {
+    recorder.Record("application", "OpenFolder", {{"path", folder.string()}});
+    if (options.headless || !options.hasDisplay) {
+        Log::Info("application", "would show the folder " + folder.string());
+        return UrlOpening::RecordedOnly;
+    }
+    return Launch(folder.string());
+}
+
 void Application::Quit() {
     recorder.Record("application", "Quit");
     quitRequested = true;

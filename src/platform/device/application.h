@@ -45,13 +45,16 @@ class Application {
     // Always recorded; opens the desktop's browser only for http, https and market addresses,
     // and only when not headless and a display exists. Returns at once; never waits for it.
     UrlOpening OpenUrl(const std::string& url);
+    // Shows a folder in the desktop's file manager (a photo just shared, so the share visibly
+    // does something here); recorded, and started only when not headless and a display exists.
+    UrlOpening OpenFolder(const std::filesystem::path& folder);
 
     // Asks the front end to end the game after this frame.
     void Quit();
     bool QuitRequested() const { return quitRequested.load(); }
 
   private:
-    UrlOpening Launch(const std::string& url);
+    UrlOpening Launch(const std::string& target);
 
     BuildSettings settings;
     DeviceRecorder& recorder;

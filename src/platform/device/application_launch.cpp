@@ -33,7 +33,8 @@ void ReapLater(pid_t child) {
 
 bool HasDesktopDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
 
-// Started with an argument vector, never through a shell, so nothing in the address is run.
+// Started with an argument vector, never through a shell, so nothing in the address or the
+// folder's name is run.
 UrlOpening Application::Launch(const std::string& url) {
     std::string program = options.urlOpener;
     std::string argument = url;

@@ -21,7 +21,12 @@ EM_JS(int, velmora_open_tab, (const char* url), {
 // The page is the browser: there is always somewhere to open an address.
 bool HasDesktopDisplay() { return true; }
 
+// A folder (the photos') has no page of its own: the photos stay in the browser's storage.
 UrlOpening Application::Launch(const std::string& url) {
+    if (!IsOpenableAddress(url, {"http", "https", "market"})) {
+        Log::Info("application", "the page cannot show " + url + ": it is in the browser's storage");
+        return UrlOpening::RecordedOnly;
+    }
     const std::string address = BrowserAddress(url);
     if (!velmora_open_tab(address.c_str())) {
         Log::Error("application", "cannot open " + address + ": no browser page");

@@ -1,10 +1,15 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #include "platform/device/file_system.h"
 #include "platform/device/temp_file_names.h"
@@ -44,38 +49,123 @@ void SyncFolder(const std::filesystem::path& folder) {
     close(fd);
 }
 
-}  // namespace
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+}
 
-DeviceStatus WriteFileAtomically(const std::filesystem::path& file,
-                                 std::span<const std::uint8_t> bytes) {
-    const auto folder =
-        file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+// The bytes in a flushed temporary file beside file, ready to be moved into place.
+DeviceResult<std::filesystem::path> WriteTempFile(const std::filesystem::path& file,
+                                                  std::span<const std::uint8_t> bytes) {
+    using Result = DeviceResult<std::filesystem::path>;
+    const auto folder = FolderOf(file);
     struct stat folderInfo {};
     if (stat(folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode)) {
-        return DeviceStatus::Fail("cannot write " + file.string() + ": the folder " +
-                                  folder.string() + " does not exist");
+        return Result::Fail("cannot write " + file.string() + ": the folder " + folder.string() +
+                            " does not exist");
     }
     const auto temp = TempPathFor(file);
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return DeviceStatus::Fail(Describe("cannot create", temp, errno));
+    if (fd < 0) return Result::Fail(Describe("cannot create", temp, errno));
     if (!WriteFully(fd, bytes) || fsync(fd) != 0) {
         const int error = errno;
         close(fd);
         unlink(temp.c_str());
-        return DeviceStatus::Fail(Describe("cannot write", temp, error));
+        return Result::Fail(Describe("cannot write", temp, error));
     }
     if (close(fd) != 0) {
         const int error = errno;
         unlink(temp.c_str());
-        return DeviceStatus::Fail(Describe("cannot write", temp, error));
+        return Result::Fail(Describe("cannot write", temp, error));
     }
+    return Result::Ok(temp);
+}
+
+// "name.png" for the first try, then "name 2.png", "name 3.png", ...
+std::filesystem::path NumberedName(const std::filesystem::path& name, int number) {
+    if (number == 1) return name;
+    return name.stem().string() + " " + std::to_string(number) + name.extension().string();
+}
+
+// Moves temp to target unless target exists. Where the file system cannot refuse a replacing
+// rename, a hard link does the same; 0 or the error number.
+int MoveIntoPlaceIfFree(const std::filesystem::path& temp, const std::filesystem::path& target) {
+#ifdef RENAME_NOREPLACE
+    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
+    if (link(temp.c_str(), target.c_str()) != 0) return errno;
+    unlink(temp.c_str());
+    return 0;
+}
+
+// Temporary files of a write cut short: ours by prefix, and the "<name>.<pid>-<n>.tmp" of
+// earlier versions. The pid in either name says whether that writer may still be at work.
+std::optional<pid_t> WriterOfTempFile(const std::string& name) {
+    const bool ours = name.starts_with(TEMP_FILE_PREFIX);
+    const bool older = name.ends_with(".tmp") && name.find(".png.") != std::string::npos;
+    if (!ours && !older) return std::nullopt;
+    const size_t end = ours ? name.rfind('.') : name.rfind('-');
+    const size_t start = end == std::string::npos ? end : name.rfind('.', end - 1);
+    if (start == std::string::npos) return pid_t(0);
+    return pid_t(std::atoi(name.substr(start + 1, end - start - 1).c_str()));
+}
+
+bool StillWriting(pid_t writer) {
+    return writer > 0 && (writer == getpid() || kill(writer, 0) == 0 || errno == EPERM);
+}
+
+}  // namespace
+
+DeviceStatus WriteFileAtomically(const std::filesystem::path& file,
+                                 std::span<const std::uint8_t> bytes) {
+    DeviceResult<std::filesystem::path> written = WriteTempFile(file, bytes);
+    if (!written) return DeviceStatus::Fail(written.Error());
+    const auto& temp = written.Value();
     if (rename(temp.c_str(), file.c_str()) != 0) {
         const int error = errno;
         unlink(temp.c_str());
         return DeviceStatus::Fail(Describe("cannot replace", file, error));
     }
-    SyncFolder(folder);
+    SyncFolder(FolderOf(file));
     return DeviceOk();
+}
+
+DeviceResult<std::filesystem::path> WriteNewFile(const std::filesystem::path& folder,
+                                                 const std::string& name,
+                                                 std::span<const std::uint8_t> bytes) {
+    using Result = DeviceResult<std::filesystem::path>;
+    constexpr int MAX_NUMBER = 9999;
+    DeviceResult<std::filesystem::path> written = WriteTempFile(folder / name, bytes);
+    if (!written) return written;
+    const auto& temp = written.Value();
+    for (int number = 1; number <= MAX_NUMBER; ++number) {
+        const auto target = folder / NumberedName(name, number);
+        const int error = MoveIntoPlaceIfFree(temp, target);
+        if (error == EEXIST) continue;
+        if (error != 0) {
+            unlink(temp.c_str());
+            return Result::Fail(Describe("cannot move into place", target, error));
+        }
+        SyncFolder(folder);
+        return Result::Ok(target);
+    }
+    unlink(temp.c_str());
+    return Result::Fail("cannot write " + (folder / name).string() +
+                        ": every numbered name is taken");
+}
+
+int RemoveStaleTempFiles(const std::filesystem::path& folder) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* item = readdir(dir.get())) {
+        const std::string name = item->d_name;
+        const std::optional<pid_t> writer = WriterOfTempFile(name);
+        if (!writer || StillWriting(*writer)) continue;
+        if (unlink((folder / name).c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace velmora

@@ -21,7 +21,8 @@ enum class SettingKind {
     PackageName,  // reverse-DNS: "com.studio.game"
     JavaClass,    // a dotted Java class name; nested classes with "$"
     WebAddress,   // http or https
-    StorePrefix   // http, https or market
+    StorePrefix,  // http, https or market
+    AdRating      // an advertising content rating
 };
 
 struct Setting {
@@ -50,6 +51,8 @@ std::vector<Setting> SettingsOf(BuildSettings& s) {
         {"/ads/adMob/interstitialLeavingGallery", SettingKind::Text,
          &s.ads.adMobInterstitialLeavingGallery},
         {"/ads/ironSource/appKey", SettingKind::Text, &s.ads.ironSourceAppKey},
+        {"/ads/audience/maxAdContentRating", SettingKind::AdRating,
+         &s.ads.audience.maxAdContentRating},
         {"/plugins/crossPromotion/url", SettingKind::WebAddress, &s.plugins.crossPromotionUrl},
         {"/plugins/crossPromotion/backupUrl", SettingKind::WebAddress,
          &s.plugins.crossPromotionBackupUrl},
@@ -59,6 +62,19 @@ std::vector<Setting> SettingsOf(BuildSettings& s) {
          &s.plugins.crossPromotionButtonImageClass},
         {"/plugins/notification/alarmReceiverClass", SettingKind::JavaClass,
          &s.plugins.notificationAlarmReceiverClass},
+    };
+}
+
+struct FlagSetting {
+    const char* pointer;
+    bool* field;
+};
+
+std::vector<FlagSetting> FlagsOf(BuildSettings& s) {
+    return {
+        {"/ads/audience/childDirected", &s.ads.audience.childDirected},
+        {"/ads/audience/underAgeOfConsent", &s.ads.audience.underAgeOfConsent},
+        {"/ads/audience/personalizedAds", &s.ads.audience.personalizedAds},
     };
 }
 
@@ -130,6 +146,10 @@ std::string CheckKind(const std::string& text, SettingKind kind) {
             return IsOpenableAddress(text, {"http", "https", "market"})
                        ? ""
                        : "must be an http, https or market address";
+        case SettingKind::AdRating:
+            return text == "G" || text == "PG" || text == "T" || text == "MA"
+                       ? ""
+                       : "must be one of \"G\", \"PG\", \"T\" or \"MA\"";
     }
     return "";
 }
@@ -145,6 +165,7 @@ class SettingsReader {
             return;
         }
         for (const auto& setting : SettingsOf(load.settings)) Read(setting);
+        for (const auto& flag : FlagsOf(load.settings)) Read(flag);
         ReportUnknown(doc.value, "");
     }
 
@@ -165,21 +186,41 @@ class SettingsReader {
         return "";
     }
 
-    void Read(const Setting& setting) {
-        const std::string pointer = setting.pointer;
-        const std::string fallback = "; using \"" + *setting.field + "\"";
+    // The setting's value, or nullptr after reporting why there is none to take.
+    const json* Present(const std::string& pointer, const std::string& fallback) {
         if (const auto parent = BrokenParent(pointer); !parent.empty()) {
             if (reportedParents.insert(parent).second) {
                 Problem(doc.LineOf(parent), DisplayName(parent) + " must be an object");
             }
-            return;
+            return nullptr;
         }
         const json::json_pointer at(pointer);
         if (!doc.value.contains(at)) {
             Problem(doc.LineOf(pointer), "missing setting " + DisplayName(pointer) + fallback);
+            return nullptr;
+        }
+        return &doc.value.at(at);
+    }
+
+    void Read(const FlagSetting& flag) {
+        const std::string pointer = flag.pointer;
+        const std::string fallback = std::string("; using ") + (*flag.field ? "true" : "false");
+        const json* value = Present(pointer, fallback);
+        if (!value) return;
+        if (!value->is_boolean()) {
+            Problem(doc.LineOf(pointer), DisplayName(pointer) + " must be true or false, not " +
+                                             value->dump() + fallback);
             return;
         }
-        const json& value = doc.value.at(at);
+        *flag.field = value->get<bool>();
+    }
+
+    void Read(const Setting& setting) {
+        const std::string pointer = setting.pointer;
+        const std::string fallback = "; using \"" + *setting.field + "\"";
+        const json* present = Present(pointer, fallback);
+        if (!present) return;
+        const json& value = *present;
         if (!value.is_string()) {
             Problem(doc.LineOf(pointer), DisplayName(pointer) + " must be a string, not " +
                                              std::string(value.type_name()) + fallback);
@@ -194,10 +235,11 @@ class SettingsReader {
     }
 
     bool IsKnown(const std::string& pointer) {
-        for (const auto& setting : SettingsOf(scratch)) {
-            const std::string known = setting.pointer;
-            if (known == pointer || known.rfind(pointer + "/", 0) == 0) return true;
-        }
+        std::vector<std::string> known;
+        for (const auto& setting : SettingsOf(scratch)) known.push_back(setting.pointer);
+        for (const auto& flag : FlagsOf(scratch)) known.push_back(flag.pointer);
+        for (const auto& k : known)
+            if (k == pointer || k.rfind(pointer + "/", 0) == 0) return true;
         return false;
     }
 

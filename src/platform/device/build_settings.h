@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/ad_audience.h"
+
 namespace velmora {
 
 // Store address prefixes: the game appends the identifier (or the company name).
@@ -24,6 +26,7 @@ struct AdSettings {
     std::string adMobInterstitialChooseLevel;
     std::string adMobInterstitialLeavingGallery;
     std::string ironSourceAppKey;
+    AdAudience audience;
 };
 
 // The companion plug-ins: their Java classes and the offer addresses.

@@ -153,9 +153,23 @@ void DesktopAndroidBridge::SendBroadcast(ActivityRef host, IntentRef intent) {
 void DesktopAndroidBridge::StartActivity(ActivityRef host, IntentRef intent) {
     const auto described = DescribeIntent(intent);
     Record("startActivity", {{"activity", host.id}, {"intent", described}});
-    if (FindIntent(intent, "startActivity")) {
+    if (const Intent* found = FindIntent(intent, "startActivity")) {
         Log::Info(SERVICE, "an activity would start for " + described.dump());
+        ShowSharedPhoto(*found);
     }
+}
+
+void DesktopAndroidBridge::ShowSharedPhoto(const Intent& intent) {
+    constexpr std::string_view FILE_SCHEME = "file://";
+    if (!showFolder || intent.action != "android.intent.action.SEND") return;
+    auto stream = intent.extras.find("android.intent.extra.STREAM");
+    if (stream == intent.extras.end() || !stream->contains("uri")) return;
+    const std::string uri = (*stream)["uri"].get<std::string>();
+    if (!uri.starts_with(FILE_SCHEME)) return;
+    auto mapped = storage.MapDevicePath(uri.substr(FILE_SCHEME.size()));
+    std::error_code error;
+    if (mapped && std::filesystem::is_regular_file(mapped.Value(), error))
+        showFolder(mapped.Value().parent_path());
 }
 
 nlohmann::json DesktopAndroidBridge::DescribeIntent(IntentRef intent) const {

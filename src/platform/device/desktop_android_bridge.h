@@ -1,7 +1,10 @@
 #pragma once
 // The desktop form of the Android bridge: it keeps the Java objects the game builds as plain
 // values, records every call in order and logs what Android would have been asked to do.
-// It starts nothing and writes no file: a share on the desktop is a log line and a record.
+// It writes no file: a share on the desktop is a log line and a record, and a shared photo's
+// folder is shown through the hook the front end gives (the desktop's file manager).
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,6 +23,11 @@ class DesktopAndroidBridge : public AndroidBridge {
     // Storage and recorder must outlive the bridge; File.exists looks below the storage.
     DesktopAndroidBridge(const Storage& storage, DeviceRecorder& recorder,
                          int apiLevel = DEFAULT_API_LEVEL);
+
+    // Called with the folder of a photo that a share sends (one that exists below the storage).
+    void SetFolderShower(std::function<void(const std::filesystem::path&)> show) {
+        showFolder = std::move(show);
+    }
 
     int ApiLevel() override;
     ActivityRef CurrentActivity() override;
@@ -59,6 +67,7 @@ class DesktopAndroidBridge : public AndroidBridge {
     std::string UriText(UriRef uri) const;
     std::string FilePath(FileRef file) const;
     void Record(const char* call, nlohmann::json args);
+    void ShowSharedPhoto(const Intent& intent);
 
     const Storage& storage;
     DeviceRecorder& recorder;
@@ -69,6 +78,7 @@ class DesktopAndroidBridge : public AndroidBridge {
     std::map<int, Intent> intents;
     std::map<int, std::string> uris;
     std::map<int, std::string> files;
+    std::function<void(const std::filesystem::path&)> showFolder;
 };
 
 }  // namespace velmora

@@ -46,6 +46,15 @@ class FileSystem {
 // over the target, so a reader sees the old file or the whole new one.
 DeviceStatus WriteFileAtomically(const std::filesystem::path& file,
                                  std::span<const std::uint8_t> bytes);
+// Writes the bytes as a new file in the folder and never replaces one: the file is called
+// name, or, when that is taken, name with " 2", " 3", ... before its extension. Written under
+// a temporary name and moved into place, so it appears whole or not at all. The path it got.
+DeviceResult<std::filesystem::path> WriteNewFile(const std::filesystem::path& folder,
+                                                 const std::string& name,
+                                                 std::span<const std::uint8_t> bytes);
+// Removes the temporary files that writes cut short (a crash, a kill) left in the folder, but
+// not those of a writer still running; how many went.
+int RemoveStaleTempFiles(const std::filesystem::path& folder);
 // Regular files directly in a host folder, with their last write times; temporary files of a
 // write in progress (or cut short by a crash) are left out.
 DeviceResult<std::vector<FileEntry>> ListHostFiles(const std::filesystem::path& folder);

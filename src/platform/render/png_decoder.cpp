@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "platform/render/png_codec.h"
@@ -161,45 +159,85 @@ std::string Unfilter(std::vector<uint8_t>& raw, size_t rowBytes, uint32_t rows, 
     return "";
 }
 
-std::string ToRgba(const Chunks& chunks, const std::vector<uint8_t>& raw, RgbaImage& out) {
+// One row of the picture as RGBA; false when a palette index is out of range.
+bool RowToRgba(const Chunks& chunks, const uint8_t* p, uint8_t* dst) {
     const Header& h = chunks.header;
-    if (h.colourType == 3 && chunks.palette.empty()) return "a palette picture without PLTE";
-    out.width = int(h.width);
-    out.height = int(h.height);
-    out.pixels.resize(size_t(h.width) * h.height * 4);
-    size_t rowBytes = size_t(h.width) * h.channels;
-    uint8_t* dst = out.pixels.data();
     if (h.colourType == 2) {
         // Photos: the common case gets a loop of its own.
-        for (uint32_t y = 0; y < h.height; ++y) {
-            const uint8_t* p = &raw[y * (rowBytes + 1) + 1];
-            for (uint32_t x = 0; x < h.width; ++x, p += 3, dst += 4) {
-                dst[0] = p[0], dst[1] = p[1], dst[2] = p[2], dst[3] = 255;
-            }
-        }
-        return "";
+        for (uint32_t x = 0; x < h.width; ++x, p += 3, dst += 4)
+            dst[0] = p[0], dst[1] = p[1], dst[2] = p[2], dst[3] = 255;
+        return true;
     }
-    for (uint32_t y = 0; y < h.height; ++y) {
-        const uint8_t* p = &raw[y * (rowBytes + 1) + 1];
-        for (uint32_t x = 0; x < h.width; ++x, p += h.channels, dst += 4) {
-            switch (h.colourType) {
-                case 0:
-                    dst[0] = dst[1] = dst[2] = p[0];
-                    dst[3] = 255;
-                    break;
-                case 3:
-                    if (size_t(p[0]) * 4 >= chunks.palette.size())
-                        return "a palette index is out of range";
-                    std::copy_n(&chunks.palette[p[0] * 4], 4, dst);
-                    break;
-                case 4:
-                    dst[0] = dst[1] = dst[2] = p[0];
-                    dst[3] = p[1];
-                    break;
-                default:
-                    std::copy_n(p, 4, dst);
-                    break;
+    for (uint32_t x = 0; x < h.width; ++x, p += h.channels, dst += 4) {
+        switch (h.colourType) {
+            case 0:
+                dst[0] = dst[1] = dst[2] = p[0];
+                dst[3] = 255;
+                break;
+            case 3:
+                if (size_t(p[0]) * 4 >= chunks.palette.size()) return false;
+                std::copy_n(&chunks.palette[p[0] * 4], 4, dst);
+                break;
+            case 4:
+                dst[0] = dst[1] = dst[2] = p[0];
+                dst[3] = p[1];
+                break;
+            default:
+                std::copy_n(p, 4, dst);
+                break;
+        }
+    }
+    return true;
+}
+
+// The unfiltered rows as RGBA at width x height (at most the picture's own size): each output
+// pixel is the average of the source pixels it covers, so a thumbnail needs no full-size copy.
+std::string ToRgba(const Chunks& chunks, const std::vector<uint8_t>& raw, int width, int height,
+                   RgbaImage& out) {
+    const Header& h = chunks.header;
+    if (h.colourType == 3 && chunks.palette.empty()) return "a palette picture without PLTE";
+    const size_t rowBytes = size_t(h.width) * h.channels;
+    out.width = width;
+    out.height = height;
+    out.pixels.resize(size_t(width) * height * 4);
+    const bool fullSize = uint32_t(width) == h.width && uint32_t(height) == h.height;
+    std::vector<uint8_t> row(fullSize ? 0 : size_t(h.width) * 4);
+    std::vector<uint32_t> sums(fullSize ? 0 : size_t(width) * 4);
+    std::vector<uint32_t> columnOf(h.width), columnWidth(size_t(width), 0);
+    for (uint32_t x = 0; x < h.width; ++x) {
+        columnOf[x] = uint32_t(uint64_t(x) * width / h.width);
+        ++columnWidth[columnOf[x]];
+    }
+    uint32_t y = 0;
+    for (int outY = 0; outY < height; ++outY) {
+        uint8_t* dst = &out.pixels[size_t(outY) * width * 4];
+        const uint32_t endY = uint32_t(uint64_t(outY + 1) * h.height / height);
+        if (fullSize) {
+            if (!RowToRgba(chunks, &raw[y * (rowBytes + 1) + 1], dst))
+                return "a palette index is out of range";
+            y = endY;
+            continue;
+        }
+        std::fill(sums.begin(), sums.end(), 0);
+        const uint32_t firstY = y;
+        for (; y < endY; ++y) {
+            const uint8_t* p = &raw[y * (rowBytes + 1) + 1];
+            if (h.colourType == 2) {
+                // Photos: straight from the RGB rows.
+                for (uint32_t x = 0; x < h.width; ++x, p += 3) {
+                    uint32_t* sum = &sums[columnOf[x] * 4];
+                    sum[0] += p[0], sum[1] += p[1], sum[2] += p[2], sum[3] += 255;
+                }
+                continue;
             }
+            if (!RowToRgba(chunks, p, row.data())) return "a palette index is out of range";
+            for (uint32_t x = 0; x < h.width; ++x)
+                for (int c = 0; c < 4; ++c) sums[columnOf[x] * 4 + c] += row[x * 4 + c];
+        }
+        for (int outX = 0; outX < width; ++outX) {
+            const uint32_t count = std::max(1u, columnWidth[size_t(outX)] * (endY - firstY));
+            for (int c = 0; c < 4; ++c)
+                dst[outX * 4 + c] = uint8_t((sums[size_t(outX) * 4 + c] + count / 2) / count);
         }
     }
     return "";
@@ -207,7 +245,29 @@ std::string ToRgba(const Chunks& chunks, const std::vector<uint8_t>& raw, RgbaIm
 
 }  // namespace
 
-PngImage DecodePng(const std::vector<uint8_t>& bytes) {
+PngHeader ReadPngHeader(const uint8_t* bytes, size_t size) {
+    PngHeader result;
+    if (size < 8 || !std::equal(PNG_SIGNATURE, PNG_SIGNATURE + 8, bytes)) {
+        result.error = "not a PNG file (bad signature)";
+        return result;
+    }
+    if (size < PNG_HEADER_BYTES || std::memcmp(bytes + 12, "IHDR", 4) != 0) {
+        result.error = "the file ends before its header (truncated?)";
+        return result;
+    }
+    Header header;
+    result.error = ReadHeader(bytes + 16, GetU32(bytes + 8), header);
+    if (result.error.empty() && libdeflate_crc32(0, bytes + 12, 17) != GetU32(bytes + 29))
+        result.error = "chunk IHDR fails its checksum";
+    if (result.error.empty()) {
+        result.width = int(header.width);
+        result.height = int(header.height);
+        result.channels = header.channels;
+    }
+    return result;
+}
+
+PngImage DecodePng(const std::vector<uint8_t>& bytes, int width, int height) {
     Chunks chunks;
     if (std::string error = ReadChunks(bytes, chunks); !error.empty()) return {{}, error};
     const Header& h = chunks.header;
@@ -220,23 +280,18 @@ PngImage DecodePng(const std::vector<uint8_t>& bytes) {
                                    raw.data(), raw.size(), nullptr) != LIBDEFLATE_SUCCESS) {
         return {{}, "the picture data is damaged or does not match the declared size"};
     }
+    chunks.data = {};
     if (std::string error = Unfilter(raw, rowBytes, h.height, h.channels); !error.empty()) {
         return {{}, error};
     }
+    const bool smaller =
+        width > 0 && height > 0 && (uint32_t(width) < h.width || uint32_t(height) < h.height);
+    const int outW = smaller ? std::min(width, int(h.width)) : int(h.width);
+    const int outH = smaller ? std::min(height, int(h.height)) : int(h.height);
     PngImage result;
-    result.error = ToRgba(chunks, raw, result.image);
+    result.error = ToRgba(chunks, raw, outW, outH, result.image);
     if (!result.error.empty()) result.image = {};
     return result;
-}
-
-PngImage ReadPngFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, path + ": cannot open the file"};
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    PngImage decoded = DecodePng(bytes);
-    if (!decoded.error.empty()) decoded.error = path + ": " + decoded.error;
-    return decoded;
 }
 
 }  // namespace velmora

@@ -39,6 +39,11 @@ struct RgbaImage {
 enum class FillMethod { Horizontal, Vertical };
 enum class FillOrigin { Left, Right, Top, Bottom };
 
+// How a sprite's raster is sized. Exact: at the size it is drawn, so it is copied unscaled (a
+// sprite whose size holds still). Stepped: at a step of sizes (size_steps.h), so a pulsing or
+// growing sprite reuses a few rasters instead of making one a frame.
+enum class RasterFit { Stepped, Exact };
+
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
 

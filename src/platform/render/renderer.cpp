@@ -36,9 +36,11 @@ float AlignedOffset(float space, float used, int place) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, SDL_Surface* s, bool isSoftware, const RendererOptions& options)
-    : renderer(r), surface(s), software(isSoftware) {
+    : renderer(r), surface(s), software(isSoftware), brokenPictureArt(options.brokenPictureArt) {
     svgs = std::make_unique<SvgCache>(renderer, options.contentRoot, options.svgBudgetBytes);
-    pngs = std::make_unique<PngTextures>(renderer, options.contentRoot);
+    pngs = std::make_unique<PngTextures>(
+        renderer, options.contentRoot,
+        options.decodePicturesInBackground ? &SharedBackgroundJobs() : nullptr);
     bool rooted = options.contentRoot.empty() || options.fontFile.starts_with('/');
     std::string font = rooted ? options.fontFile : options.contentRoot + "/" + options.fontFile;
     texts = std::make_unique<TextCache>(renderer, font);
@@ -65,7 +67,9 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const Renderer
         isSoftware = isSoftware || (info.flags & SDL_RENDERER_SOFTWARE);
         Log::Info("render", std::string("renderer: ") + info.name);
     }
-    return std::unique_ptr<Renderer>(new Renderer(r, nullptr, isSoftware, options));
+    RendererOptions windowOptions = options;
+    windowOptions.decodePicturesInBackground = true;
+    return std::unique_ptr<Renderer>(new Renderer(r, nullptr, isSoftware, windowOptions));
 }
 
 std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height, const RendererOptions& options,
@@ -114,10 +118,15 @@ void Renderer::BeginFrame(Rgba clear) {
     SDL_RenderClear(renderer);
 }
 
-SDL_Texture* Renderer::SpriteTexture(const std::string& path, float w, float h) {
-    if (!PngTextures::IsPngPath(path)) return svgs->Texture(path, w, h);
-    SDL_Texture* picture = pngs->Texture(path);
-    return picture ? picture : svgs->Placeholder();
+SDL_Texture* Renderer::SpriteTexture(const std::string& path, float w, float h, RasterFit fit) {
+    if (!PngTextures::IsPngPath(path)) return svgs->Texture(path, w, h, fit);
+    SDL_Texture* picture = pngs->Texture(path, w, h);
+    if (picture || !pngs->Failed(path)) return picture;
+    return svgs->Texture(brokenPictureArt, w, h);
+}
+
+void Renderer::Preload(const std::string& path, float width, float height) {
+    if (PngTextures::IsPngPath(path)) pngs->Preload(path, width, height);
 }
 
 std::optional<PixelSize> Renderer::PictureSize(const std::string& path) {
@@ -129,12 +138,21 @@ float Renderer::PictureAlphaAt(const std::string& path, float u, float v) {
     return PngTextures::IsPngPath(path) ? 1 : svgs->AlphaAt(path, u, v);
 }
 
-void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, bool flipX) {
-    if (!Drawable(dst, tint.a)) return;
-    SDL_Texture* texture = SpriteTexture(path, dst.w, dst.h);
-    if (!texture) return;
+void Renderer::PrepareCopy(SDL_Texture* texture, Rgba tint) {
     ApplyTint(texture, tint, !svgs->IsPlaceholder(texture));
+    bool replaces = tint.a >= 1 && svgs->IsOpaque(texture);
+    SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, bool flipX,
+                          RasterFit fit) {
+    if (!Drawable(dst, tint.a)) return;
     SDL_FRect d = ToSdl(dst);
+    // An exact raster is made at the snapped size, so the copy is one to one.
+    bool exact = fit == RasterFit::Exact;
+    SDL_Texture* texture = SpriteTexture(path, exact ? d.w : dst.w, exact ? d.h : dst.h, fit);
+    if (!texture) return;
+    PrepareCopy(texture, tint);
     if (flipX) {
         SDL_RenderCopyExF(renderer, texture, nullptr, &d, 0, nullptr, SDL_FLIP_HORIZONTAL);
     } else {
@@ -142,13 +160,22 @@ void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, boo
     }
 }
 
+void Renderer::PrefetchSprite(const std::string& path, PixelRect dst) {
+    if (PngTextures::IsPngPath(path) || dst.w <= 0 || dst.h <= 0) return;
+    SDL_FRect d = ToSdl(dst);
+    svgs->Prefetch(path, int(d.w), int(d.h));
+}
+
 void Renderer::DrawFilled(const std::string& path, PixelRect dst, Rgba tint, float fillAmount,
-                          FillMethod method, FillOrigin origin) {
+                          FillMethod method, FillOrigin origin, RasterFit fit) {
     if (!Drawable(dst, tint.a)) return;
     FilledPart part = ComputeFilledPart(dst, fillAmount, method, origin);
     if (part.empty) return;
     // The raster is made for the whole rectangle, so a growing bar keeps one texture.
-    SDL_Texture* texture = SpriteTexture(path, dst.w, dst.h);
+    SDL_FRect whole = ToSdl(dst);
+    bool exact = fit == RasterFit::Exact;
+    SDL_Texture* texture =
+        SpriteTexture(path, exact ? whole.w : dst.w, exact ? whole.h : dst.h, fit);
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -158,14 +185,14 @@ void Renderer::DrawFilled(const std::string& path, PixelRect dst, Rgba tint, flo
     int y1 = int(std::lround((part.source.y + part.source.h) * th));
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
-    ApplyTint(texture, tint, !svgs->IsPlaceholder(texture));
+    PrepareCopy(texture, tint);
     SDL_FRect d = ToSdl(part.destination);
     SDL_RenderCopyF(renderer, texture, &src, &d);
 }
 
 void Renderer::DrawRect(PixelRect rect, Rgba color) {
     if (!Drawable(rect, color.a)) return;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b),
                            ToByte(color.a));
     SDL_FRect r = ToSdl(rect);

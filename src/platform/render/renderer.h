@@ -1,6 +1,8 @@
 #pragma once
 // Draws the game through SDL's renderer API, in draw items that know nothing of the scene graph.
-// Sprites are SVG art, or PNG pictures when their path ends in ".png" (see png_textures.h).
+// Sprites are SVG art, or PNG pictures when their path ends in ".png" (see png_textures.h); a
+// window decodes those on the background jobs and draws nothing in their place until they are
+// ready.
 // A renderer draws into a window (accelerated with vsync where the machine has it, else SDL's
 // software backend) or, for headless runs and tests, into an off-screen picture with the
 // software backend. Items are drawn in call order onto the current target: the screen or an
@@ -13,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/render/picture_preload.h"
 #include "platform/render/png_textures.h"
 #include "platform/render/render_types.h"
 #include "platform/render/svg_cache.h"
@@ -24,6 +27,11 @@ struct RendererOptions {
     std::string contentRoot = "content";                   // art paths are relative to it
     std::string fontFile = "fonts/ComicNeue-Regular.otf";  // relative to contentRoot, or absolute
     size_t svgBudgetBytes = SvgCache::DEFAULT_BUDGET_BYTES;
+    // PNG pictures decoded on the background jobs (a window's frames go on meanwhile) rather
+    // than when first drawn (an off-screen frame, such as a screenshot, shows them at once).
+    bool decodePicturesInBackground = false;
+    // Drawn in place of a PNG picture whose file is missing or damaged.
+    std::string brokenPictureArt = "art/photo/photo_broken.svg";
 };
 
 // Names an off-screen target; the default value names the screen. Reads as gone once destroyed.
@@ -32,7 +40,7 @@ struct RenderTargetId {
     bool IsScreen() const { return value == 0; }
 };
 
-class Renderer {
+class Renderer : public PicturePreload {
   public:
     // For a window the caller created (and keeps alive longer than the renderer); null and a
     // message in error when SDL can make no renderer for it.
@@ -41,7 +49,7 @@ class Renderer {
     // An off-screen picture of width x height pixels drawn by the software backend.
     static std::unique_ptr<Renderer> Offscreen(int width, int height,
                                                const RendererOptions& options, std::string& error);
-    ~Renderer();
+    ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -53,10 +61,15 @@ class Renderer {
     // Clears the whole current target (clip rectangle included) to the colour.
     void BeginFrame(Rgba clearColor);
     // The picture stretched over dst, colour and alpha multiplied by tint, mirrored if flipX.
-    void DrawSprite(const std::string& path, PixelRect dst, Rgba tint, bool flipX = false);
+    // Opaque art under an opaque tint is copied without blending.
+    void DrawSprite(const std::string& path, PixelRect dst, Rgba tint, bool flipX = false,
+                    RasterFit fit = RasterFit::Stepped);
     // The first fillAmount (0..1) of the picture from the origin edge, cut rather than squeezed.
     void DrawFilled(const std::string& path, PixelRect dst, Rgba tint, float fillAmount,
-                    FillMethod method, FillOrigin origin);
+                    FillMethod method, FillOrigin origin, RasterFit fit = RasterFit::Stepped);
+    // Starts rasterising the art for a later DrawSprite/DrawFilled at dst with RasterFit::Exact.
+    void PrefetchSprite(const std::string& path, PixelRect dst);
+    // An opaque colour replaces what is there; a translucent one blends over it.
     void DrawRect(PixelRect rect, Rgba color);
     // The text placed in rect by the style's alignment; lines wrap at rect.w when style.wrap.
     void DrawText(const std::string& text, PixelRect rect, const TextStyle& style);
@@ -80,6 +93,11 @@ class Renderer {
     // A sprite's alpha at u, v (0..1, v down), for hit tests; 1 where nothing is known.
     float PictureAlphaAt(const std::string& path, float u, float v);
 
+    // Starts decoding a PNG picture before it is drawn (see PicturePreload); nothing for art.
+    void Preload(const std::string& path, float width, float height) override;
+    // PNG pictures asked for and still being decoded.
+    size_t PicturesPending() const { return pngs->Pending(); }
+
     // The renderer's own caches of rasterised art and text; they live as long as it does.
     SvgCache& Svgs() { return *svgs; }
     TextCache& Texts() { return *texts; }
@@ -94,7 +112,9 @@ class Renderer {
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software,
              const RendererOptions& options);
     // The texture for a sprite path drawn at w x h: SVG art, a PNG picture or the placeholder.
-    SDL_Texture* SpriteTexture(const std::string& path, float w, float h);
+    SDL_Texture* SpriteTexture(const std::string& path, float w, float h, RasterFit fit);
+    // Sets the tint and, for opaque pictures under an opaque tint, copying without blending.
+    void PrepareCopy(SDL_Texture* texture, Rgba tint);
 
     SDL_Renderer* renderer;
     SDL_Surface* surface;  // the picture of an off-screen renderer, else null
@@ -102,6 +122,7 @@ class Renderer {
     std::unique_ptr<SvgCache> svgs;
     std::unique_ptr<PngTextures> pngs;
     std::unique_ptr<TextCache> texts;
+    std::string brokenPictureArt;
     std::unordered_map<uint32_t, Target> targets;
     uint32_t nextTargetId = 1;
     RenderTargetId current;

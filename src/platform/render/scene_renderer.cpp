@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -10,10 +11,8 @@
 #include "platform/core/sprite_renderer.h"
 #include "platform/core/ui.h"
 #include "platform/core/ui_layout.h"
-#include "platform/render/letterbox.h"
 
 namespace velmora {
-namespace {
 
 // A world sprite, a particle system or a whole canvas, in the order they are drawn.
 enum class GroupKind { Sprite, Particles, Canvas };
@@ -26,16 +25,21 @@ struct DrawGroup {
     GroupKind kind;
 };
 
+namespace {
+
 constexpr float DISABLED_SHADE = 0.78f;
 
 Rgba ToRgba(Color c, float alphaFactor = 1) { return {c.r, c.g, c.b, c.a * alphaFactor}; }
 
 PixelRect ToPixels(Rect r) { return {r.x, r.y, r.w, r.h}; }
 
-std::vector<DrawGroup> CollectGroups(Engine& engine, bool includeUi) {
+using ObjectWalk = std::function<void(const std::function<void(GameObject&)>&)>;
+
+// walk visits the objects active in the hierarchy, in hierarchy order.
+std::vector<DrawGroup> CollectGroups(Engine& engine, bool includeUi, const ObjectWalk& walk) {
     std::vector<DrawGroup> groups;
     int index = 0;
-    engine.VisitLive([&](GameObject& o) {
+    walk([&](GameObject& o) {
         ++index;
         if (auto* canvas = o.GetComponent<Canvas>(); canvas && includeUi && canvas->Enabled()) {
             groups.push_back({engine.SortingLayerIndex(canvas->sortingLayer), canvas->sortingOrder,
@@ -94,26 +98,112 @@ TextAlign ToTextAlign(Text::Align align) {
 }  // namespace
 
 void SceneRenderer::Render(Engine& engine, bool includeUi) {
-    drawCount = 0;
+    Prepare(engine, includeUi);
+    Draw();
+}
+
+uint64_t SceneRenderer::Prepare(Engine& engine, bool includeUi) {
+    items.clear();
     const Camera& camera = engine.MainCamera();
-    Letterbox fit = Letterbox::Fit(camera.ScreenWidth(), camera.ScreenHeight());
-    renderer.BeginFrame({0, 0, 0, 1});
-    renderer.DrawRect(fit.Viewport(), background);
-    renderer.SetClip(fit.Viewport());
-    for (const DrawGroup& group : CollectGroups(engine, includeUi)) {
+    // Whole pixels, so the bars have crisp edges and are the same on both sides.
+    Rect v = camera.ViewRect();
+    viewport = {std::round(v.x), std::round(v.y), std::round(v.w), std::round(v.h)};
+    AddGroups(engine, CollectGroups(engine, includeUi,
+                                    [&engine](const auto& visit) { engine.VisitLive(visit); }));
+    steadySizes.EndFrame();
+    return Fingerprint();
+}
+
+void SceneRenderer::PrefetchArt(Engine& engine, const Scene& scene) {
+    // The list and the size history are the live frame's; the scene's are made aside.
+    std::vector<Item> live = std::move(items);
+    items.clear();
+    SteadySizes liveSizes = std::move(steadySizes);
+    steadySizes = {};
+    // Objects still inactive count too: a level's tools appear in its first seconds, where
+    // they were built.
+    listingEverything = true;
+    AddGroups(engine, CollectGroups(engine, true, [&scene](const auto& visit) {
+                  for (const auto& root : scene.Roots()) root->Visit(visit);
+              }));
+    listingEverything = false;
+    // A sprite first drawn at a steady size is rasterised exactly: that raster is made now.
+    renderer.Svgs().BeginPrefetchWave();
+    for (const Item& item : items)
+        if (item.kind == Item::Kind::Sprite || item.kind == Item::Kind::Filled)
+            renderer.PrefetchSprite(item.what, item.rect);
+    items = std::move(live);
+    steadySizes = std::move(liveSizes);
+}
+
+void SceneRenderer::AddGroups(Engine& engine, const std::vector<DrawGroup>& groups) {
+    for (const DrawGroup& group : groups) {
         switch (group.kind) {
             case GroupKind::Canvas:
-                DrawCanvas(engine, *group.object);
+                AddCanvas(engine, *group.object);
                 break;
             case GroupKind::Sprite:
-                DrawWorldSprite(engine, *group.object);
+                AddWorldSprite(engine, *group.object);
                 break;
             case GroupKind::Particles:
-                DrawParticles(engine, *group.object);
+                AddParticles(engine, *group.object);
                 break;
         }
     }
+}
+
+void SceneRenderer::Draw() {
+    renderer.BeginFrame({0, 0, 0, 1});
+    renderer.DrawRect(viewport, background);
+    renderer.SetClip(viewport);
+    for (const Item& item : items) DrawItem(item);
     renderer.SetClip(std::nullopt);
+}
+
+void SceneRenderer::DrawItem(const Item& item) {
+    switch (item.kind) {
+        case Item::Kind::Sprite:
+            renderer.DrawSprite(item.what, item.rect, item.tint, item.flipX, item.fit);
+            break;
+        case Item::Kind::Filled:
+            renderer.DrawFilled(item.what, item.rect, item.tint, item.fillAmount, item.method,
+                                item.origin, item.fit);
+            break;
+        case Item::Kind::Rect:
+            renderer.DrawRect(item.rect, item.tint);
+            break;
+        case Item::Kind::Text:
+            renderer.DrawText(item.what, item.rect, item.style);
+            break;
+    }
+}
+
+uint64_t SceneRenderer::Fingerprint() const {
+    // FNV-1a over every field that changes a pixel.
+    uint64_t print = 1469598103934665603ull;
+    auto mix = [&print](const void* data, size_t bytes) {
+        for (size_t i = 0; i < bytes; ++i) {
+            print ^= static_cast<const unsigned char*>(data)[i];
+            print *= 1099511628211ull;
+        }
+    };
+    auto floats = [&mix](std::initializer_list<float> values) {
+        for (float v : values) mix(&v, sizeof v);
+    };
+    floats({viewport.x, viewport.y, viewport.w, viewport.h, background.r, background.g,
+            background.b, background.a});
+    for (const Item& item : items) {
+        int flags[] = {int(item.kind),        item.flipX,
+                       int(item.method),      int(item.origin),
+                       int(item.style.align), int(item.style.verticalAlign),
+                       item.style.wrap};
+        mix(flags, sizeof flags);
+        mix(item.what.data(), item.what.size());
+        floats({item.rect.x, item.rect.y, item.rect.w, item.rect.h, item.tint.r, item.tint.g,
+                item.tint.b, item.tint.a, item.fillAmount, item.style.sizePx, item.style.color.r,
+                item.style.color.g, item.style.color.b, item.style.color.a});
+    }
+    return print;
 }
 
 void SceneRenderer::ServeAlphaHitTests(Engine& engine) {
@@ -122,7 +212,7 @@ void SceneRenderer::ServeAlphaHitTests(Engine& engine) {
     });
 }
 
-void SceneRenderer::DrawWorldSprite(Engine& engine, GameObject& object) {
+void SceneRenderer::AddWorldSprite(Engine& engine, GameObject& object) {
     auto* sprite = object.GetComponent<SpriteRenderer>();
     Vec2 size = sprite->size;
     if (size.x <= 0 && size.y <= 0) {
@@ -138,15 +228,19 @@ void SceneRenderer::DrawWorldSprite(Engine& engine, GameObject& object) {
     float ppu = camera.PixelsPerWorldUnit();
     float w = size.x * std::fabs(scale.x) * ppu, h = size.y * std::fabs(scale.y) * ppu;
     Vec2 centre = camera.WorldToScreen({position.x, position.y});
+    Item item{Item::Kind::Sprite,
+              sprite->sprite,
+              {centre.x - w / 2, centre.y - h / 2, w, h},
+              ToRgba(sprite->color)};
     // A negative scale mirrors the sprite, as does its own flip.
-    bool flip = sprite->flipX != (scale.x < 0);
-    renderer.DrawSprite(sprite->sprite, {centre.x - w / 2, centre.y - h / 2, w, h},
-                        ToRgba(sprite->color), flip);
-    ++drawCount;
+    item.flipX = sprite->flipX != (scale.x < 0);
+    item.fit = steadySizes.Fit(&object, w, h);
+    items.push_back(std::move(item));
 }
 
-// Each live particle is its system's material, sized and tinted as the particle is now.
-void SceneRenderer::DrawParticles(Engine& engine, GameObject& object) {
+// Each live particle is its system's material, sized and tinted as the particle is now; their
+// sizes animate, so they keep stepped rasters.
+void SceneRenderer::AddParticles(Engine& engine, GameObject& object) {
     auto* particles = object.GetComponent<ParticleSystem>();
     const Camera& camera = engine.MainCamera();
     float ppu = camera.PixelsPerWorldUnit();
@@ -154,21 +248,22 @@ void SceneRenderer::DrawParticles(Engine& engine, GameObject& object) {
         Vec3 world = particles->WorldPosition(p);
         Vec2 centre = camera.WorldToScreen({world.x, world.y});
         float side = p.size * ppu;
-        renderer.DrawSprite(particles->material,
-                            {centre.x - side / 2, centre.y - side / 2, side, side}, ToRgba(p.color),
-                            false);
-        ++drawCount;
+        items.push_back({Item::Kind::Sprite,
+                         particles->material,
+                         {centre.x - side / 2, centre.y - side / 2, side, side},
+                         ToRgba(p.color)});
     }
 }
 
-void SceneRenderer::DrawCanvas(Engine& engine, GameObject& canvas) {
+void SceneRenderer::AddCanvas(Engine& engine, GameObject& canvas) {
     canvas.Visit([&](GameObject& o) {
         // A canvas nested inside this one is drawn as its own group.
-        if (o.ActiveInHierarchy() && CanvasOf(o) == &canvas) DrawUiElement(engine, o);
+        if ((listingEverything || o.ActiveInHierarchy()) && CanvasOf(o) == &canvas)
+            AddUiElement(engine, o);
     });
 }
 
-void SceneRenderer::DrawUiElement(Engine& engine, GameObject& object) {
+void SceneRenderer::AddUiElement(Engine& engine, GameObject& object) {
     const Camera& camera = engine.MainCamera();
     auto* image = object.GetComponent<Image>();
     auto* text = object.GetComponent<Text>();
@@ -180,32 +275,33 @@ void SceneRenderer::DrawUiElement(Engine& engine, GameObject& object) {
         if (auto* button = object.GetComponent<Button>(); button && !button->interactable)
             tint = {tint.r * DISABLED_SHADE, tint.g * DISABLED_SHADE, tint.b * DISABLED_SHADE,
                     tint.a * 0.5f};
+        Item item{Item::Kind::Sprite, image->sprite, rect, tint};
         if (image->sprite.empty()) {
-            renderer.DrawRect(rect, tint);
+            item.kind = Item::Kind::Rect;
         } else if (image->type == Image::Type::Filled) {
-            renderer.DrawFilled(image->sprite, rect, tint, image->FillAmount(),
-                                ToFillMethod(image->fillMethod),
-                                ToFillOrigin(image->fillMethod, image->fillOrigin));
+            item.kind = Item::Kind::Filled;
+            item.fillAmount = image->FillAmount();
+            item.method = ToFillMethod(image->fillMethod);
+            item.origin = ToFillOrigin(image->fillMethod, image->fillOrigin);
         } else {
-            PixelRect dst = rect;
             if (image->preserveAspect) {
                 auto own = renderer.PictureSize(image->sprite);
-                if (own) dst = FitAspect(rect, *own);
+                if (own) item.rect = FitAspect(rect, *own);
             }
-            renderer.DrawSprite(image->sprite, dst, tint, object.LossyScale().x < 0);
+            item.flipX = object.LossyScale().x < 0;
         }
-        ++drawCount;
+        item.fit = steadySizes.Fit(image, item.rect.w, item.rect.h);
+        items.push_back(std::move(item));
     }
     if (text && text->Enabled() && !text->text.empty()) {
-        TextStyle style;
-        style.sizePx =
+        Item item{Item::Kind::Text, text->text, rect};
+        item.style.sizePx =
             text->fontSize * camera.PixelsPerReferencePixel() * std::fabs(object.LossyScale().y);
-        style.color = ToRgba(text->color);
-        style.align = ToTextAlign(text->alignment);
-        style.verticalAlign = TextVerticalAlign::Middle;
-        style.wrap = true;
-        renderer.DrawText(text->text, rect, style);
-        ++drawCount;
+        item.style.color = ToRgba(text->color);
+        item.style.align = ToTextAlign(text->alignment);
+        item.style.verticalAlign = TextVerticalAlign::Middle;
+        item.style.wrap = true;
+        items.push_back(std::move(item));
     }
 }
 

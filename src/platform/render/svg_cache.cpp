@@ -18,9 +18,14 @@ constexpr int ALPHA_MASK_SIDE = 256;  // the long side of the copies kept for hi
 
 // Art drawn at its own size (the usual case at the reference resolution) is rasterised exactly,
 // so the software backend copies it unscaled; any other size goes to its step.
-int RasterSide(float drawnPx, int intrinsicPx, int maxPx) {
-    int side = std::lround(drawnPx) == intrinsicPx ? intrinsicPx : SteppedRasterSize(drawnPx);
-    return std::min(side, maxPx);
+int RasterSide(float drawnPx, int intrinsicPx, int maxPx, RasterFit fit) {
+    int drawn = std::max(1, int(std::lround(drawnPx)));
+    bool exact = fit == RasterFit::Exact || drawn == intrinsicPx;
+    return std::min(exact ? drawn : SteppedRasterSize(drawnPx), maxPx);
+}
+
+bool AllOpaque(const std::vector<uint32_t>& argb) {
+    return std::all_of(argb.begin(), argb.end(), [](uint32_t p) { return (p >> 24) == 0xff; });
 }
 
 std::string CacheKey(const std::string& path, PixelSize size) {
@@ -53,11 +58,17 @@ SvgCache::~SvgCache() {
     if (placeholder) SDL_DestroyTexture(placeholder);
 }
 
-SDL_Texture* SvgCache::Texture(const std::string& path, float widthPx, float heightPx) {
+SDL_Texture* SvgCache::Texture(const std::string& path, float widthPx, float heightPx,
+                               RasterFit fit) {
+    if (fit == RasterFit::Exact) {
+        PixelSize exact{RasterSide(widthPx, 0, maxTextureSize, fit),
+                        RasterSide(heightPx, 0, maxTextureSize, fit)};
+        if (SDL_Texture* ready = TakePrefetched(path, exact)) return ready;
+    }
     const SvgDocument* doc = Document(path);
     if (!doc) return Placeholder();
-    PixelSize size{RasterSide(widthPx, doc->Width(), maxTextureSize),
-                   RasterSide(heightPx, doc->Height(), maxTextureSize)};
+    PixelSize size{RasterSide(widthPx, doc->Width(), maxTextureSize, fit),
+                   RasterSide(heightPx, doc->Height(), maxTextureSize, fit)};
     auto found = byKey.find(CacheKey(path, size));
     if (found != byKey.end()) {
         entries.splice(entries.begin(), entries, found->second);
@@ -116,12 +127,18 @@ SDL_Texture* SvgCache::Rasterise(const std::string& path, const SvgDocument& doc
         return nullptr;
     }
     ++rasterCount;
+    return Store(path, raster);
+}
+
+SDL_Texture* SvgCache::Store(const std::string& path, const SvgRaster& raster) {
+    PixelSize size{raster.width, raster.height};
     SDL_Texture* texture = UploadArgb(renderer, raster.argb.data(), size.width, size.height);
     if (!texture) {
         WarnOnce(path, path + ": cannot make a texture: " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (AllOpaque(raster.argb)) opaque.insert(texture);
     size_t bytes = size_t(size.width) * size.height * 4;
     entries.push_front({CacheKey(path, size), texture, bytes});
     byKey[entries.front().key] = entries.begin();
@@ -134,6 +151,7 @@ void SvgCache::EvictBeyondBudget() {
     // The newest entry always stays, even when it alone is over the budget.
     while (textureBytes > budgetBytes && entries.size() > 1) {
         Entry& oldest = entries.back();
+        opaque.erase(oldest.texture);
         SDL_DestroyTexture(oldest.texture);
         textureBytes -= oldest.bytes;
         byKey.erase(oldest.key);

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <future>
 #include <list>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/render_types.h"
 #include "platform/render/svg_document.h"
 
 namespace velmora {
@@ -35,9 +37,20 @@ class SvgCache {
     SvgCache(const SvgCache&) = delete;
     SvgCache& operator=(const SvgCache&) = delete;
 
-    // A texture of the picture for drawing at about width x height pixels, or the placeholder.
-    // The texture belongs to the cache and stays valid until the next call of Texture().
-    SDL_Texture* Texture(const std::string& path, float widthPx, float heightPx);
+    // A texture of the picture for drawing at about width x height pixels (exactly that with
+    // RasterFit::Exact), or the placeholder. The texture belongs to the cache and stays valid
+    // until the next call of Texture().
+    SDL_Texture* Texture(const std::string& path, float widthPx, float heightPx,
+                         RasterFit fit = RasterFit::Stepped);
+    // Starts parsing and rasterising the picture at exactly width x height on a background job
+    // (inline where there are none), for a later Texture() of that size and RasterFit::Exact;
+    // a scene's art is asked for when the scene is built, before its first frame needs it.
+    void Prefetch(const std::string& path, int width, int height);
+    // Starts a scene's prefetching: rasters two scenes old that were never drawn are dropped.
+    void BeginPrefetchWave();
+    size_t PrefetchedCount() const { return prefetched.size(); }
+    // Whether every pixel of the texture is opaque, so it can be copied without blending.
+    bool IsOpaque(SDL_Texture* texture) const { return opaque.contains(texture); }
 
     // The picture's declared size in pixels; empty when the file is missing or malformed.
     std::optional<PixelSize> IntrinsicSize(const std::string& path);
@@ -64,6 +77,14 @@ class SvgCache {
 
     const SvgDocument* Document(const std::string& path);
     SDL_Texture* Rasterise(const std::string& path, const SvgDocument& doc, PixelSize size);
+    // Uploads a finished raster and caches it under (path, its size).
+    SDL_Texture* Store(const std::string& path, const SvgRaster& raster);
+    // The texture of a prefetched raster, waiting for its job if it still runs; null if none.
+    SDL_Texture* TakePrefetched(const std::string& path, PixelSize size);
+    struct Prefetched {
+        std::unique_ptr<SvgDocument> document;  // parsed on the job, adopted when taken
+        SvgRaster raster;
+    };
     void EvictBeyondBudget();
     void WarnOnce(const std::string& path, const std::string& message);
 
@@ -80,6 +101,13 @@ class SvgCache {
     std::unordered_map<std::string, std::unique_ptr<SvgDocument>> documents;
     std::unordered_set<std::string> warned;
     std::unordered_map<std::string, AlphaMask> masks;
+    std::unordered_set<SDL_Texture*> opaque;
+    struct Pending {
+        std::shared_future<std::shared_ptr<Prefetched>> raster;
+        int wave;
+    };
+    std::unordered_map<std::string, Pending> prefetched;
+    int prefetchWave = 0;
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> byKey;
     SDL_Texture* placeholder = nullptr;

@@ -6,6 +6,7 @@
 
 #include "app/game_session.h"
 #include "autoplay/autoplay.h"
+#include "game/content_run.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/ui.h"
 #include "shell/const.h"
@@ -13,30 +14,8 @@
 namespace velmora::testing {
 namespace {
 
-struct ContentRun {
-    std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                 ("velmora-footwash-autoplay-" + std::to_string(::getpid()));
-    std::unique_ptr<GameSession> session;
-
-    ContentRun() {
-        Options options;
-        options.headless = true;
-        options.dataDir = data.string();
-        options.fresh = true;
-        options.seedGiven = true;
-        options.seed = 7;
-        options.contentDir = std::string(VELMORA_SOURCE_DIR) + "/content";
-        session = std::make_unique<GameSession>(options);
-    }
-    ~ContentRun() {
-        session.reset();
-        std::filesystem::remove_all(data);
-    }
-    Engine& GetEngine() { return session->GetEngine(); }
-};
-
 TEST(FootWashAutoplay, PlaysFromTheSplashThroughEveryStageToTheNextLevel) {
-    ContentRun run;
+    ContentRun run("footwash-autoplay", 7);
     Engine& engine = run.GetEngine();
     ASSERT_EQ(run.session->Start(), "");
     FrameDriver driver(engine);

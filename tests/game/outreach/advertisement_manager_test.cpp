@@ -19,7 +19,8 @@ TEST_F(Placements, StartUpInitialisesBothNetworksAndRequestsEverySlotInOrder) {
             if (c["args"].contains("appKey")) call += " " + c["args"]["appKey"].get<std::string>();
             calls.push_back(call);
         }
-    std::vector<std::string> expected{"Initialize app-id",
+    std::vector<std::string> expected{"SetAudience",
+                                      "Initialize app-id",
                                       "NewInterstitial unit-1",
                                       "Interstitial.LoadAd unit-1",
                                       "Interstitial.OnAdClosed unit-1",
@@ -34,6 +35,7 @@ TEST_F(Placements, StartUpInitialisesBothNetworksAndRequestsEverySlotInOrder) {
                                       "Banner.Hide banner-id",
                                       "Banner.OnAdLoaded banner-id",
                                       "Banner.OnAdFailedToLoad banner-id",
+                                      "SetAudience",
                                       "Init iron-key",
                                       "LoadInterstitial",
                                       "AddInterstitialAdClosedHandler",

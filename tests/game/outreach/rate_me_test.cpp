@@ -2,6 +2,7 @@
 
 #include "ads_world.h"
 #include "outreach/local_notification.h"
+#include "platform/core/background_jobs.h"
 
 namespace velmora {
 namespace {
@@ -109,6 +110,7 @@ TEST_F(StoreLinks, TheReminderIsScheduledWithTheScenesTitleAndTextEachTimeItsSce
     EXPECT_EQ(calls[1]["args"]["title"], "Velmora");
     EXPECT_EQ(calls[1]["args"]["text"], "The salon is waiting for you!");
     EXPECT_TRUE(LocalNotification::instance);
+    SharedBackgroundJobs().WaitIdle();  // the schedule is written off the main thread
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "notifications.json"));
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "photo/gallery_manager.h"
+#include "photo/photo_grid.h"
 #include "photo/ui_galery.h"
 #include "photo_world.h"
 #include "platform/core/ui.h"
@@ -16,19 +17,32 @@ struct Gallery : PhotoWorld {
     GalleryManager* gallery = nullptr;
     UiGalery* ui = nullptr;
     GameObject *list, *preview, *picture, *quitMenu, *backMenu, *backButton;
+    GameObject *previous = nullptr, *next = nullptr;
+    PhotoGrid* grid = nullptr;
 
     // Files written before the scene opens, oldest first, each a second after the one before.
-    explicit Gallery(std::vector<std::string> files = {}, bool makeFolder = true) {
+    explicit Gallery(std::vector<std::string> files = {}, bool makeFolder = true,
+                     bool paged = false) {
         if (makeFolder) std::filesystem::create_directories(PhotoDir());
         auto when = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
         for (size_t i = 0; i < files.size(); ++i) {
             std::ofstream(PhotoDir() / files[i]) << "picture " << i;
             std::filesystem::last_write_time(PhotoDir() / files[i], when + std::chrono::seconds(i));
         }
-        LoadWithExits([this](Scene& s) {
+        Build(paged);
+    }
+    void Build(bool paged) {
+        LoadWithExits([this, paged](Scene& s) {
             GameObject* canvas = s.CreateObject("Canvas");
             canvas->AddComponent<Canvas>();
             list = s.CreateObject("List", canvas);
+            if (paged) {
+                previous = s.CreateObject("Previous", canvas);
+                next = s.CreateObject("Next", canvas);
+                grid = list->AddComponent<PhotoGrid>();
+                grid->columns = 4, grid->visibleRows = 2;
+                grid->previousArrow = previous, grid->nextArrow = next;
+            }
             preview = s.CreateObject("Preview", canvas);
             preview->SetActive(false);
             picture = s.CreateObject("Picture", preview);
@@ -74,9 +88,6 @@ TEST(Gallery, ListsEveryFileNewestFirstAndShowsEachPictureOnItsButton) {
     EXPECT_EQ(w.Listed(), (std::vector<std::string>{"Velmora 2026-01-02-100000.png", "notes.txt",
                                                     "Velmora 2026-01-01-100000.png"}));
     ASSERT_EQ(w.list->Children().size(), 3u);
-    EXPECT_EQ(Gallery::SpriteOf(w.gallery->Buttons()[0]), "art/photo/thumb_frame.svg")
-        << "until its picture arrives";
-    w.driver.Frames(1);
     for (size_t i = 0; i < 3; ++i) {
         const Ref<GameObject>& button = w.gallery->Buttons()[i];
         EXPECT_EQ(button->LocalScale(), (Vec3{1, 1, 1}));
@@ -153,6 +164,56 @@ TEST(Gallery, TheBackKeyClosesADialogThenThePreviewAndOnlyThenOpensTheBackDialog
     w.backButton->SetActive(false);
     back();
     EXPECT_FALSE(w.backMenu->ActiveSelf()) << "no back key while the back control is hidden";
+}
+
+// A thousand photos made here: the scene opens with one page of buttons, each naming only the
+// photo it shows, and the arrows show only where there is a page to go to.
+TEST(Gallery, AThousandPhotosOpenWithOnePageOfButtonsAndPageThroughTheList) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 1000; ++i) names.push_back("Velmora " + std::to_string(10000 + i) + ".png");
+    Gallery w(names, true, true);
+    w.driver.Frames(2);
+    ASSERT_EQ(w.gallery->SortedFiles().size(), 1000u);
+    ASSERT_EQ(w.gallery->Buttons().size(), 8u) << "a pool for what is on screen";
+    EXPECT_EQ(w.list->Children().size(), 8u);
+    auto shownNames = [&] {
+        std::vector<std::string> shown;
+        for (size_t slot = 0; slot < w.gallery->Buttons().size(); ++slot) {
+            const Ref<GameObject>& button = w.gallery->Buttons()[slot];
+            if (!button->ActiveSelf()) continue;
+            std::string sprite = Gallery::SpriteOf(button);
+            shown.push_back(std::filesystem::path(sprite).filename().string());
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownNames().front(), "Velmora 10999.png") << "newest first";
+    EXPECT_EQ(shownNames().size(), 8u);
+    EXPECT_FALSE(w.previous->ActiveSelf()) << "nothing before the first page";
+    EXPECT_TRUE(w.next->ActiveSelf());
+
+    w.grid->Scroll(2);
+    w.driver.Frames(2);
+    EXPECT_EQ(shownNames().front(), "Velmora 10991.png");
+    EXPECT_TRUE(w.previous->ActiveSelf());
+    w.gallery->Buttons()[3]->GetComponent<Button>()->Click();
+    w.gallery->ShareImage();
+    EXPECT_EQ(w.LastStarted()["intent"]["extras"]["android.intent.extra.TITLE"],
+              "Velmora 10988.png")
+        << "a pooled button shares the photo it shows now";
+
+    w.grid->Scroll(1000);
+    w.driver.Frames(2);
+    EXPECT_EQ(shownNames().size(), 8u) << "the last two rows";
+    EXPECT_EQ(shownNames().back(), "Velmora 10000.png");
+    EXPECT_FALSE(w.next->ActiveSelf()) << "nothing after the last page";
+}
+
+TEST(Gallery, ASinglePhotoShowsNoArrows) {
+    Gallery w({"Velmora 1.png"}, true, true);
+    w.driver.Frames(2);
+    EXPECT_EQ(w.gallery->Buttons().size(), 1u);
+    EXPECT_FALSE(w.previous->ActiveSelf());
+    EXPECT_FALSE(w.next->ActiveSelf());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
+#include "platform/core/ui_layout.h"
 
 namespace velmora {
 namespace {
@@ -71,6 +72,26 @@ TEST_F(AdScreenBackKey, ReachesTheGameWhenNoAdvertisementIsUpAndAfterOneClosed) 
     driver.BackKey();
     driver.Frames(1);
     EXPECT_EQ(gameSawBack, 2) << "the next press, with the game uncovered, was lost";
+}
+
+// On a phone's wide screen and a tablet the test pages still cover the whole view, the banner
+// sits on its bottom edge and the close button in its top-right corner.
+TEST_F(AdScreenBackKey, PagesCoverTheViewAndTheBannerAndCloseKeepToItsEdges) {
+    for (auto [width, height] : {std::pair{2340, 1080}, {1600, 1200}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine.MainCamera().SetScreenSize(width, height);
+        const Camera& camera = engine.MainCamera();
+        Rect page = ScreenRect(camera, *host->FindChild("TestInterstitial"));
+        EXPECT_NEAR(page.x, 0, 1);
+        EXPECT_NEAR(page.y, 0, 1);
+        EXPECT_NEAR(page.w, width, 1);
+        EXPECT_NEAR(page.h, height, 1);
+        Rect banner = ScreenRect(camera, *host->FindChild("TestBanner"));
+        EXPECT_NEAR(banner.y + banner.h, height, 1);
+        Rect close = ScreenRect(camera, *host->FindChild("TestInterstitial")->FindChild("Close"));
+        float fromRight = (width - (close.x + close.w)) / camera.PixelsPerReferencePixel();
+        EXPECT_NEAR(fromRight, 960 - (800 + 110), 1) << "as far from the corner as in the frame";
+    }
 }
 
 }  // namespace

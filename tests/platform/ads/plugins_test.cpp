@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
 #include "ads_fixture.h"
+#include "platform/core/background_jobs.h"
 #include "platform/core/ui.h"
 
 namespace velmora {
@@ -93,6 +95,7 @@ TEST_F(Plugins, TheReminderScheduleIsKeptInTheDataFolderAndReplacedByTheNextCall
     notification.SetNotificationWithThreeDayRepetition("Velmora", "Your salon misses you",
                                                        ActivityRef{1});
     notification.SetNotificationWithThreeDayRepetition("Velmora", "Come back", ActivityRef{1});
+    SharedBackgroundJobs().WaitIdle();  // the schedule is written off the main thread
     std::ifstream in(notification.ScheduleFile());
     nlohmann::json schedule = nlohmann::json::parse(in);
     EXPECT_EQ(schedule["reminder"]["text"], "Come back");
@@ -110,6 +113,19 @@ TEST_F(Plugins, APictureIsKeptOnlyForPngBytesAndAPlainName) {
     std::string sprite = ads->pictures->SpriteFromBytes("offer_0", png);
     ASSERT_FALSE(sprite.empty());
     EXPECT_EQ(std::filesystem::file_size(sprite), png.size());
+    // The same picture at the next start is not written again; a changed one is.
+    auto inode = [&sprite] {
+        struct stat info {};
+        return ::stat(sprite.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    auto first = inode();
+    EXPECT_EQ(ads->pictures->SpriteFromBytes("offer_0", png), sprite);
+    EXPECT_EQ(inode(), first) << "an unchanged picture was rewritten";
+    std::vector<std::uint8_t> changed = png;
+    changed.back() ^= 1;
+    EXPECT_EQ(ads->pictures->SpriteFromBytes("offer_0", changed), sprite);
+    EXPECT_EQ(std::filesystem::file_size(sprite), changed.size());
+    EXPECT_NE(inode(), first) << "a changed picture is written anew";
     EXPECT_EQ(ads->pictures->SpriteFromBytes("offer_1", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0}),
               "");
     EXPECT_EQ(ads->pictures->SpriteFromBytes("../offer", png), "");

@@ -121,3 +121,37 @@ TEST(CreateAudioDevice, IsSilentWhenHeadlessOrWithoutASoundCard) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A music track loads without waiting for its decoding: the voice counts as playing at once and
+// starts sounding when the background job is done; stopping it before then is safe.
+TEST_F(SdlDeviceTest, MusicPlaysOnceDecodedInTheBackground) {
+    std::string content = std::string(VELMORA_SOURCE_DIR) + "/content";
+    device.reset();
+    std::string error;
+    device = SdlAudioDevice::Open(content, error);
+    ASSERT_TRUE(device) << error;
+    ClipResult music = device->LoadClip("audio/music_01.ogg");
+    ASSERT_TRUE(music.Ok()) << music.error;
+    EXPECT_GT(device->ClipLength(music.clip), 10);
+    VoiceId early = device->Play(music.clip, true, 0.4f);
+    device->Stop(early);
+    EXPECT_FALSE(device->IsPlaying(early));
+    VoiceId voice = device->Play(music.clip, true, 0.4f);
+    EXPECT_TRUE(device->IsPlaying(voice));
+    device->Pause(voice);
+    EXPECT_TRUE(device->IsPaused(voice));
+    device->Resume(voice);
+    for (int frame = 0; frame < 60; ++frame) {
+        device->Advance(1.0 / 60);
+        Sleep(1.0 / 60);
+    }
+    EXPECT_TRUE(device->IsPlaying(voice));
+    ASSERT_EQ(device->Voices().size(), 1u);
+    EXPECT_EQ(device->Voices()[0].voice, voice);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/sprite_renderer.h"
+#include "platform/core/ui.h"
 #include "probe.h"
 
 namespace velmora::testing {
@@ -69,6 +70,45 @@ TEST(Pointer, BackKeyIsDownForOneFrame) {
     EXPECT_TRUE(w.engine.GetInput().GetBackKeyDown());
     w.driver.Frames(1);
     EXPECT_FALSE(w.engine.GetInput().GetBackKeyDown());
+}
+
+// Covers over the game (an advertisement, then a gate opened later) take the back key, the
+// latest first; a taken key is not down, and an owner's empty taker removes it.
+TEST(Pointer, BackKeyTakersAreAskedLatestFirst) {
+    World w;
+    Input& input = w.engine.GetInput();
+    std::vector<std::string> asked;
+    int ad = 0, gate = 0;
+    input.SetBackKeyTaker(&ad, [&] { return asked.push_back("ad"), true; });
+    input.SetBackKeyTaker(&gate, [&] { return asked.push_back("gate"), false; });
+    w.driver.BackKey();
+    w.driver.Frames(1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"gate", "ad"}));
+    EXPECT_FALSE(input.GetBackKeyDown()) << "the advertisement took it";
+
+    input.SetBackKeyTaker(&ad, nullptr);
+    asked.clear();
+    w.driver.BackKey();
+    w.driver.Frames(1);
+    EXPECT_EQ(asked, std::vector<std::string>{"gate"});
+    EXPECT_TRUE(input.GetBackKeyDown()) << "no one took it: the game's";
+    input.SetBackKeyTaker(&gate, nullptr);
+}
+
+// A guarded click acts only when its guard runs the action, and then exactly as before.
+TEST(Pointer, AClickGuardHoldsTheClickUntilItAgrees) {
+    Engine engine;
+    GameObject* o = engine.ActiveScene().CreateObject("Rate");
+    auto* button = o->AddComponent<Button>();
+    int clicks = 0;
+    button->AddListener([&] { ++clicks; });
+    std::function<void()> held;
+    button->SetClickGuard([&](std::function<void()> act) { held = std::move(act); });
+    button->Click();
+    EXPECT_EQ(clicks, 0);
+    ASSERT_TRUE(held);
+    held();
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

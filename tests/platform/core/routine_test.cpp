@@ -16,6 +16,9 @@ Routine Steps(Journal& j, Wait wait, int count) {
             case WaitKind::EndOfFrame:
                 co_await WaitForEndOfFrame{};
                 break;
+            case WaitKind::EndOfGameFrame:
+                co_await WaitForEndOfGameFrame{};
+                break;
             case WaitKind::NextFrame:
                 co_await WaitForNextFrame{};
                 break;
@@ -68,6 +71,7 @@ TEST(Routine, EachWaitEndsOnTheExpectedFrame) {
     };
     const Case cases[] = {
         {"end of frame resumes the same frame, then once per frame", {WaitKind::EndOfFrame}, 3, 3},
+        {"end of a game frame, at time scale 1, as end of frame", {WaitKind::EndOfGameFrame}, 3, 3},
         {"next frame resumes once per frame", {WaitKind::NextFrame}, 3, 3},
         {"one second of game time is 60 frames", {WaitKind::Seconds, 1.0f}, 1, 60},
         {"six seconds end on frame 360", {WaitKind::Seconds, 6.0f}, 1, 360},
@@ -135,18 +139,21 @@ TEST(Routine, StopAllRoutinesStopsOnlyThatBehaviours) {
 
 TEST(Routine, TimeScaleZeroHoldsScaledWaitsAndLetsRealOnesRun) {
     RoutineWorld w;
-    Journal scaled, real;
+    Journal scaled, real, perGameFrame;
     w.probe->StartRoutine(Steps(scaled, {WaitKind::Seconds, 0.5f}, 1));
     w.probe->StartRoutine(Steps(real, {WaitKind::RealSeconds, 0.5f}, 1));
+    w.probe->StartRoutine(Steps(perGameFrame, {WaitKind::EndOfGameFrame}, 2));
     w.engine.SetTimeScale(0);
     double before = w.engine.Time().time;
     w.driver.Frames(60);
     EXPECT_EQ(w.engine.Time().time, before);
     EXPECT_THAT(scaled, ElementsAre("step 0"));
     EXPECT_THAT(real, ElementsAre("step 0", "done"));
+    EXPECT_THAT(perGameFrame, ElementsAre("step 0")) << "no game frame, no step";
     w.engine.SetTimeScale(1);
     w.driver.Frames(31);
     EXPECT_THAT(scaled, ElementsAre("step 0", "done"));
+    EXPECT_THAT(perGameFrame, ElementsAre("step 0", "step 1", "done"));
 }
 
 TEST(Routine, DelayedCallsRunOnGameTimeAndAreCancelledWithTheirBehaviour) {

@@ -68,6 +68,26 @@ class AndroidBridgeTest : public ::testing::Test {
     const std::string photo = "/mnt/sdcard/DCIM/Velmora/Velmora 2024-05-01-101500.png";
 };
 
+// On the desktop a photo share shows the folder that holds the photo, so it visibly does
+// something; a share without a picture (or of a file gone) shows nothing.
+TEST_F(AndroidBridgeTest, APhotoShareShowsThePhotosFolder) {
+    struct Case {
+        std::string path;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{photo, true}, Case{"/mnt/sdcard/DCIM/Velmora/gone.png", false}, Case{"", false}}) {
+        DesktopAndroidBridge android(storage, recorder);
+        std::vector<fs::path> shown;
+        android.SetFolderShower([&](const fs::path& folder) { shown.push_back(folder); });
+        SharePhoto(android, c.path, "Velmora.png");
+        EXPECT_EQ(shown.size(), c.shown ? 1u : 0u) << c.path;
+        if (c.shown) {
+            EXPECT_EQ(shown[0], dir / "sdcard/DCIM/Velmora");
+        }
+    }
+}
+
 TEST_F(AndroidBridgeTest, APhotoShareMakesTheSameCallsAsOnAndroidAndWritesNothing) {
     DesktopAndroidBridge android(storage, recorder);
     const auto before = Tree(dir.Path());

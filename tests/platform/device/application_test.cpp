@@ -76,27 +76,53 @@ TEST_F(ApplicationTest, WithoutADisplayNothingIsStarted) {
     EXPECT_FALSE(fs::exists(marker));
 }
 
-// The address reaches the browser as one argument, exactly as given: nothing in it is run.
-TEST_F(ApplicationTest, TheBrowserGetsTheAddressAsItsOnlyArgument) {
-    test::TempDir dir{"device"};
-    const fs::path seen = dir / "seen";
+// A stand-in for xdg-open that writes how many arguments it got and the first one into seen.
+fs::path RecordingOpener(const test::TempDir& dir, const fs::path& seen) {
     const fs::path opener = dir / "opener";
     test::WriteText(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + seen.string() +
                                 ".part'\nmv '" + seen.string() + ".part' '" + seen.string() +
                                 "'\n");
     chmod(opener.c_str(), 0755);
+    return opener;
+}
+
+void WaitForFile(const fs::path& file) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// The address reaches the browser as one argument, exactly as given: nothing in it is run.
+TEST_F(ApplicationTest, TheBrowserGetsTheAddressAsItsOnlyArgument) {
+    test::TempDir dir{"device"};
+    const fs::path seen = dir / "seen";
+    const fs::path opener = RecordingOpener(dir, seen);
     const fs::path pwned = dir / "pwned";
     const std::string url = "https://velmora.example/?a=1;touch${IFS}" + pwned.string() +
                             "&b=$(touch${IFS}" + pwned.string() + ")`touch${IFS}" + pwned.string() +
                             "`'\"";
 
     EXPECT_EQ(Make(false, true, opener).OpenUrl(url), UrlOpening::Launched);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fs::exists(seen) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    WaitForFile(seen);
     EXPECT_EQ(test::ReadBytes(seen), test::Bytes("1\n" + url + "\n"));
     EXPECT_FALSE(fs::exists(pwned));
+}
+
+TEST_F(ApplicationTest, AFolderIsShownWithItsPathAsTheOnlyArgumentAndOnlyWithADisplay) {
+    test::TempDir dir{"device"};
+    const fs::path seen = dir / "seen";
+    const fs::path opener = RecordingOpener(dir, seen);
+    const fs::path pwned = dir / "pwned";
+    const fs::path folder = dir / ("Velmora $(touch " + pwned.string() + ");`touch x`");
+
+    EXPECT_EQ(Make(true, true, opener).OpenFolder(folder), UrlOpening::RecordedOnly);
+    EXPECT_EQ(Make(false, false, opener).OpenFolder(folder), UrlOpening::RecordedOnly);
+    EXPECT_FALSE(fs::exists(seen)) << "nothing starts headless or without a display";
+    EXPECT_EQ(Make(false, true, opener).OpenFolder(folder), UrlOpening::Launched);
+    WaitForFile(seen);
+    EXPECT_EQ(test::ReadBytes(seen), test::Bytes("1\n" + folder.string() + "\n"));
+    EXPECT_FALSE(fs::exists(pwned));
+    EXPECT_EQ(recorder.CallsOf("application").size(), 3u);
 }
 
 TEST_F(ApplicationTest, AMissingBrowserProgramIsLogged) {

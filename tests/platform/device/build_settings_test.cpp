@@ -32,7 +32,9 @@ const std::string GOOD = R"({
       "interstitialChooseLevel": "choose-1",
       "interstitialLeavingGallery": "gallery-1"
     },
-    "ironSource": {"appKey": "key-1"}
+    "ironSource": {"appKey": "key-1"},
+    "audience": {"childDirected": true, "underAgeOfConsent": true, "maxAdContentRating": "G",
+                 "personalizedAds": false}
   },
   "plugins": {
     "crossPromotion": {
@@ -121,6 +123,42 @@ TEST(BuildSettingsTest, FaultsNameTheirLineAndKeepTheDefault) {
             << load.problems.front();
         EXPECT_EQ(load.settings.*c.field, c.expected);
     }
+}
+
+// The advertising audience: a faulty value is reported with its line and the child setting stays.
+TEST(BuildSettingsTest, AFaultyAudienceKeepsTheChildSetting) {
+    const std::string good =
+        R"("childDirected": true, "underAgeOfConsent": true, "maxAdContentRating": "G")";
+    struct Case {
+        const char* name;
+        std::string replacement;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a flag as text",
+         R"("childDirected": "no", "underAgeOfConsent": true, "maxAdContentRating": "G")",
+         "line 23: ads.audience.childDirected must be true or false, not \"no\"; using true"},
+        {"a flag missing", R"("childDirected": true, "maxAdContentRating": "G")",
+         "missing setting ads.audience.underAgeOfConsent; using true"},
+        {"an unknown rating",
+         R"("childDirected": true, "underAgeOfConsent": true, "maxAdContentRating": "R")",
+         "line 23: ads.audience.maxAdContentRating must be one of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto load = ParseBuildSettings(Replace(GOOD, good, c.replacement), LABEL);
+        ASSERT_EQ(load.problems.size(), 1u);
+        EXPECT_NE(load.problems[0].find(c.problem), std::string::npos) << load.problems[0];
+        const AdAudience& audience = load.settings.ads.audience;
+        EXPECT_TRUE(audience.childDirected);
+        EXPECT_TRUE(audience.underAgeOfConsent);
+        EXPECT_EQ(audience.maxAdContentRating, "G");
+        EXPECT_FALSE(audience.personalizedAds);
+    }
+    auto load = ParseBuildSettings(
+        Replace(GOOD, "\"maxAdContentRating\": \"G\"", "\"maxAdContentRating\": \"PG\""), LABEL);
+    EXPECT_TRUE(load.problems.empty());
+    EXPECT_EQ(load.settings.ads.audience.maxAdContentRating, "PG") << "a valid setting is taken";
 }
 
 TEST(BuildSettingsTest, ABrokenGroupIsReportedOnceAndOtherGroupsStillRead) {

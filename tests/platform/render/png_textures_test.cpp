@@ -1,6 +1,9 @@
 #include "platform/render/png_textures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/core/log.h"
 #include "platform/render/png_writer.h"
@@ -62,21 +65,123 @@ TEST(PngTextures, APhotoIsDrawnAsASprite) {
     EXPECT_EQ(renderer->PictureAlphaAt(url, 0.5f, 0.5f), 1);
 }
 
-TEST(PngTextures, AnUnreadablePictureDrawsThePlaceholderAndIsReportedOnce) {
+RgbaImage Gradient(int width, int height) {
+    RgbaImage image{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.pixels.insert(image.pixels.end(), {uint8_t(x), uint8_t(y), 128, 255});
+    return image;
+}
+
+// Zero bytes, cut short, not a PNG, and a sparse 2 GiB file behind a sound header: each draws
+// the friendly broken-picture art (here the test's white square), is reported once, and the
+// long one is refused from its length without being read.
+TEST(PngTextures, ABrokenFileDrawsTheBrokenPictureArtAndIsReportedOnce) {
+    std::string dir = test::FreshOutputDir("png-broken");
+    std::vector<uint8_t> good = EncodePng(Gradient(64, 36), PngChannels::Rgb).bytes;
+    auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        FILE* f = std::fopen((dir + "/" + name).c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        return dir + "/" + name;
+    };
+    std::vector<std::string> files = {
+        write("empty.png", {}),
+        write("cut.png", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)),
+        write("notes.png", {'h', 'e', 'l', 'l', 'o'}), write("sparse.png", good)};
+    ASSERT_EQ(truncate(files[3].c_str(), off_t(2) << 30), 0);
+    EXPECT_NE(ReadPngFile(files[3]).error.find("far more than"), std::string::npos);
+
+    RendererOptions options;
+    options.contentRoot = test::RenderDataDir();
+    options.brokenPictureArt = "square.svg";
+    std::string error;
+    auto renderer = Renderer::Offscreen(32, 32, options, error);
+    ASSERT_TRUE(renderer) << error;
     Log::SetEcho(false);
     Log::Clear();
-    auto renderer = test::MakeOffscreen(32, 32);
-    for (int frame = 0; frame < 3; ++frame) {
-        renderer->DrawSprite("/no/such/photo.png", {0, 0, 32, 32}, {1, 1, 1, 1});
-        renderer->DrawSprite("truncated_photo.png", {0, 0, 32, 32}, {1, 1, 1, 1});
+    for (const std::string& file : files) {
+        renderer->BeginFrame({0, 0, 0, 1});
+        for (int frame = 0; frame < 3; ++frame)
+            renderer->DrawSprite(file, {0, 0, 32, 32}, {1, 1, 1, 1});
+        EXPECT_PRED3(Near, PixelAt(renderer->ReadPixels(), 16, 16), (Pixel{255, 255, 255, 255}), 2)
+            << file;
     }
     Log::SetEcho(true);
-    EXPECT_PRED3(Near, PixelAt(renderer->ReadPixels(), 2, 2), (Pixel{255, 0, 255, 255}), 2);
     std::vector<LogLine> lines = Log::Lines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].message.find("/no/such/photo.png"), std::string::npos) << lines[0].message;
-    EXPECT_NE(lines[1].message.find("truncated"), std::string::npos) << lines[1].message;
-    EXPECT_FALSE(renderer->PictureSize("/no/such/photo.png"));
+    ASSERT_EQ(lines.size(), files.size());
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_NE(lines[i].message.find(files[i]), std::string::npos) << lines[i].message;
+    EXPECT_FALSE(renderer->PictureSize(files[0]));
+}
+
+struct SoftwareTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~SoftwareTarget() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+// A thumbnail of a large photo costs a thumbnail's memory, and a window's decodes happen on the
+// background jobs: nothing is drawn until the picture is ready.
+TEST(PngTextures, PicturesAreDecodedAtTheSizeTheyAreDrawnAndInTheBackgroundForAWindow) {
+    std::string dir = test::FreshOutputDir("png-size");
+    ASSERT_TRUE(WritePngFile(Gradient(400, 300), dir + "/big.png").ok);
+    const std::string path = dir + "/big.png";
+    SoftwareTarget target;
+    for (bool background : {false, true}) {
+        PngTextures pngs(target.renderer, "", background ? &SharedBackgroundJobs() : nullptr);
+        SDL_Texture* texture = pngs.Texture(path, 40, 30);
+        if (background) {
+            EXPECT_EQ(texture, nullptr) << "not ready in the frame it is asked for";
+            EXPECT_EQ(pngs.Pending(), 1u);
+            SharedBackgroundJobs().WaitIdle();
+            texture = pngs.Texture(path, 40, 30);
+        }
+        ASSERT_NE(texture, nullptr) << background;
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        EXPECT_GE(w, 40);
+        EXPECT_LT(w, 60) << "decoded at about the drawn size, not 400";
+        EXPECT_GE(h, 30);
+        EXPECT_LT(h, 45);
+        EXPECT_EQ(pngs.TextureBytes(), size_t(w) * h * 4);
+        EXPECT_EQ(pngs.Size(path)->width, 400) << "the picture's own size is its header's";
+        EXPECT_EQ(pngs.Pending(), 0u);
+    }
+    // Preloaded before the frame that draws it: ready at its first draw.
+    PngTextures preloaded(target.renderer, "", &SharedBackgroundJobs());
+    preloaded.Preload(path, 40, 30);
+    preloaded.Preload(path, 40, 30);
+    EXPECT_EQ(preloaded.Pending(), 1u) << "asked twice, decoded once";
+    SharedBackgroundJobs().WaitIdle();
+    EXPECT_NE(preloaded.Texture(path, 40, 30), nullptr);
+}
+
+TEST(DecodePng, ScalesDownByAveragingThePixelsEachCovers) {
+    RgbaImage halves{4, 2, {}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            halves.pixels.insert(halves.pixels.end(), {uint8_t(x < 2 ? 200 : 0), 0, 100, 255});
+    PngImage small = DecodePng(EncodePng(halves, PngChannels::Rgba).bytes, 2, 1);
+    ASSERT_EQ(small.error, "");
+    EXPECT_EQ(small.image.width, 2);
+    EXPECT_EQ(small.image.height, 1);
+    EXPECT_EQ(PixelAt(small.image, 0, 0), (Pixel{200, 0, 100, 255}));
+    EXPECT_EQ(PixelAt(small.image, 1, 0), (Pixel{0, 0, 100, 255}));
+    PngImage same = DecodePng(EncodePng(halves, PngChannels::Rgba).bytes, 40, 20);
+    EXPECT_EQ(same.image.width, 4) << "never scaled up";
+
+    // Sizes that do not divide the picture's: a flat colour stays that colour everywhere.
+    RgbaImage flat{1920, 1080, {}};
+    for (int i = 0; i < 1920 * 1080; ++i)
+        flat.pixels.insert(flat.pixels.end(), {250, 10, 130, 255});
+    PngImage odd = DecodePng(EncodePng(flat, PngChannels::Rgb).bytes, 1248, 702);
+    ASSERT_EQ(odd.image.width, 1248);
+    for (int x : {0, 1, 2, 3, 617, 1247})
+        EXPECT_EQ(PixelAt(odd.image, x, 701), (Pixel{250, 10, 130, 255})) << x;
 }
 
 }  // namespace

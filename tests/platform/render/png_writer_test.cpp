@@ -29,33 +29,28 @@ std::vector<std::string> FilesIn(const std::string& dir) {
 TEST(PngWriter, WritesTheFrameInTheBackgroundAndLeavesNoTemporaryFile) {
     std::string dir = test::FreshOutputDir("writer");
     RgbaImage frame = Filled(320, 180, 200, 100, 50);
-    PngWriter writer;
-    auto result = writer.WritePngAsync(frame, dir + "/Velmora 2026-12-23-093000.png");
-    PngWriteResult done = result.get();
+    PngWriteResult done = WritePngInBackground(frame, dir + "/shot.png").get();
     ASSERT_TRUE(done.ok) << done.error;
-    EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"Velmora 2026-12-23-093000.png"});
-    PngImage back = ReadPngFile(dir + "/Velmora 2026-12-23-093000.png");
+    EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"shot.png"});
+    PngImage back = ReadPngFile(dir + "/shot.png");
     ASSERT_EQ(back.error, "");
     EXPECT_TRUE(back.image.pixels == frame.pixels);
 }
 
 TEST(PngWriter, AMissingFolderIsReportedAndWritesNothing) {
     std::string dir = test::FreshOutputDir("writer-missing");
-    PngWriter writer;
-    PngWriteResult done = writer.WritePngAsync(Filled(8, 8, 1, 2, 3), dir + "/DCIM/x.png").get();
+    PngWriteResult done = WritePngFile(Filled(8, 8, 1, 2, 3), dir + "/DCIM/x.png");
     EXPECT_FALSE(done.ok);
-    EXPECT_NE(done.error.find(dir + "/DCIM/x.png"), std::string::npos) << done.error;
+    EXPECT_NE(done.error.find(dir + "/DCIM"), std::string::npos) << done.error;
+    EXPECT_FALSE(WriteNewPngFile(Filled(8, 8, 1, 2, 3), dir + "/DCIM", "x.png").ok);
     EXPECT_TRUE(FilesIn(dir).empty());
 }
 
-TEST(PngWriter, ASecondPhotoOfTheSameNameReplacesTheFirstWhole) {
+TEST(PngWriter, AScreenshotOfTheSameNameReplacesTheFirstWhole) {
     std::string dir = test::FreshOutputDir("writer-replace");
-    std::string path = dir + "/photo.png";
-    PngWriter writer;
-    auto first = writer.WritePngAsync(Filled(64, 64, 255, 0, 0), path);
-    auto second = writer.WritePngAsync(Filled(32, 16, 0, 255, 0), path);
-    ASSERT_TRUE(first.get().ok);
-    ASSERT_TRUE(second.get().ok);
+    std::string path = dir + "/shot.png";
+    ASSERT_TRUE(WritePngFile(Filled(64, 64, 255, 0, 0), path).ok);
+    ASSERT_TRUE(WritePngFile(Filled(32, 16, 0, 255, 0), path).ok);
     PngImage back = ReadPngFile(path);
     ASSERT_EQ(back.error, "");
     EXPECT_EQ(back.image.width, 32);
@@ -63,23 +58,15 @@ TEST(PngWriter, ASecondPhotoOfTheSameNameReplacesTheFirstWhole) {
     EXPECT_EQ(FilesIn(dir).size(), 1u);
 }
 
-TEST(PngWriter, StoppingFinishesEveryWriteAskedFor) {
-    std::string dir = test::FreshOutputDir("writer-drain");
-    std::vector<std::future<PngWriteResult>> results;
-    {
-        PngWriter writer;
-        for (int i = 0; i < 5; ++i) {
-            results.push_back(writer.WritePngAsync(Filled(400, 300, uint8_t(i * 40), 0, 0),
-                                                   dir + "/" + std::to_string(i) + ".png"));
-        }
-    }
-    for (auto& result : results) EXPECT_TRUE(result.get().ok);
-    EXPECT_EQ(FilesIn(dir).size(), 5u);
-    for (int i = 0; i < 5; ++i) {
-        PngImage back = ReadPngFile(dir + "/" + std::to_string(i) + ".png");
-        ASSERT_EQ(back.error, "") << i;
-        EXPECT_EQ(back.image.pixels[0], uint8_t(i * 40));
-    }
+TEST(PngWriter, ANewPhotoOfATakenNameIsKeptBesideTheOldOne) {
+    std::string dir = test::FreshOutputDir("writer-new");
+    PngWriteResult first = WriteNewPngFile(Filled(64, 64, 255, 0, 0), dir, "Velmora 1.png");
+    PngWriteResult second = WriteNewPngFile(Filled(32, 16, 0, 255, 0), dir, "Velmora 1.png");
+    ASSERT_TRUE(first.ok && second.ok) << first.error << second.error;
+    EXPECT_EQ(first.path, fs::path(dir) / "Velmora 1.png");
+    EXPECT_EQ(second.path, fs::path(dir) / "Velmora 1 2.png");
+    EXPECT_EQ(ReadPngFile(first.path).image.width, 64);
+    EXPECT_EQ(ReadPngFile(second.path).image.width, 32);
 }
 
 }  // namespace

@@ -173,17 +173,17 @@ TEST_F(SceneRendererTest, FillsImagesAndFadesThem) {
     EXPECT_PRED3(Near, PixelAt(Draw(), 470, 135), (Pixel{128, 128, 128, 255}), 3);
 }
 
-TEST_F(SceneRendererTest, LetterboxesAndKeepsTheBarsBlack) {
-    Resize(400, 400);  // a square screen: the 16:9 view is 400x225 with bars above and below
+TEST_F(SceneRendererTest, KeepsTheBarsBeyondTheTallestViewBlack) {
+    Resize(400, 400);  // a square screen: the 4:3 view is 400x300 with bars above and below
     scene->SetBackground({0, 0, 1, 1});
     GameObject* big = Sprite("big", {}, Color::White());
     big->GetComponent<SpriteRenderer>()->size = {40, 40};  // far larger than the view
     RgbaImage frame = Draw();
     InkBox ink = test::FindInk(frame, BLACK);
     EXPECT_EQ(ink.x, 0);
-    EXPECT_NEAR(ink.y, 87, 1);
+    EXPECT_NEAR(ink.y, 50, 1);
     EXPECT_EQ(ink.w, 400);
-    EXPECT_NEAR(ink.h, 225, 1);
+    EXPECT_NEAR(ink.h, 300, 1);
     EXPECT_EQ(PixelAt(frame, 200, 20), BLACK);
     EXPECT_EQ(PixelAt(frame, 200, 380), BLACK);
 
@@ -274,6 +274,79 @@ TEST_F(SceneRendererTest, ButtonThatCannotBePressedIsGreyed) {
     button->interactable = false;
     EXPECT_PRED3(Near, PixelAt(Draw(), 240, 135), (Pixel{99, 99, 99, 255}), 3)
         << "0.78 grey at half alpha over black";
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A sprite whose scale animates shares a few stepped rasters; once its size holds still it is
+// rasterised exactly at that size and copied unscaled.
+TEST_F(SceneRendererTest, AnimatedSizesShareStepsAndASteadySizeGetsItsOwnRaster) {
+    GameObject* pulse = Sprite("Pulse", {0, 0, 0}, Color::White());
+    pulse->GetComponent<SpriteRenderer>()->size = {4, 4};  // 108 px on this screen
+    Draw();
+    SvgCache& svgs = renderer->Svgs();
+    EXPECT_EQ(svgs.RasterCount(), 1u) << "first seen: steady, one exact raster";
+    for (int frame = 1; frame <= 60; ++frame) {
+        float scale = 1 + 0.1f * float(frame % 20) / 20;  // 100 % to 110 % and back
+        pulse->SetLocalScale({scale, scale, 1});
+        Draw();
+    }
+    size_t animated = svgs.RasterCount();
+    EXPECT_LE(animated, 3u) << "a pulse between 100 % and 110 % needs two or three steps";
+    pulse->SetLocalScale({1.05f, 1.05f, 1});  // 113.4 px: not a step
+    for (int frame = 0; frame < SteadySizes::STEADY_FRAMES + 5; ++frame) Draw();
+    EXPECT_EQ(svgs.RasterCount(), animated + 1) << "held still, it gets one exact raster";
+    EXPECT_EQ(PixelAt(Draw(), 240, 135), (Pixel{255, 255, 255, 255}));
+}
+
+TEST_F(SceneRendererTest, TheFingerprintChangesWithWhatIsDrawnOnly) {
+    GameObject* a = Sprite("A", {0, 0, 0}, Color{1, 0, 0, 1});
+    uint64_t first = scene->Prepare(engine);
+    EXPECT_EQ(scene->Prepare(engine), first) << "nothing moved";
+    a->SetLocalPosition({0.5f, 0, 0});
+    uint64_t moved = scene->Prepare(engine);
+    EXPECT_NE(moved, first);
+    a->GetComponent<SpriteRenderer>()->color = Color{1, 0, 0, 0.5f};
+    EXPECT_NE(scene->Prepare(engine), moved) << "a fade changes pixels";
+    a->GetComponent<SpriteRenderer>()->color = Color{1, 0, 0, 1};
+    EXPECT_EQ(scene->Prepare(engine), moved) << "back as it was";
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A scene's art is rasterised while the scene is built, and its first frame uses those rasters.
+TEST_F(SceneRendererTest, ArtOfABuiltSceneIsRasterisedBeforeItsFirstFrame) {
+    RgbaImage drawnDirectly = [&] {
+        Sprite("Square", {1, 0, 0}, Color{0, 0, 1, 1})->GetComponent<SpriteRenderer>()->size = {3,
+                                                                                                2};
+        return Draw();
+    }();
+    Resize(480, 270);  // a fresh renderer, nothing cached
+    engine.ActiveScene().Roots().front()->SetActive(false);
+    Scene next(engine, "Next", 1);
+    GameObject* square = next.CreateObject("Square");
+    square->SetLocalPosition({1, 0, 0});
+    auto* sprite = square->AddComponent<SpriteRenderer>();
+    sprite->sprite = "square.svg";
+    sprite->color = Color{0, 0, 1, 1};
+    sprite->size = {3, 2};
+    scene->PrefetchArt(engine, next);
+    SvgCache& svgs = renderer->Svgs();
+    EXPECT_EQ(svgs.PrefetchedCount(), 1u);
+    EXPECT_EQ(svgs.RasterCount(), 0u) << "nothing made on this thread yet";
+    engine.ActiveScene().Roots().front()->SetActive(true);  // the same sprite, now live
+    RgbaImage drawn = Draw();
+    EXPECT_EQ(svgs.PrefetchedCount(), 0u) << "the prefetched raster was taken";
+    EXPECT_EQ(svgs.RasterCount(), 1u) << "and none made again";
+    EXPECT_EQ(drawn.pixels, drawnDirectly.pixels);
 }
 
 }  // namespace

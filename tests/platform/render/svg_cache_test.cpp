@@ -173,3 +173,23 @@ TEST_F(SvgCacheTest, APictureLargerThanTheBudgetIsStillDrawn) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(SvgCacheTest, ExactFitRastersAtTheDrawnSizeAndOpaqueArtIsKnown) {
+    SvgCache& svgs = Cache();
+    int w = 0, h = 0;
+    SDL_QueryTexture(svgs.Texture("flower.svg", 250, 250, RasterFit::Exact), nullptr, nullptr, &w,
+                     &h);
+    EXPECT_EQ(w, 250);
+    EXPECT_EQ(h, 250);
+    SDL_QueryTexture(svgs.Texture("flower.svg", 250, 250), nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 256) << "stepped";
+    EXPECT_TRUE(svgs.IsOpaque(svgs.Texture("square.svg", 40, 40)));
+    EXPECT_FALSE(svgs.IsOpaque(svgs.Texture("flower.svg", 40, 40)));
+    EXPECT_FALSE(svgs.IsOpaque(svgs.Texture("missing.svg", 40, 40))) << "the placeholder";
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,63 @@
+// SvgCache's prefetching: a scene's art parsed and rasterised on background jobs while the
+// scene is being built, so its first frame only uploads what is ready.
+#include <algorithm>
+
+#include "platform/core/background_jobs.h"
+#include "platform/render/svg_cache.h"
+
+namespace velmora {
+namespace {
+
+// Rasters waiting to be drawn are held in memory; past this, art is rasterised when drawn.
+constexpr size_t PREFETCH_LIMIT = 256;
+
+std::string PrefetchKey(const std::string& path, int width, int height) {
+    return path + '\n' + std::to_string(width) + 'x' + std::to_string(height);
+}
+
+}  // namespace
+
+void SvgCache::Prefetch(const std::string& path, int width, int height) {
+    width = std::clamp(width, 1, maxTextureSize);
+    height = std::clamp(height, 1, maxTextureSize);
+    std::string key = PrefetchKey(path, width, height);
+    if (byKey.contains(key) || prefetched.contains(key) || prefetched.size() >= PREFETCH_LIMIT)
+        return;
+    if (auto known = documents.find(path); known != documents.end() && !known->second) return;
+    auto promise = std::make_shared<std::promise<std::shared_ptr<Prefetched>>>();
+    prefetched.emplace(key, Pending{promise->get_future().share(), prefetchWave});
+    std::string file = contentRoot.empty() ? path : contentRoot + "/" + path;
+    // The job has its own parsed document: nothing it touches is shared with the main thread.
+    SharedBackgroundJobs().Post([promise, file, width, height] {
+        auto done = std::make_shared<Prefetched>();
+        std::string error;
+        done->document = SvgDocument::Load(file, error);
+        if (done->document && !done->document->Rasterise(width, height, done->raster, error))
+            done->raster = {};
+        promise->set_value(std::move(done));
+    });
+}
+
+void SvgCache::BeginPrefetchWave() {
+    ++prefetchWave;
+    // The scene before the one just built has drawn its first frames; a raster of it not taken
+    // by now was for something it never showed at that size.
+    std::erase_if(prefetched,
+                  [this](const auto& entry) { return entry.second.wave < prefetchWave - 1; });
+}
+
+SDL_Texture* SvgCache::TakePrefetched(const std::string& path, PixelSize size) {
+    auto found = prefetched.find(PrefetchKey(path, size.width, size.height));
+    if (found == prefetched.end()) return nullptr;
+    std::shared_ptr<Prefetched> done = found->second.raster.get();
+    prefetched.erase(found);
+    if (done->document && !documents.contains(path))
+        documents.emplace(path, std::move(done->document));
+    // A failed raster (or one made meanwhile) leaves the drawing to the usual path and its warning.
+    if (done->raster.argb.empty() || byKey.contains(PrefetchKey(path, size.width, size.height)))
+        return nullptr;
+    ++rasterCount;
+    return Store(path, done->raster);
+}
+
+}  // namespace velmora

@@ -1,0 +1,25 @@
+#!/bin/bash
+# Screenshots of every scene at the phone, desktop, tablet and laptop sizes, for looking at a
+# layout change: tools/shots.sh BUILD_DIR OUT_DIR [SIZES...]. Pictures go to OUT_DIR/WxH/.
+# VELMORA_CONTENT=DIR runs on another content folder (an older one, for a before picture).
+set -e
+build=${1:-build}; out=${2:-build/shots}; shift 2 || true
+sizes=${*:-2340x1080 1920x1080 1600x1200 1280x800}
+here=$(cd "$(dirname "$0")/shots" && pwd)
+for size in $sizes; do
+    dir="$out/$size"; mkdir -p "$dir"
+    run() {  # name, script body
+        local script="$dir/$1.vms"
+        { sed "s#OUT#$dir#" "$here/enter.vms"; echo "$2"; } > "$script"
+        "$build/velmora" --headless --size "$size" --data "$dir/data-$1" --fresh --seed 7 \
+            --ads none ${VELMORA_CONTENT:+--content "$VELMORA_CONTENT"} --script "$script" > "$dir/$1.log" 2>&1 || echo "$size $1 failed: $dir/$1.log"
+    }
+    run menu "$(sed "s#OUT#$dir#" "$here/menu.vms")" &
+    run preview "pref set LevelUnloced 7
+$(sed "s#OUT#$dir#" "$here/preview.vms")" &
+    for n in 1 2 3 4 5 6 7; do
+        run level$n "pref set LevelUnloced 7
+$(sed "s#OUT#$dir#; s#N#$n#g" "$here/level.vms")" &
+    done
+    wait
+done
