@@ -14,16 +14,6 @@ SimulatedNetwork::~SimulatedNetwork() {
     worker.join();
 }
 
-void SimulatedNetwork::SetPlan(FillPlan newPlan) {
-    plan = std::move(newPlan);
-    loads[0] = loads[1] = 0;
-}
-
-bool SimulatedNetwork::TakeFill(AdNetwork network) {
-    size_t& count = loads[static_cast<int>(network)];
-    return plan.Fills(network, count++);
-}
-
 void SimulatedNetwork::After(double delaySeconds, std::function<void()> event) {
     std::lock_guard lock(mutex);
     due.emplace(clock + delaySeconds, std::move(event));

@@ -5,6 +5,9 @@
 namespace velmora {
 namespace {
 
+constexpr std::string_view MARKET_DETAILS = "market://details?";
+constexpr std::string_view STORE_WEB_DETAILS = "https://play.google.com/store/apps/details?";
+
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -29,6 +32,12 @@ bool IsOpenableAddress(std::string_view address, std::initializer_list<std::stri
         if (SameIgnoringCase(scheme, allowed)) return true;
     }
     return false;
+}
+
+std::string BrowserAddress(std::string_view address) {
+    if (address.substr(0, MARKET_DETAILS.size()) == MARKET_DETAILS)
+        return std::string(STORE_WEB_DETAILS).append(address.substr(MARKET_DETAILS.size()));
+    return std::string(address);
 }
 
 }  // namespace velmora

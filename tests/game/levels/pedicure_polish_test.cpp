@@ -81,8 +81,8 @@ TEST(PedicurePolish, PaintedNailsTakeTheChosenColourAndRememberIt) {
 
 TEST(PedicurePolish, TheTenthNailUnlocksTheFishSpaAndEndsTheLevel) {
     for (auto [stored, expected] : {std::pair{0, 4}, {3, 4}, {4, 4}, {6, 6}}) {
-        Polish w([stored](PreferenceStore& p) {
-            p.SetInt("LevelUnloced", stored);
+        Polish w([unlocked = stored](PreferenceStore& p) {
+            p.SetInt("LevelUnloced", unlocked);
             p.SetInt("Fish_Spa_End_Effect", 1);
         });
         w.bar->SetFillAmount(0.75f);

@@ -1,0 +1,65 @@
+// The browser build's figures for docs/web.md, in headless Chromium with software WebGL:
+// time to the first picture, bytes downloaded (gzipped) until the splash is playable and in all,
+// and frame times per scene at 1280x720. Never run as a test.
+//   node bench/web_figures.js [PAGE_DIR]     (after tools/web/build.sh)
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const b = require('../tests/web/browser');
+
+async function frameTimes(page, seconds) {
+  return page.evaluate((s) => new Promise((resolve) => {
+    const gaps = [];
+    let last = performance.now();
+    const end = last + s * 1000;
+    const step = (t) => {
+      gaps.push(t - last);
+      last = t;
+      if (t < end) requestAnimationFrame(step); else resolve(gaps);
+    };
+    requestAnimationFrame(step);
+  }), seconds);
+}
+
+function summary(gaps) {
+  const sorted = [...gaps].sort((x, y) => x - y);
+  return { median: sorted[Math.floor(sorted.length / 2)].toFixed(1), longest: Math.max(...gaps.slice(1)).toFixed(1), frames: gaps.length };
+}
+
+async function main() {
+  const { browser, site, close } = await b.openBrowser();
+  const page = await b.openPage(browser, site.url + '?fresh&offline=no', { width: 1280, height: 720, touch: true });
+  await b.waitForGame(page);
+  const paint = await page.evaluate(() => performance.getEntriesByType('paint').map((p) => [p.name, p.startTime]));
+  await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
+  const splashBytes = site.stats.bytes;
+  const scenes = {};
+  scenes.SplashScene = summary(await frameTimes(page, 3));
+  await b.tap(page, '@SimpleHideSplash.OnStartButtonClicked');
+  await b.until(page, 'scene == StartScene');
+  await b.closeAdvertisement(page);
+  scenes.StartScene = summary(await frameTimes(page, 3));
+  await b.tap(page, '@UiStart.PlayButtonPress');
+  await b.until(page, 'scene == ChooseLevelScene');
+  await b.closeAdvertisement(page);
+  scenes.ChooseLevelScene = summary(await frameTimes(page, 3));
+  await b.until(page, '@ChooseLevelUi.Lv1.interactable', 10);
+  await b.tap(page, '@ChooseLevelUi.Lv1');
+  await b.until(page, 'scene == FootWashScene');
+  await b.closeAdvertisement(page);
+  scenes.FootWashScene = summary(await frameTimes(page, 3));
+  const dir = process.argv[2] || path.join(__dirname, '../build-web/page');
+  const files = {};
+  let whole = 0;
+  for (const f of fs.readdirSync(dir)) {
+    const p = path.join(dir, f);
+    if (!fs.statSync(p).isFile()) continue;
+    const gz = zlib.gzipSync(fs.readFileSync(p), { level: 9 }).length;
+    files[f] = gz;
+    whole += gz;
+  }
+  console.log(JSON.stringify({ paint, splashPlayableMB: (splashBytes / 1e6).toFixed(2), wholeGameMB: (whole / 1e6).toFixed(2), filesGzippedBytes: files, scenes }, null, 1));
+  await close();
+}
+main().catch((e) => { console.error(e); process.exit(1); });

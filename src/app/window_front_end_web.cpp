@@ -1,0 +1,158 @@
+// The game in the browser page: the canvas fills the page at the device's pixel ratio and the
+// game letterboxes its 16:9 view into it, as in the desktop window. One frame per animation
+// frame of the browser; the page's back button and Escape are the back key; sound and time hold
+// while the page is hidden.
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <chrono>
+
+#include "app/game_session.h"
+#include "app/photo_camera_service.h"
+#include "app/page_probe.h"
+#include "app/window_front_end.h"
+#include "platform/core/log.h"
+#include "platform/render/renderer.h"
+#include "platform/render/scene_renderer.h"
+
+namespace velmora {
+namespace {
+
+constexpr double MAX_FRAME_SECONDS = 0.25;  // a stall is not played back as one long frame
+
+class Page {
+  public:
+    Page(GameSession& session, SDL_Window* window, std::unique_ptr<Renderer> renderer)
+        : session(session),
+          engine(session.GetEngine()),
+          window(window),
+          renderer(std::move(renderer)),
+          scene(*this->renderer) {
+        scene.ServeAlphaHitTests(engine);
+        engine.SetRenderer([this] { Draw(); });
+        // As in the desktop window: the renderer preloads pictures for the engine, and each
+        // scene's art starts as it is built (the first one was built before the page).
+        engine.SetService<PicturePreload>(
+            std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
+        engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
+        scene.PrefetchArt(engine, engine.ActiveScene());
+    }
+
+    void Frame();
+    void BackKey() { engine.GetInput().QueueBackKey(); }
+    Input& GetInput() { return engine.GetInput(); }
+    void FitCanvas();
+
+  private:
+    void HandleEvent(const SDL_Event& e);
+    void SetHidden(bool value);
+    void Draw() {
+        engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
+        scene.Render(engine);
+        // A photo is read from the frame the page shows.
+        session.Photos().FrameDrawn(*renderer);
+        renderer->EndFrame();
+    }
+
+    GameSession& session;
+    Engine& engine;
+    SDL_Window* window;
+    std::unique_ptr<Renderer> renderer;
+    SceneRenderer scene;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    bool hidden = false;
+};
+
+Page* thePage = nullptr;
+
+// The canvas's CSS size is the page's; SDL sets its pixels to that times the pixel ratio.
+void Page::FitCanvas() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    if (cssWidth < 1 || cssHeight < 1) return;
+    SDL_SetWindowSize(window, static_cast<int>(cssWidth), static_cast<int>(cssHeight));
+}
+
+void Page::SetHidden(bool value) {
+    if (hidden == value) return;
+    hidden = value;
+    if (value)
+        session.Audio().PauseAll();
+    else
+        session.Audio().ResumeAll();
+}
+
+// The pointer comes from the page (velmora_pointer), not from SDL's mouse and touch events.
+void Page::HandleEvent(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+        (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+        BackKey();
+    } else if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_HIDDEN) SetHidden(true);
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN) SetHidden(false);
+    }
+}
+
+void Page::Frame() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (hidden) return;
+    engine.RunFrame(
+        static_cast<float>(seconds > MAX_FRAME_SECONDS ? MAX_FRAME_SECONDS : seconds));
+}
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
+    if (thePage) thePage->FitCanvas();
+    return EM_FALSE;
+}
+
+}  // namespace
+
+int RunWindow(GameSession& session) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("app", std::string("cannot start the page's drawing: ") + SDL_GetError());
+        return 1;
+    }
+    // The page fills the canvas with the viewport before the game starts.
+    SDL_Window* window = SDL_CreateWindow("Velmora", 0, 0, 1280, 720,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    std::string error;
+    auto renderer = window ? Renderer::ForWindow(window, session.RenderOptions(), error) : nullptr;
+    if (!renderer) {
+        Log::Error("app", "cannot draw in the page: " + (window ? error : SDL_GetError()));
+        return 1;
+    }
+    // The page sends the pointer itself (velmora_pointer); SDL's own touch handlers would only
+    // fight it for the browser's touch events.
+    emscripten_set_touchstart_callback("#canvas", nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchmove_callback("#canvas", nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchend_callback("#canvas", nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchcancel_callback("#canvas", nullptr, EM_FALSE, nullptr);
+    thePage = new Page(session, window, std::move(renderer));
+    thePage->FitCanvas();
+    ProbeEngine(session.GetEngine());
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
+    emscripten_set_main_loop([] { thePage->Frame(); }, 0, 1);
+    return 0;
+}
+
+}  // namespace velmora
+
+// The page's back button (its history entry) is the game's back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_back_key() {
+    if (velmora::thePage) velmora::thePage->BackKey();
+}
+
+// The one pointer, from the page's pointer events (web/page.js keeps to one finger or the mouse's
+// main button, so a tap arrives once): kind 0 down, 1 move, 2 up; x, y in canvas pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_pointer(int kind, float x, float y) {
+    if (!velmora::thePage) return;
+    velmora::Input& input = velmora::thePage->GetInput();
+    if (kind == 0) input.QueuePointerDown({x, y});
+    if (kind == 1) input.QueuePointerMove({x, y});
+    if (kind == 2) input.QueuePointerUp({x, y});
+}

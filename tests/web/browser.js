@@ -1,0 +1,125 @@
+// What the page tests share: the served page, a headless Chromium (Debian's) driven by
+// puppeteer-core, and touches on the game's objects, placed where the game says they are.
+'use strict';
+const path = require('path');
+const fs = require('fs');
+const puppeteer = require(require.resolve('puppeteer-core', { paths: [path.join(__dirname, '../../web')] }));
+const { serve } = require('./serve');
+
+const CHROMIUM = process.env.VELMORA_CHROMIUM || '/usr/bin/chromium';
+const PAGE_DIR = process.env.VELMORA_WEB_PAGE || path.join(__dirname, '../../build-web/page');
+
+async function openBrowser() {
+  if (!fs.existsSync(CHROMIUM)) throw new Error(`no Chromium at ${CHROMIUM}: apt-get install chromium`);
+  if (!fs.existsSync(path.join(PAGE_DIR, 'index.html'))) throw new Error(`no page in ${PAGE_DIR}: run tools/web/build.sh`);
+  const site = await serve(PAGE_DIR);
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: fs.mkdtempSync('/tmp/velmora-chromium-'),
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=no-user-gesture-required'],
+  });
+  return { site, browser, close: async () => { await browser.close(); site.server.close(); } };
+}
+
+// A tab at the size of a device, with its console watched: every error is kept.
+async function openPage(browser, url, { width = 1280, height = 720, touch = true, scale = 1 } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, hasTouch: touch, isMobile: touch, deviceScaleFactor: scale });
+  page.errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  page.on('pageerror', (e) => page.errors.push(String(e)));
+  await page.goto(url);
+  return page;
+}
+
+async function probe(page, request) {
+  return page.evaluate((r) => JSON.parse(Module.ccall('velmora_probe', 'string', ['string'], [r])),
+    JSON.stringify(request));
+}
+
+async function until(page, condition, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  let last;
+  while (Date.now() < end) {
+    last = await probe(page, { until: condition }).catch((e) => ({ why: String(e) }));
+    if (last.error) throw new Error(`${condition}: ${last.error}`);
+    if (last.holds) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`${condition} did not come within ${seconds} s (${last && last.why})`);
+}
+
+async function waitForGame(page, seconds = 60) {
+  await page.waitForFunction(() => window.velmoraState === 'running' || window.velmoraState === 'stopped',
+    { timeout: seconds * 1000 });
+  const state = await page.evaluate(() => window.velmoraState);
+  if (state !== 'running') throw new Error('the page stopped: ' + await page.$eval('#message-text', (e) => e.textContent));
+  await page.waitForFunction(() => { try { return !JSON.parse(Module.ccall('velmora_probe', 'string', ['string'], ['{"until":"frame > 1"}'])).error; } catch (e) { return false; } });
+}
+
+// An object's place in CSS pixels of the page (the game answers in canvas pixels).
+async function where(page, selector, part = '') {
+  const p = await probe(page, { where: selector, part });
+  if (p.error) throw new Error(`${selector} ${part}: ${p.error}`);
+  const ratio = await page.evaluate(() => { const c = document.getElementById('canvas'); return c.clientWidth / c.width; });
+  return { x: p.x * ratio, y: p.y * ratio };
+}
+
+// One finger at a time, through puppeteer's touch screen (each touch has its own id, as on a
+// device).
+async function touch(page, type, point) {
+  if (type === 'touchStart') await page.touchscreen.touchStart(point.x, point.y);
+  else if (type === 'touchMove') await page.touchscreen.touchMove(point.x, point.y);
+  else await page.touchscreen.touchEnd();
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function tap(page, selector) {
+  const p = await where(page, selector);
+  await touch(page, 'touchStart', p);
+  await sleep(60);
+  await touch(page, 'touchEnd', p);
+  await sleep(60);
+}
+
+// One finger: down on the object, across until its part (the object itself unless given) is
+// over the destination, small circles there for hold seconds (a tool that works while it moves
+// keeps working), then up.
+async function drag(page, selector, destination, holdSeconds, { part = '' } = {}) {
+  const grip = await where(page, selector);
+  await touch(page, 'touchStart', grip);
+  await sleep(50);
+  let p = grip;
+  for (let i = 1; i <= 20; i++) {
+    const goal = await where(page, destination);
+    const moved = await where(page, selector, part);
+    p = { x: p.x + (goal.x - moved.x) / (21 - i), y: p.y + (goal.y - moved.y) / (21 - i) };
+    await touch(page, 'touchMove', p);
+    await sleep(16);
+  }
+  const centre = p;
+  const radius = await page.evaluate(() => window.innerHeight * 0.01);
+  const end = Date.now() + holdSeconds * 1000;
+  for (let i = 1; Date.now() < end; i++) {
+    const angle = 2 * Math.PI * i / 30;
+    await touch(page, 'touchMove', { x: centre.x + radius * Math.cos(angle), y: centre.y + radius * Math.sin(angle) });
+    await sleep(16);
+  }
+  await touch(page, 'touchEnd', centre);
+  await sleep(50);
+}
+
+// The test advertisement that covers the screen between scenes stays until its close control is
+// touched, as a child would.
+async function closeAdvertisement(page) {
+  await sleep(300);
+  const shown = await probe(page, { until: 'TestInterstitial.active' });
+  if (!shown.holds) return;
+  await until(page, 'TestInterstitial/Close.active', 5);
+  await tap(page, 'TestInterstitial/Close');
+  await until(page, 'not TestInterstitial.active', 5);
+}
+
+module.exports = { closeAdvertisement, openBrowser, openPage, probe, until, waitForGame, where, tap, drag, touch, sleep };

@@ -1,0 +1,31 @@
+# Unit-test cases that test a desktop-only part, left out of the browser build's run under node
+# (tools/web/web_tests.cmake): VELMORA_WEB_DESKTOP_ONLY_<binary> holds gtest name patterns.
+# Each group says which desktop part it needs.
+
+# Threads: the browser build has none (its jobs run inline, by design).
+set(VELMORA_WEB_DESKTOP_ONLY_core_tests "BackgroundJobs.AJobDoesNotRunOnThePostingThread")
+set(VELMORA_WEB_DESKTOP_ONLY_ads_tests "MainThreadQueue.EventsFromAnotherThreadRunOnlyAtTheDrainOnTheMainThread")
+set(VELMORA_WEB_DESKTOP_ONLY_device_tests
+  "DeviceRecorderTest.CallsFromManyThreadsAllArriveInEachThreadsOrder"
+  "WriteNewFile.WritesAtTheSameMomentEachGetAFileOfTheirOwn"
+  # The desktop's browser program (the page opens a tab instead: tests/web/).
+  "ApplicationTest.TheBrowserGetsTheAddressAsItsOnlyArgument"
+  "ApplicationTest.AMissingBrowserProgramIsLogged"
+  "ApplicationTest.AFolderIsShownWithItsPathAsTheOnlyArgumentAndOnlyWithADisplay"
+  # The host's own file system under node: no sub-second file times, no size limit that cuts a
+  # write short, no pipes, no process to kill.
+  "FileSystemTest.AWriteCutShortHalfWayLeavesTheOldFile"
+  "FileSystemTest.ListsTheFilesOfAFolderWithSubSecondTimes"
+  "DamagedStoreTest.IsSetAsideWithItsCompanionsAndTheGameStartsEmpty"
+  "SqliteStoreTest.ChangesSurviveTheGameBeingKilled"
+  "RemoveStaleTempFiles.AKilledWriteLeavesNothingListedAndIsClearedAtTheNextStart")
+# The desktop's sound card and mixer thread (the page's sound is checked in tests/web/).
+set(VELMORA_WEB_DESKTOP_ONLY_audio_tests "SdlDeviceTest.*" "CreateAudioDevice.IsSilentWhenHeadlessOrWithoutASoundCard")
+# A picture drawn with librsvg (resvg against librsvg is tests/web/svg_match.test.js); pictures
+# decoded on a worker while the frame goes on (the browser decodes them inline); a 2 GB sparse
+# file on node's file system.
+set(VELMORA_WEB_DESKTOP_ONLY_render_tests "SceneReference.MatchesTheStoredPicture"
+  "PngTextures.PicturesAreDecodedAtTheSizeTheyAreDrawnAndInTheBackgroundForAWindow"
+  "PngTextures.ABrokenFileDrawsTheBrokenPictureArtAndIsReportedOnce")
+# Sub-second file times, which node's file system does not keep (the browser's does).
+set(VELMORA_WEB_DESKTOP_ONLY_game_tests "Gallery.ListsEveryFileNewestFirstAndShowsEachPictureOnItsButton")

@@ -1,0 +1,114 @@
+// The game in headless Chromium, played by touch as a child would: a fresh start, the splash,
+// the whole foot wash, a reload that finds level 2 unlocked, the back button, a photo taken in
+// the preview and found in the gallery, and no error in the page's console throughout.
+//   node --test tests/web/    (./test runs it after building the page)
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const b = require('./browser');
+
+// From the start menu to a care level by the level selection.
+async function openLevel(page, number, scene) {
+  await b.tap(page, '@UiStart.PlayButtonPress');
+  await b.until(page, 'scene == ChooseLevelScene');
+  await b.closeAdvertisement(page);
+  await b.until(page, `@ChooseLevelUi.Lv${number}.interactable`, 10);
+  await b.tap(page, `@ChooseLevelUi.Lv${number}`);
+  await b.until(page, `scene == ${scene}`);
+  await b.closeAdvertisement(page);
+}
+
+test('the game by touch in the browser', async (t) => {
+  const { browser, site, close } = await b.openBrowser();
+  t.after(close);
+  const page = await b.openPage(browser, site.url + '?fresh');
+
+  await t.test('a fresh start reaches the splash and the start menu', async () => {
+    await b.waitForGame(page);
+    await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
+    await b.tap(page, '@SimpleHideSplash.OnStartButtonClicked');
+    await b.until(page, 'scene == StartScene');
+    await b.closeAdvertisement(page);
+    await b.until(page, 'not pref LevelUnloced or pref LevelUnloced <= 1', 1);
+  });
+
+  await t.test('the foot wash is played to its end', async () => {
+    await openLevel(page, 1, 'FootWashScene');
+    await b.until(page, 'Soap.active', 10);
+    await b.drag(page, 'Soap', 'Care/Feet', 2.5);
+    await b.until(page, 'Bar.fill > 0.17', 5);
+    await b.drag(page, 'Sponge', 'Care/Feet', 3);
+    await b.until(page, 'Bar.fill > 0.24', 5);
+    await b.drag(page, 'Handle', 'Care/Feet', 4, { part: 'Shower' });
+    await b.until(page, 'Bar.fill > 0.5', 5);
+    await b.until(page, 'not Handle.active', 2);
+    await b.drag(page, 'Gel', 'Care/Feet', 0.2);
+    await b.until(page, 'Bar.fill > 0.6', 5);
+    await b.until(page, 'Handle.active', 20);
+    await b.drag(page, 'Handle', 'Care/Feet', 3, { part: 'Shower' });
+    await b.until(page, 'Bar.fill >= 0.8 and Towel.active', 5);
+    await b.drag(page, 'Towel', 'Care/Feet', 2.5);
+    await b.until(page, 'Next.interactable and Next.active', 5);
+    await b.until(page, 'pref LevelUnloced == 2', 2);
+  });
+
+  await t.test('after a reload, level 2 is still unlocked', async () => {
+    // The last write is copied into the browser's storage at once; give the copy its moment.
+    await page.waitForFunction(() => (window.velmoraFlushes || 0) > 0);
+    await page.goto(site.url);
+    await b.waitForGame(page);
+    await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
+    await b.until(page, 'pref LevelUnloced == 2', 1);
+  });
+
+  await t.test('the browser back button is the game back key, and the page stays', async () => {
+    await b.tap(page, '@SimpleHideSplash.OnStartButtonClicked');
+    await b.until(page, 'scene == StartScene');
+    await b.closeAdvertisement(page);
+    const address = page.url();
+    await page.goBack();
+    await b.until(page, '@UiStart.NoButtonPress.active', 5);
+    assert.strictEqual(page.url(), address);
+    await b.closeAdvertisement(page);
+    await b.tap(page, '@UiStart.NoButtonPress');
+    await b.until(page, 'not @UiStart.NoButtonPress.active', 5);
+  });
+
+  await t.test('a photo taken in the preview is in the gallery', async () => {
+    // The last level, as the decoration scenario starts it; from there on all by touch.
+    await b.probe(page, { pref: 'LevelUnloced', value: 7 });
+    await openLevel(page, 7, 'FootDecorationScene');
+    await b.until(page, 'RingIcon.active and Next.active', 10);
+    // A ring, a chain and a sticker; a ring crossing the feet lands on the first toe it meets.
+    for (const [item, dragged, spot] of [['Ring4', 'Ring', 'RingFourthToe1'],
+      ['Neck3', 'FootNeck', 'NeckAnkle1'], ['Sticker0', 'FootSticker', 'StickerMiddle1']]) {
+      await b.tap(page, 'RingIcon');
+      await b.sleep(600);
+      await b.tap(page, item);
+      await b.drag(page, dragged, spot, 0.3);
+    }
+    await b.until(page, 'Next.interactable', 5);
+    await b.tap(page, 'Next');
+    await b.until(page, 'scene == FootPreviewScene');
+    await b.closeAdvertisement(page);
+    await b.until(page, 'Camera.active and Share.active', 10);
+    await b.tap(page, 'Camera');
+    await b.until(page, 'Camera.active and Canvas/Controls.active', 5);
+    await b.tap(page, 'Canvas/Controls/GalleryButton');
+    await b.until(page, 'scene == GaleryScene');
+    await b.closeAdvertisement(page);
+    await b.until(page, 'PhotoButton.active', 5);
+    const photos = await page.evaluate(() => {
+      const found = [];
+      const walk = (dir) => FS.readdir(dir).filter((n) => n !== '.' && n !== '..').forEach((n) => {
+        const path = dir + '/' + n;
+        if (FS.isDir(FS.stat(path).mode)) walk(path); else if (n.endsWith('.png')) found.push(path);
+      });
+      walk('/data/sdcard/DCIM');
+      return found;
+    });
+    assert.strictEqual(photos.length, 1, 'one photo in the camera folder: ' + photos);
+  });
+
+  assert.deepStrictEqual(page.errors, [], 'errors in the page console');
+});

@@ -1,0 +1,186 @@
+// The page around the game: checks what the browser can do, shows the loading bar, mounts the
+// browser's storage at /data, starts the game and keeps the browser's own gestures and back
+// button away from it. See docs/web.md.
+'use strict';
+(function () {
+  const messageBox = document.getElementById('message');
+  const loading = document.getElementById('loading');
+  const params = new URLSearchParams(location.search);
+
+  function showMessage(text) {
+    document.getElementById('message-text').textContent = text;
+    messageBox.hidden = false;
+    loading.style.display = 'none';
+    window.velmoraState = 'stopped';
+  }
+
+  function showNote(text) {
+    const note = document.getElementById('note');
+    note.textContent = text;
+    note.hidden = false;
+    setTimeout(() => { note.hidden = true; }, 8000);
+  }
+
+  function setProgress(fraction) {
+    const percent = Math.max(0, Math.min(100, Math.floor(fraction * 100)));
+    document.getElementById('loading-fill').style.width = percent + '%';
+    document.getElementById('loading-text').textContent = 'Loading… ' + percent + '%';
+    loading.setAttribute('aria-valuenow', String(percent));
+  }
+
+  // What the browser lacks, as the grown-up holding the device should read it; null if nothing.
+  function missingFeature() {
+    if (location.protocol === 'file:') {
+      return 'Velmora cannot start from a file opened on this device. ' +
+        'It has to come from a web server: see docs/web.md ("./play --web" serves it).';
+    }
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+      return 'This browser is too old to play Velmora (it has no WebAssembly). ' +
+        'Please update it, or try another browser.';
+    }
+    const probe = document.createElement('canvas');
+    if (!(probe.getContext('webgl2') || probe.getContext('webgl'))) {
+      return 'Velmora needs WebGL to draw, and this browser has it turned off or lacks it. ' +
+        'Please turn on hardware acceleration, or try another browser.';
+    }
+    return null;
+  }
+
+  // The browser's storage at /data: IndexedDB through emscripten's IDBFS. Where it is refused
+  // (private mode, a full disk, a test's ?storage=refused), the game plays on in memory.
+  function mountStorage() {
+    FS.mkdir('/data');
+    const refused = () => {
+      FS.unmount('/data');
+      FS.mount(MEMFS, {}, '/data');
+      window.velmoraStorage = 'memory';
+      showNote('This browser does not let Velmora keep anything: progress will not be kept.');
+    };
+    let idbWorks = false;
+    try { idbWorks = !!window.indexedDB && params.get('storage') !== 'refused'; } catch (e) { idbWorks = false; }
+    FS.mount(idbWorks ? IDBFS : MEMFS, {}, '/data');
+    if (!idbWorks) { refused(); return; }
+    Module.addRunDependency('velmora-storage');
+    FS.syncfs(true, (error) => {
+      if (error) refused(); else window.velmoraStorage = 'browser';
+      Module.removeRunDependency('velmora-storage');
+    });
+  }
+
+  // Copies the data folder into IndexedDB: at once after a write, never two copies at a time.
+  let flushing = false, flushAgain = false;
+  function flushStorage() {
+    if (window.velmoraStorage !== 'browser') return;
+    if (flushing) { flushAgain = true; return; }
+    flushing = true;
+    FS.syncfs(false, (error) => {
+      flushing = false;
+      if (error) console.warn('velmora: the browser refused to keep the latest progress: ' + error);
+      window.velmoraFlushes = (window.velmoraFlushes || 0) + 1;
+      if (flushAgain) { flushAgain = false; flushStorage(); }
+    });
+  }
+
+  // The browser's back button is the game's back key: one history entry stays ahead of it.
+  function holdBackButton() {
+    history.pushState({ velmora: true }, '');
+    addEventListener('popstate', () => {
+      history.pushState({ velmora: true }, '');
+      if (Module._velmora_back_key) Module._velmora_back_key();
+    });
+  }
+
+  // The game has one pointer: the first finger down (or the mouse's main button) until it lifts.
+  // Pointer events carry touch, pen and mouse alike, so a tap arrives once.
+  function forwardPointer(canvas) {
+    let active = null;
+    const send = (kind, e) => {
+      const r = canvas.getBoundingClientRect();
+      Module._velmora_pointer(kind, (e.clientX - r.left) * canvas.width / r.width,
+        (e.clientY - r.top) * canvas.height / r.height);
+    };
+    canvas.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      if (active !== null || (e.pointerType === 'mouse' && e.button !== 0) || !Module._velmora_pointer) return;
+      active = e.pointerId;
+      if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
+      send(0, e);
+    });
+    canvas.addEventListener('pointermove', (e) => { if (e.pointerId === active) send(1, e); });
+    const lift = (e) => {
+      if (e.pointerId !== active) return;
+      active = null;
+      send(2, e);
+    };
+    canvas.addEventListener('pointerup', lift);
+    canvas.addEventListener('pointercancel', lift);
+  }
+
+  function keepGesturesAway() {
+    const stop = (e) => { if (e.cancelable) e.preventDefault(); };
+    document.addEventListener('touchmove', stop, { passive: false });
+    document.addEventListener('gesturestart', stop);
+    document.addEventListener('contextmenu', stop);
+    document.addEventListener('selectstart', stop);
+    document.addEventListener('dblclick', stop);
+    // On a touch screen the first tap asks for full screen in landscape, where allowed.
+    document.addEventListener('touchend', function first() {
+      document.removeEventListener('touchend', first);
+      const root = document.documentElement;
+      if (!root.requestFullscreen || document.fullscreenElement) return;
+      root.requestFullscreen({ navigationUI: 'hide' })
+        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+        .catch(() => {});
+    });
+  }
+
+  function startGame() {
+    const args = ['--data', '/data'];
+    if (params.has('fresh')) args.push('--fresh');
+    window.Module = {
+      canvas: document.getElementById('canvas'),
+      arguments: args,
+      preRun: [mountStorage],
+      // The content package reports "Downloading data... (done/total)".
+      setStatus: (text) => {
+        const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+        if (m && Number(m[2]) > 0) setProgress(0.1 + 0.9 * Number(m[1]) / Number(m[2]));
+      },
+      velmoraStorageWritten: flushStorage,
+      velmoraCannotStart: showMessage,
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onRuntimeInitialized: () => {
+        setProgress(1);
+        loading.style.display = 'none';
+        window.velmoraState = 'running';
+        Module.callMain(args);
+      },
+      onAbort: (what) => showMessage('Velmora stopped because of a fault: ' + what),
+    };
+    addEventListener('pagehide', flushStorage);
+    document.addEventListener('visibilitychange', () => { if (document.hidden) flushStorage(); });
+    resvg.initWasm(fetch('resvg.wasm')).then(() => {
+      Module.resvg = resvg;
+      setProgress(0.1);
+      const game = document.createElement('script');
+      game.src = 'velmora.js';
+      game.onerror = () => showMessage('Velmora could not be downloaded. Please check the connection and reload.');
+      document.body.appendChild(game);
+    }, (error) => showMessage('Velmora could not load its drawing part: ' + error));
+  }
+
+  const missing = missingFeature();
+  if (missing) { showMessage(missing); return; }
+  if ('serviceWorker' in navigator && params.get('offline') !== 'no') {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('velmora: no offline copy: ' + e));
+  }
+  keepGesturesAway();
+  forwardPointer(document.getElementById('canvas'));
+  holdBackButton();
+  const lib = document.createElement('script');
+  lib.src = 'resvg.js';
+  lib.onload = startGame;
+  lib.onerror = () => showMessage('Velmora could not be downloaded. Please check the connection and reload.');
+  document.body.appendChild(lib);
+})();

@@ -1,0 +1,26 @@
+// Keeps every file of the game so it plays with no network. The build writes the version (a
+// digest of the files) and the file list in; a new version fills a new cache and deletes the
+// old ones once it takes over.
+'use strict';
+const VERSION = 'velmora-@VELMORA_WEB_VERSION@';
+const FILES = [@VELMORA_WEB_FILES@];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((n) => n.startsWith('velmora-') && n !== VERSION)
+      .map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+
+// The page's own address may carry test options (?fresh); the cache keeps it without them.
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  const url = new URL(event.request.url);
+  if (url.origin !== location.origin) return;
+  event.respondWith(caches.open(VERSION).then((cache) =>
+    cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request))));
+});
