@@ -182,8 +182,12 @@
       },
       onAbort: (what) => showMessage('Velmora stopped because of a fault: ' + what),
     };
-    addEventListener('pagehide', flushStorage);
-    document.addEventListener('visibilitychange', () => { if (document.hidden) flushStorage(); });
+    const keepAll = () => {
+      if (Module._velmora_finish_jobs) Module._velmora_finish_jobs();
+      flushStorage();
+    };
+    addEventListener('pagehide', keepAll);
+    document.addEventListener('visibilitychange', () => { if (document.hidden) keepAll(); });
     resvg.initWasm(fetch('resvg.wasm')).then(() => {
       Module.resvg = resvg;
       setProgress(0.1);

@@ -147,6 +147,12 @@ int RunWindow(GameSession& session) {
 
 }  // namespace velmora
 
+// A page going out of sight gets no more frames, and may be closed: the jobs still waiting (a
+// photo's file among them) run now, before the page copies the data folder to its storage.
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_finish_jobs() {
+    velmora::SharedBackgroundJobs().WaitIdle();
+}
+
 // The page's back button (its history entry) is the game's back key.
 extern "C" EMSCRIPTEN_KEEPALIVE void velmora_back_key() {
     if (velmora::thePage) velmora::thePage->BackKey();
