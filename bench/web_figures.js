@@ -1,6 +1,7 @@
 // The browser build's figures for docs/web.md, in headless Chromium with software WebGL:
 // time to the first picture, bytes downloaded (gzipped) until the splash is playable and in all,
-// and frame times per scene at 1280x720. Never run as a test.
+// frame times per scene at 1280x720, and the long frames and resvg rasters from the page's start
+// to the end of the foot wash's measure. Never run as a test.
 //   node bench/web_figures.js [PAGE_DIR]     (after tools/web/build.sh)
 'use strict';
 const fs = require('fs');
@@ -27,10 +28,50 @@ function summary(gaps) {
   return { median: sorted[Math.floor(sorted.length / 2)].toFixed(1), longest: Math.max(...gaps.slice(1)).toFixed(1), frames: gaps.length };
 }
 
+// From here on, every frame over 40 ms and every resvg raster over 20 ms is kept (the rasters are
+// timed by wrapping the page's resvg, which the game calls synchronously).
+async function watchLongFrames(page) {
+  await page.evaluate(() => {
+    window.figures = { frames: [], rasters: [] };
+    const Resvg = Module.resvg.Resvg;
+    Module.resvg = Object.assign({}, Module.resvg, {
+      Resvg: function (...args) {
+        const svg = new Resvg(...args);
+        const render = svg.render.bind(svg);
+        svg.render = (...options) => {
+          const start = performance.now();
+          const pixels = render(...options);
+          const took = performance.now() - start;
+          if (took > 20) window.figures.rasters.push(took);
+          return pixels;
+        };
+        return svg;
+      },
+    });
+    let last = performance.now();
+    const step = (t) => {
+      if (t - last > 40) window.figures.frames.push(t - last);
+      last = t;
+      requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  });
+}
+
+async function longFrames(page) {
+  return page.evaluate(() => {
+    const { frames, rasters } = window.figures;
+    const ms = (v) => Math.round(v);
+    return { framesOver40ms: frames.length, longestFrame: ms(Math.max(0, ...frames)), sumOfLongFrames: ms(frames.reduce((a, v) => a + v, 0)),
+      rastersOver20ms: rasters.length, longestRaster: ms(Math.max(0, ...rasters)) };
+  });
+}
+
 async function main() {
   const { browser, site, close } = await b.openBrowser();
   const page = await b.openPage(browser, site.url + '?fresh&offline=no', { width: 1280, height: 720, touch: true });
   await b.waitForGame(page);
+  await watchLongFrames(page);
   const paint = await page.evaluate(() => performance.getEntriesByType('paint').map((p) => [p.name, p.startTime]));
   await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
   const splashBytes = site.stats.bytes;
@@ -49,6 +90,7 @@ async function main() {
   await b.until(page, 'scene == FootWashScene');
   await b.closeAdvertisement(page);
   scenes.FootWashScene = summary(await frameTimes(page, 3));
+  const longest = await longFrames(page);
   const dir = process.argv[2] || path.join(__dirname, '../build-web/page');
   const files = {};
   let whole = 0;
@@ -59,7 +101,7 @@ async function main() {
     files[f] = gz;
     whole += gz;
   }
-  console.log(JSON.stringify({ paint, splashPlayableMB: (splashBytes / 1e6).toFixed(2), wholeGameMB: (whole / 1e6).toFixed(2), filesGzippedBytes: files, scenes }, null, 1));
+  console.log(JSON.stringify({ paint, splashPlayableMB: (splashBytes / 1e6).toFixed(2), wholeGameMB: (whole / 1e6).toFixed(2), filesGzippedBytes: files, scenes, longest }, null, 1));
   await close();
 }
 main().catch((e) => { console.error(e); process.exit(1); });

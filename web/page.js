@@ -81,6 +81,30 @@
     });
   }
 
+  // A photo the child shares, offered to the device: the system share sheet where the browser
+  // can share files (a phone), a PNG download otherwise. A share refused for want of a recent
+  // tap falls back to the download; one the child cancels is left at that.
+  function downloadPhoto(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+  window.velmoraOfferPhoto = (bytes, name) => {
+    const blob = new Blob([bytes], { type: 'image/png' });
+    const files = [new File([blob], name, { type: 'image/png' })];
+    if (navigator.canShare && navigator.canShare({ files })) {
+      navigator.share({ files }).catch((error) => {
+        if (error.name !== 'AbortError') downloadPhoto(blob, name);
+      });
+    } else {
+      downloadPhoto(blob, name);
+    }
+  };
+
   // The browser's back button is the game's back key: one history entry stays ahead of it.
   function holdBackButton() {
     history.pushState({ velmora: true }, '');
@@ -158,8 +182,12 @@
       },
       onAbort: (what) => showMessage('Velmora stopped because of a fault: ' + what),
     };
-    addEventListener('pagehide', flushStorage);
-    document.addEventListener('visibilitychange', () => { if (document.hidden) flushStorage(); });
+    const keepAll = () => {
+      if (Module._velmora_finish_jobs) Module._velmora_finish_jobs();
+      flushStorage();
+    };
+    addEventListener('pagehide', keepAll);
+    document.addEventListener('visibilitychange', () => { if (document.hidden) keepAll(); });
     resvg.initWasm(fetch('resvg.wasm')).then(() => {
       Module.resvg = resvg;
       setProgress(0.1);

@@ -61,8 +61,7 @@ GameSession::GameSession(const Options& opts)
     engine->SetService(app);
     engine->SetService(std::make_shared<FileSystem>(storage, recorder));
     auto android = std::make_shared<DesktopAndroidBridge>(storage, recorder);
-    android->SetFolderShower(
-        [app](const std::filesystem::path& folder) { app->OpenFolder(folder); });
+    android->SetPhotoOffer([app](const std::filesystem::path& photo) { app->OfferPhoto(photo); });
     engine->SetService<AndroidBridge>(android);
     // Headless runs write their photos at once, so a script plays the same every time.
     photos = std::make_shared<PhotoCameraService>(

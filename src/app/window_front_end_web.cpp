@@ -12,6 +12,7 @@
 #include "app/photo_camera_service.h"
 #include "app/page_probe.h"
 #include "app/window_front_end.h"
+#include "platform/core/background_jobs_web.h"
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
@@ -20,6 +21,7 @@ namespace velmora {
 namespace {
 
 constexpr double MAX_FRAME_SECONDS = 0.25;  // a stall is not played back as one long frame
+constexpr auto JOBS_SLICE = std::chrono::milliseconds(4);
 
 class Page {
   public:
@@ -103,6 +105,9 @@ void Page::Frame() {
     if (hidden) return;
     engine.RunFrame(
         static_cast<float>(seconds > MAX_FRAME_SECONDS ? MAX_FRAME_SECONDS : seconds));
+    // What the frame left of its 16.7 ms goes to the jobs waiting (the next scenes' art, a
+    // photo's file), a few milliseconds of it so the frame stays on time.
+    RunBackgroundJobsSlice(JOBS_SLICE);
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
@@ -141,6 +146,12 @@ int RunWindow(GameSession& session) {
 }
 
 }  // namespace velmora
+
+// A page going out of sight gets no more frames, and may be closed: the jobs still waiting (a
+// photo's file among them) run now, before the page copies the data folder to its storage.
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_finish_jobs() {
+    velmora::SharedBackgroundJobs().WaitIdle();
+}
 
 // The page's back button (its history entry) is the game's back key.
 extern "C" EMSCRIPTEN_KEEPALIVE void velmora_back_key() {

@@ -162,7 +162,8 @@ std::vector<Vec2> TaggedSpots(Engine& engine, const std::string& tag, Vec2 from)
             spots.push_back(Middle(o.GetComponent<Collider2D>()->WorldBox()));
     });
     auto distance = [&](Vec2 p) { return (p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y); };
-    std::ranges::sort(spots, {}, distance);
+    // std::sort rather than std::ranges::sort: the browser build's libc++ 13 lacks the latter.
+    std::sort(spots.begin(), spots.end(), [&](Vec2 a, Vec2 b) { return distance(a) < distance(b); });
     return spots;
 }
 

@@ -29,3 +29,7 @@ set(VELMORA_WEB_DESKTOP_ONLY_render_tests "SceneReference.MatchesTheStoredPictur
   "PngTextures.ABrokenFileDrawsTheBrokenPictureArtAndIsReportedOnce")
 # Sub-second file times, which node's file system does not keep (the browser's does).
 set(VELMORA_WEB_DESKTOP_ONLY_game_tests "Gallery.ListsEveryFileNewestFirstAndShowsEachPictureOnItsButton")
+
+# Whole files that need what only the desktop's system has. A small disk of its own, mounted
+# as tmpfs (a full disk, a read-only one): node's file system cannot mount.
+set(VELMORA_WEB_DESKTOP_ONLY_FILES tests/platform/device/prefs_no_room_test.cpp)

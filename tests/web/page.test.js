@@ -1,11 +1,52 @@
 // The game in headless Chromium, played by touch as a child would: a fresh start, the splash,
 // the whole foot wash, a reload that finds level 2 unlocked, the back button, a photo taken in
-// the preview and found in the gallery, and no error in the page's console throughout.
+// the preview and found in the gallery, a photo shared from it arriving as a PNG download, and no
+// error in the page's console throughout.
 //   node --test tests/web/    (./test runs it after building the page)
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
 const b = require('./browser');
+
+// The first file to finish downloading into folder (Chromium writes .crdownload until then).
+async function downloaded(folder, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    const done = fs.readdirSync(folder).filter((n) => !n.endsWith('.crdownload'));
+    if (done.length) return path.join(folder, done[0]);
+    await b.sleep(100);
+  }
+  throw new Error(`no download in ${folder} within ${seconds} s`);
+}
+
+// The size of a PNG read whole: its signature, its header, its pixels inflated to the size the
+// header says (8-bit RGB or RGBA) and its end; throws at the first thing wrong.
+function pngSize(bytes) {
+  const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  assert.ok(bytes.subarray(0, 8).equals(SIGNATURE), 'a PNG signature');
+  let at = 8, header = null, ended = false;
+  const data = [];
+  while (at + 12 <= bytes.length && !ended) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString('latin1', at + 4, at + 8);
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8], colour: body[9] };
+    if (type === 'IDAT') data.push(body);
+    ended = type === 'IEND';
+    at += 12 + length;
+  }
+  assert.ok(header && ended && at === bytes.length, 'a header, and an end at the end of the file');
+  assert.strictEqual(header.depth, 8);
+  const channels = { 2: 3, 6: 4 }[header.colour];
+  assert.ok(channels, 'RGB or RGBA, not colour type ' + header.colour);
+  const pixels = zlib.inflateSync(Buffer.concat(data));
+  assert.strictEqual(pixels.length, header.height * (1 + header.width * channels));
+  return header;
+}
 
 // From the start menu to a care level by the level selection.
 async function openLevel(page, number, scene) {
@@ -94,6 +135,25 @@ test('the game by touch in the browser', async (t) => {
     await b.until(page, 'Camera.active and Share.active', 10);
     await b.tap(page, 'Camera');
     await b.until(page, 'Camera.active and Canvas/Controls.active', 5);
+  });
+
+  await t.test('a photo shared from the preview arrives on the device as a PNG', async () => {
+    // This browser cannot share files (no share sheet headless), so the photo is downloaded.
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-downloads-'));
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await b.until(page, 'Share.active', 5);
+    await b.tap(page, 'Share');
+    await b.until(page, 'ParentalGate/Panel.active', 5);
+    await b.tap(page, '#ParentalGateAnswer.correct=true');
+    const file = await downloaded(downloads, 20);
+    assert.match(path.basename(file), /\.png$/);
+    const picture = pngSize(fs.readFileSync(file));
+    assert.ok(picture.width > 0 && picture.height > 0, 'a picture in ' + file);
+  });
+
+  await t.test('the photos taken in the preview are in the gallery', async () => {
+    await b.until(page, 'Camera.active and Canvas/Controls.active', 10);
     await b.tap(page, 'Canvas/Controls/GalleryButton');
     await b.until(page, 'scene == GaleryScene');
     await b.closeAdvertisement(page);
@@ -107,7 +167,7 @@ test('the game by touch in the browser', async (t) => {
       walk('/data/sdcard/DCIM');
       return found;
     });
-    assert.strictEqual(photos.length, 1, 'one photo in the camera folder: ' + photos);
+    assert.strictEqual(photos.length, 2, 'the photo taken and the one shared: ' + photos);
   });
 
   assert.deepStrictEqual(page.errors, [], 'errors in the page console');

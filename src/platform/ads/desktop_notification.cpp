@@ -38,6 +38,8 @@ DesktopNotification::DesktopNotification(std::filesystem::path dataDir, DeviceRe
       writes(std::make_shared<Writes>()) {}
 
 DesktopNotification::~DesktopNotification() {
+    // Where the jobs run on the main thread, the writes still waiting run here.
+    SharedBackgroundJobs().WaitIdle();
     std::unique_lock lock(writes->mutex);
     writes->finished.wait(lock, [this] { return writes->done == writes->asked; });
 }

@@ -2,9 +2,10 @@
 // Work that can wait (encoding a photo, rasterising the next scene's art, decoding music,
 // writing a device file) goes through this one seam instead of starting threads of its own.
 // The desktop runs the jobs on a few worker threads; a platform without threads (the browser
-// build, which must run on any static host) runs each job inline, at the moment it is posted.
-// So a job must never wait for the main thread, and whoever waits for a job's result must also
-// accept that it is ready at once.
+// build, which must run on any static host) runs them on the main thread between frames. So a
+// job must never wait for the main thread, and whoever wants a job's result polls for it from
+// frame to frame (it may be ready at once, or frames later), or calls WaitIdle: blocking on a
+// job's future alone would wait for ever where the main thread is the only thread.
 #include <functional>
 
 namespace velmora {
@@ -12,10 +13,11 @@ namespace velmora {
 class BackgroundJobs {
   public:
     virtual ~BackgroundJobs() = default;
-    // Runs job once, later, on a worker (or inline where there are no threads). Jobs may run in
-    // any order and at the same time as each other.
+    // Runs job once, later: on a worker, or on the main thread between frames where there are
+    // no threads. Jobs may run in any order and at the same time as each other.
     virtual void Post(std::function<void()> job) = 0;
-    // Returns once every job posted before the call has finished.
+    // Returns once every job posted before the call has finished (where there are no threads,
+    // by running them all now).
     virtual void WaitIdle() = 0;
 };
 

@@ -1,28 +1,57 @@
 // Browser form of the background jobs: the page has no threads (so it runs on any static host,
-// with no cross-origin isolation), so each job runs inline, at the moment it is posted.
-#include "platform/core/background_jobs.h"
+// with no cross-origin isolation). A posted job waits in a queue; the page's main loop gives the
+// queue a slice of each frame (RunBackgroundJobsSlice), so a scene that posts the rasters of all
+// its art spreads them over the frames that follow instead of paying for them in one.
+#include "platform/core/background_jobs_web.h"
+
+#include <deque>
 
 #include "platform/device/browser_storage.h"
 
 namespace velmora {
 namespace {
 
-class InlineJobs final : public BackgroundJobs {
+class MainThreadJobs final : public BackgroundJobs {
   public:
-    void Post(std::function<void()> job) override {
+    void Post(std::function<void()> job) override { queue.push_back(std::move(job)); }
+    void WaitIdle() override {
+        // Jobs may post jobs; those were posted before this returns, so they run too.
+        while (RunOne()) {
+        }
+    }
+    void RunSlice(std::chrono::steady_clock::duration budget) {
+        const auto end = std::chrono::steady_clock::now() + budget;
+        // At least one job a frame, so the queue moves however long a job is.
+        while (RunOne() && std::chrono::steady_clock::now() < end) {
+        }
+    }
+
+  private:
+    bool RunOne() {
+        if (queue.empty()) return false;
+        std::function<void()> job = std::move(queue.front());
+        queue.pop_front();
         job();
-        // Jobs are where files get written (photos, screenshots): the browser's copy of the
+        // Jobs are where files get written (photos, the reminder): the browser's copy of the
         // data folder follows.
         NoteBrowserStorageWrite();
+        return true;
     }
-    void WaitIdle() override {}
+
+    std::deque<std::function<void()>> queue;
 };
+
+MainThreadJobs& TheJobs() {
+    static MainThreadJobs jobs;
+    return jobs;
+}
 
 }  // namespace
 
-BackgroundJobs& SharedBackgroundJobs() {
-    static InlineJobs jobs;
-    return jobs;
+BackgroundJobs& SharedBackgroundJobs() { return TheJobs(); }
+
+void RunBackgroundJobsSlice(std::chrono::steady_clock::duration budget) {
+    TheJobs().RunSlice(budget);
 }
 
 }  // namespace velmora

@@ -48,6 +48,10 @@ class Application {
     // Shows a folder in the desktop's file manager (a photo just shared, so the share visibly
     // does something here); recorded, and started only when not headless and a display exists.
     UrlOpening OpenFolder(const std::filesystem::path& folder);
+    // Hands a photo the child shares to the device: the desktop shows its folder (OpenFolder);
+    // the page offers the file itself, to the system share sheet where the browser can share
+    // files and as a PNG download otherwise.
+    UrlOpening OfferPhoto(const std::filesystem::path& photo);
 
     // Asks the front end to end the game after this frame.
     void Quit();

@@ -33,6 +33,10 @@ void ReapLater(pid_t child) {
 
 bool HasDesktopDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
 
+UrlOpening Application::OfferPhoto(const std::filesystem::path& photo) {
+    return OpenFolder(photo.parent_path());
+}
+
 // Started with an argument vector, never through a shell, so nothing in the address or the
 // folder's name is run.
 UrlOpening Application::Launch(const std::string& url) {

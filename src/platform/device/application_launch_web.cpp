@@ -16,7 +16,27 @@ EM_JS(int, velmora_open_tab, (const char* url), {
     return 1;
 });
 
+// The page offers the photo (web/page.js): 0 where there is no page (the unit tests under node).
+EM_JS(int, velmora_offer_photo, (const char* path), {
+    if (typeof window === 'undefined' || typeof window.velmoraOfferPhoto !== 'function') return 0;
+    const file = UTF8ToString(path);
+    window.velmoraOfferPhoto(FS.readFile(file), file.split('/').pop());
+    return 1;
+});
+
 }  // namespace
+
+// The photos stay in the browser's storage, where the child cannot reach them: the page gives
+// the device its own copy of the one shared.
+UrlOpening Application::OfferPhoto(const std::filesystem::path& photo) {
+    recorder.Record("application", "OfferPhoto", {{"path", photo.string()}});
+    if (!velmora_offer_photo(photo.c_str())) {
+        Log::Info("application", "no page to offer " + photo.string() + " from");
+        return UrlOpening::RecordedOnly;
+    }
+    Log::Info("application", "offered " + photo.filename().string() + " to the device");
+    return UrlOpening::Launched;
+}
 
 // The page is the browser: there is always somewhere to open an address.
 bool HasDesktopDisplay() { return true; }

@@ -155,13 +155,13 @@ void DesktopAndroidBridge::StartActivity(ActivityRef host, IntentRef intent) {
     Record("startActivity", {{"activity", host.id}, {"intent", described}});
     if (const Intent* found = FindIntent(intent, "startActivity")) {
         Log::Info(SERVICE, "an activity would start for " + described.dump());
-        ShowSharedPhoto(*found);
+        OfferSharedPhoto(*found);
     }
 }
 
-void DesktopAndroidBridge::ShowSharedPhoto(const Intent& intent) {
+void DesktopAndroidBridge::OfferSharedPhoto(const Intent& intent) {
     constexpr std::string_view FILE_SCHEME = "file://";
-    if (!showFolder || intent.action != "android.intent.action.SEND") return;
+    if (!offerPhoto || intent.action != "android.intent.action.SEND") return;
     auto stream = intent.extras.find("android.intent.extra.STREAM");
     if (stream == intent.extras.end() || !stream->contains("uri")) return;
     const std::string uri = (*stream)["uri"].get<std::string>();
@@ -169,7 +169,7 @@ void DesktopAndroidBridge::ShowSharedPhoto(const Intent& intent) {
     auto mapped = storage.MapDevicePath(uri.substr(FILE_SCHEME.size()));
     std::error_code error;
     if (mapped && std::filesystem::is_regular_file(mapped.Value(), error))
-        showFolder(mapped.Value().parent_path());
+        offerPhoto(mapped.Value());
 }
 
 nlohmann::json DesktopAndroidBridge::DescribeIntent(IntentRef intent) const {

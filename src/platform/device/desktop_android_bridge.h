@@ -2,7 +2,7 @@
 // The desktop form of the Android bridge: it keeps the Java objects the game builds as plain
 // values, records every call in order and logs what Android would have been asked to do.
 // It writes no file: a share on the desktop is a log line and a record, and a shared photo's
-// folder is shown through the hook the front end gives (the desktop's file manager).
+// file goes to the hook the front end gives (the desktop shows its folder, the page offers it).
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,9 +24,9 @@ class DesktopAndroidBridge : public AndroidBridge {
     DesktopAndroidBridge(const Storage& storage, DeviceRecorder& recorder,
                          int apiLevel = DEFAULT_API_LEVEL);
 
-    // Called with the folder of a photo that a share sends (one that exists below the storage).
-    void SetFolderShower(std::function<void(const std::filesystem::path&)> show) {
-        showFolder = std::move(show);
+    // Called with the file of a photo that a share sends (one that exists below the storage).
+    void SetPhotoOffer(std::function<void(const std::filesystem::path&)> offer) {
+        offerPhoto = std::move(offer);
     }
 
     int ApiLevel() override;
@@ -67,7 +67,7 @@ class DesktopAndroidBridge : public AndroidBridge {
     std::string UriText(UriRef uri) const;
     std::string FilePath(FileRef file) const;
     void Record(const char* call, nlohmann::json args);
-    void ShowSharedPhoto(const Intent& intent);
+    void OfferSharedPhoto(const Intent& intent);
 
     const Storage& storage;
     DeviceRecorder& recorder;
@@ -78,7 +78,7 @@ class DesktopAndroidBridge : public AndroidBridge {
     std::map<int, Intent> intents;
     std::map<int, std::string> uris;
     std::map<int, std::string> files;
-    std::function<void(const std::filesystem::path&)> showFolder;
+    std::function<void(const std::filesystem::path&)> offerPhoto;
 };
 
 }  // namespace velmora

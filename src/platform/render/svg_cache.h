@@ -7,9 +7,9 @@
 #include <SDL.h>
 
 #include <cstddef>
-#include <future>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -79,11 +79,19 @@ class SvgCache {
     SDL_Texture* Rasterise(const std::string& path, const SvgDocument& doc, PixelSize size);
     // Uploads a finished raster and caches it under (path, its size).
     SDL_Texture* Store(const std::string& path, const SvgRaster& raster);
-    // The texture of a prefetched raster, waiting for its job if it still runs; null if none.
+    // The texture of a prefetched raster: waits for its job if that runs on a worker now, and
+    // makes the raster itself if the job has not started (on the page it may not for frames).
     SDL_Texture* TakePrefetched(const std::string& path, PixelSize size);
+    // One prefetch, made once by whichever comes first: its job or the drawing that wants it.
     struct Prefetched {
-        std::unique_ptr<SvgDocument> document;  // parsed on the job, adopted when taken
+        std::string file;
+        int width = 0;
+        int height = 0;
+        std::mutex making;  // held while it is made
+        bool made = false;
+        std::unique_ptr<SvgDocument> document;  // parsed here, adopted when taken
         SvgRaster raster;
+        void Make();
     };
     void EvictBeyondBudget();
     void WarnOnce(const std::string& path, const std::string& message);
@@ -103,7 +111,7 @@ class SvgCache {
     std::unordered_map<std::string, AlphaMask> masks;
     std::unordered_set<SDL_Texture*> opaque;
     struct Pending {
-        std::shared_future<std::shared_ptr<Prefetched>> raster;
+        std::shared_ptr<Prefetched> raster;
         int wave;
     };
     std::unordered_map<std::string, Pending> prefetched;

@@ -24,18 +24,25 @@ void SvgCache::Prefetch(const std::string& path, int width, int height) {
     if (byKey.contains(key) || prefetched.contains(key) || prefetched.size() >= PREFETCH_LIMIT)
         return;
     if (auto known = documents.find(path); known != documents.end() && !known->second) return;
-    auto promise = std::make_shared<std::promise<std::shared_ptr<Prefetched>>>();
-    prefetched.emplace(key, Pending{promise->get_future().share(), prefetchWave});
-    std::string file = contentRoot.empty() ? path : contentRoot + "/" + path;
-    // The job has its own parsed document: nothing it touches is shared with the main thread.
-    SharedBackgroundJobs().Post([promise, file, width, height] {
-        auto done = std::make_shared<Prefetched>();
-        std::string error;
-        done->document = SvgDocument::Load(file, error);
-        if (done->document && !done->document->Rasterise(width, height, done->raster, error))
-            done->raster = {};
-        promise->set_value(std::move(done));
+    auto task = std::make_shared<Prefetched>();
+    task->file = contentRoot.empty() ? path : contentRoot + "/" + path;
+    task->width = width;
+    task->height = height;
+    prefetched.emplace(key, Pending{task, prefetchWave});
+    // The task has its own parsed document: nothing it touches is shared with the main thread.
+    // A prefetch dropped before its job starts (its scene gone) is not made at all.
+    SharedBackgroundJobs().Post([wanted = std::weak_ptr<Prefetched>(task)] {
+        if (std::shared_ptr<Prefetched> task = wanted.lock()) task->Make();
     });
+}
+
+void SvgCache::Prefetched::Make() {
+    std::lock_guard lock(making);
+    if (made) return;
+    made = true;
+    std::string error;
+    document = SvgDocument::Load(file, error);
+    if (document && !document->Rasterise(width, height, raster, error)) raster = {};
 }
 
 void SvgCache::BeginPrefetchWave() {
@@ -49,8 +56,9 @@ void SvgCache::BeginPrefetchWave() {
 SDL_Texture* SvgCache::TakePrefetched(const std::string& path, PixelSize size) {
     auto found = prefetched.find(PrefetchKey(path, size.width, size.height));
     if (found == prefetched.end()) return nullptr;
-    std::shared_ptr<Prefetched> done = found->second.raster.get();
+    std::shared_ptr<Prefetched> done = std::move(found->second.raster);
     prefetched.erase(found);
+    done->Make();
     if (done->document && !documents.contains(path))
         documents.emplace(path, std::move(done->document));
     // A failed raster (or one made meanwhile) leaves the drawing to the usual path and its warning.

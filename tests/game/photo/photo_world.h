@@ -13,6 +13,7 @@
 
 #include "app/photo_camera_service.h"
 #include "game/game_world.h"
+#include "platform/core/background_jobs.h"
 #include "platform/device/desktop_android_bridge.h"
 #include "platform/device/file_system.h"
 
@@ -60,11 +61,13 @@ struct PhotoWorld : GameWorld {
             if (entry.path().extension() == ".png") found.push_back(entry.path());
         return found;
     }
-    // Frames with a short real pause each, for what waits on the writer's thread.
+    // Frames with a short real pause each, for what waits on the writer's thread; where the
+    // jobs run on the main thread between frames (the browser), they run in the pause.
     bool UntilWritten(const std::function<bool()>& condition, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (condition()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            SharedBackgroundJobs().WaitIdle();
             driver.Frames(1);
         }
         return condition();

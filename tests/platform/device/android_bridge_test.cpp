@@ -68,9 +68,9 @@ class AndroidBridgeTest : public ::testing::Test {
     const std::string photo = "/mnt/sdcard/DCIM/Velmora/Velmora 2024-05-01-101500.png";
 };
 
-// On the desktop a photo share shows the folder that holds the photo, so it visibly does
-// something; a share without a picture (or of a file gone) shows nothing.
-TEST_F(AndroidBridgeTest, APhotoShareShowsThePhotosFolder) {
+// A photo share hands the photo's file to the front end (the desktop shows its folder, the page
+// offers the file); a share without a picture (or of a file gone) hands nothing.
+TEST_F(AndroidBridgeTest, APhotoShareOffersThePhotosFile) {
     struct Case {
         std::string path;
         bool shown;
@@ -79,11 +79,12 @@ TEST_F(AndroidBridgeTest, APhotoShareShowsThePhotosFolder) {
          {Case{photo, true}, Case{"/mnt/sdcard/DCIM/Velmora/gone.png", false}, Case{"", false}}) {
         DesktopAndroidBridge android(storage, recorder);
         std::vector<fs::path> shown;
-        android.SetFolderShower([&](const fs::path& folder) { shown.push_back(folder); });
+        android.SetPhotoOffer([&](const fs::path& file) { shown.push_back(file); });
         SharePhoto(android, c.path, "Velmora.png");
         EXPECT_EQ(shown.size(), c.shown ? 1u : 0u) << c.path;
         if (c.shown) {
-            EXPECT_EQ(shown[0], dir / "sdcard/DCIM/Velmora");
+            EXPECT_EQ(shown[0].parent_path(), dir / "sdcard/DCIM/Velmora");
+            EXPECT_EQ(shown[0].filename(), fs::path(photo).filename());
         }
     }
 }

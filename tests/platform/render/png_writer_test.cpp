@@ -29,7 +29,9 @@ std::vector<std::string> FilesIn(const std::string& dir) {
 TEST(PngWriter, WritesTheFrameInTheBackgroundAndLeavesNoTemporaryFile) {
     std::string dir = test::FreshOutputDir("writer");
     RgbaImage frame = Filled(320, 180, 200, 100, 50);
-    PngWriteResult done = WritePngInBackground(frame, dir + "/shot.png").get();
+    std::future<PngWriteResult> written = WritePngInBackground(frame, dir + "/shot.png");
+    SharedBackgroundJobs().WaitIdle();  // where the jobs run between frames, they run here
+    PngWriteResult done = written.get();
     ASSERT_TRUE(done.ok) << done.error;
     EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"shot.png"});
     PngImage back = ReadPngFile(dir + "/shot.png");
