@@ -11,13 +11,6 @@
 namespace velmora::testing {
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
 bool IsBelow(const GameObject& o, const std::string& prefix) {
     return o.Path().rfind(prefix, 0) == 0 && o.Path() != prefix;
 }
@@ -31,7 +24,7 @@ TEST(DecorationPanelInPlay, TheOpenPanelLeavesTheToesInViewAndHoldsItsChoices) {
         const Camera& camera = game.GetEngine().MainCamera();
         const Rect board = ScreenRect(camera, *game.Find("Care/Ui/Panel/Board"));
         const Rect view = camera.ViewRect();
-        EXPECT_TRUE(Inside(board, view)) << shape.name << ": the board leaves the screen";
+        EXPECT_TRUE(view.Contains(board)) << shape.name << ": the board leaves the screen";
         std::string covered, outside;
         game.GetEngine().VisitLive([&](GameObject& o) {
             if (!o.ActiveInHierarchy()) return;
@@ -40,9 +33,9 @@ TEST(DecorationPanelInPlay, TheOpenPanelLeavesTheToesInViewAndHoldsItsChoices) {
             // The nails and the decoration spots are the feet's parts a child looks at.
             if ((IsBelow(o, "Care/Feet/PaintedNails") || IsBelow(o, "Care/Feet/Ring") ||
                  IsBelow(o, "Care/Feet/Sticker") || IsBelow(o, "Care/Feet/Neck")) &&
-                Overlap(r, board))
+                r.Overlaps(board))
                 covered += " " + o.Path();
-            if (IsBelow(o, "Care/Ui/Panel/") && o.Name() != "Board" && !Inside(r, board))
+            if (IsBelow(o, "Care/Ui/Panel/") && o.Name() != "Board" && !board.Contains(r))
                 outside += " " + o.Path();
         });
         EXPECT_EQ(covered, "") << shape.name << ": under the open panel";

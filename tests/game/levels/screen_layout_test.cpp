@@ -37,10 +37,6 @@ bool CanShow(const GameObject& o) {
     return true;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // Where the tool's picture passes on a straight way from its place to the middle of the feet.
 std::vector<Rect> ToolPath(const Camera& camera, const GameObject& tool, const GameObject& feet) {
     Rect at = ScreenRect(camera, tool);
@@ -95,7 +91,7 @@ TEST(ScreenLayout, NoButtonLiesOverAToolOrItsWayToTheFeetInAnyCareLevel) {
                 Rect b = ScreenRect(camera, *button);
                 for (GameObject* tool : tools) {
                     bool covered = false;
-                    for (const Rect& r : ToolPath(camera, *tool, *feet)) covered |= Overlap(b, r);
+                    for (const Rect& r : ToolPath(camera, *tool, *feet)) covered |= b.Overlaps(r);
                     EXPECT_FALSE(covered) << where << ": " << button->Path() << " lies over "
                                           << tool->Path() << " or its way to the feet";
                 }

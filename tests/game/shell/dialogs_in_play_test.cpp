@@ -85,10 +85,6 @@ TEST(DialogsInPlay, NothingBehindAMenuDialogTakesAPress) {
         }
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // The advertising overlay's "Loading..." caption fades out after an advertisement, possibly over
 // a dialog just opened: it lies clear of every dialog's board.
 TEST(DialogsInPlay, TheLoadingCaptionLiesClearOfEveryDialogBoard) {
@@ -96,12 +92,12 @@ TEST(DialogsInPlay, TheLoadingCaptionLiesClearOfEveryDialogBoard) {
     ASSERT_TRUE(game.Open("StartScene")) << game.Errors();
     const Camera& camera = game.GetEngine().MainCamera();
     const Rect caption = ScreenRect(camera, *game.Find("AdvertisementManager/Overlay/Caption"));
-    EXPECT_FALSE(Overlap(caption, ScreenRect(camera, *game.Find("Exit/Board")))) << "start menu";
+    EXPECT_FALSE(caption.Overlaps(ScreenRect(camera, *game.Find("Exit/Board")))) << "start menu";
     ShippedGame level;
     ASSERT_TRUE(level.EnterLevel(1)) << level.Errors();
     for (const Dialog& dialog : DIALOGS) {
         GameObject* board = level.Find(std::string(dialog.path) + "/Board");
-        EXPECT_FALSE(Overlap(caption, ScreenRect(camera, *board))) << dialog.path;
+        EXPECT_FALSE(caption.Overlaps(ScreenRect(camera, *board))) << dialog.path;
     }
 }
 

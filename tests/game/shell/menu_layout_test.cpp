@@ -44,15 +44,6 @@ struct StartMenu {
     }
 };
 
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 Rect WithinBorder(Rect board) {
     return {board.x + board.w * BORDER_LEFT, board.y + board.h * BORDER_TOP,
             board.w * (BORDER_RIGHT - BORDER_LEFT), board.h * (BORDER_BOTTOM - BORDER_TOP)};
@@ -83,8 +74,8 @@ TEST(MenuLayout, PanelsKeepInsideTheirBorderAndTheirBackButtonOffTheExitButton) 
             SCOPED_TRACE(panel + " at " + std::to_string(width) + "x" + std::to_string(height));
             Rect border = WithinBorder(menu.At(panel + "/Board"));
             for (const char* part : c.contents)
-                EXPECT_TRUE(Inside(menu.At(panel + "/" + part), border)) << part;
-            EXPECT_FALSE(Overlap(menu.At(panel + "/Back"), exit));
+                EXPECT_TRUE(border.Contains(menu.At(panel + "/" + part))) << part;
+            EXPECT_FALSE(menu.At(panel + "/Back").Overlaps(exit));
         }
     }
 }
@@ -98,15 +89,15 @@ TEST(MenuLayout, PanelsLeaveTheSideMenusButtonsUncovered) {
             SCOPED_TRACE(panel + " at " + std::to_string(width) + "x" + std::to_string(height));
             const Rect board = menu.At(panel + "/Board");
             for (const char* button : SIDE_MENU)
-                EXPECT_FALSE(Overlap(board, menu.At(std::string("Canvas/Menu/MenuMenu/") + button)))
+                EXPECT_FALSE(board.Overlaps(menu.At(std::string("Canvas/Menu/MenuMenu/") + button)))
                     << button;
         }
     }
 }
 
-const char* EDGE_BUTTONS[] = {"Canvas/Menu/ExitButton",        "Canvas/Menu/MusicBtn",
-                              "Canvas/Menu/SoundBtn",          "Canvas/Menu/MenuButton",
-                              "Canvas/Menu/CrossPromo",        "Canvas/Menu/MenuMenu/Info",
+const char* EDGE_BUTTONS[] = {"Canvas/Menu/ExitButton",         "Canvas/Menu/MusicBtn",
+                              "Canvas/Menu/SoundBtn",           "Canvas/Menu/MenuButton",
+                              "Canvas/Menu/CrossPromo",         "Canvas/Menu/MenuMenu/Info",
                               "Canvas/Menu/MenuMenu/HowToPlay", "Canvas/Menu/MenuMenu/Licences",
                               "Canvas/Menu/MenuMenu/Privacy"};
 
@@ -119,7 +110,7 @@ TEST(MenuLayout, TheLicencesBoardCutsNoneOfTheMenusEdgeButtons) {
         Rect board = menu.At("Canvas/Licenses/Board");
         for (const char* name : EDGE_BUTTONS) {
             Rect button = menu.At(name);
-            EXPECT_TRUE(!Overlap(board, button) || Inside(button, board))
+            EXPECT_TRUE(!board.Overlaps(button) || board.Contains(button))
                 << name << " at " << Text(button) << ", the board at " << Text(board);
         }
     }
