@@ -122,9 +122,11 @@ TEST(DecorationInPlay, APressOnTheHandleTakesTheItemAndOnlyItsSmallBoxLandsIt) {
         ASSERT_TRUE(game.Play(gesture)) << game.Errors();
 
         EXPECT_EQ(game.Pref(item.key), item.index) << item.item << " did not land on " << item.spot;
-        for (const char* key : SPOT_KEYS)
-            if (std::string(key) != item.key)
+        for (const char* key : SPOT_KEYS) {
+            if (std::string(key) != item.key) {
                 EXPECT_EQ(game.Pref(key), -1) << item.item << " also landed as " << key;
+            }
+        }
         EXPECT_EQ(Position(shown).x, home.x) << item.item << " is not back at home";
     }
 }
