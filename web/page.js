@@ -158,6 +158,35 @@
     });
   }
 
+  // The sounds come in a download of their own once the game runs, so the splash plays without
+  // waiting for the music; the game starts a track when its file is there. A download that fails
+  // is tried again when the browser is back online.
+  function fetchSounds() {
+    const retry = (error) => {
+      console.warn('velmora: the sounds are not here yet (' + error + '); the game plays on without them');
+      addEventListener('online', fetchSounds, { once: true });
+    };
+    fetch('velmora-sounds.data').then((response) => {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.arrayBuffer();
+    }).then((sounds) => {
+      // The package's loader takes the bytes from here instead of downloading them itself.
+      Module.getPreloadedPackage = (name) => (name.endsWith('velmora-sounds.data') ? sounds : null);
+      const loader = document.createElement('script');
+      loader.src = 'velmora-sounds.js';
+      loader.onload = () => { window.velmoraSounds = 'arrived'; };
+      loader.onerror = () => { loader.remove(); retry('its loader did not come'); };
+      document.body.appendChild(loader);
+    }).catch(retry);
+  }
+
+  // The offline copy is made once the game runs: filling it downloads every file, which would
+  // otherwise compete with the first download for the line.
+  function keepOfflineCopy() {
+    if (!('serviceWorker' in navigator) || params.get('offline') === 'no') return;
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('velmora: no offline copy: ' + e));
+  }
+
   function startGame() {
     const args = ['--data', '/data'];
     if (params.has('fresh')) args.push('--fresh');
@@ -179,6 +208,8 @@
         loading.style.display = 'none';
         window.velmoraState = 'running';
         Module.callMain(args);
+        fetchSounds();
+        keepOfflineCopy();
       },
       onAbort: (what) => showMessage('Velmora stopped because of a fault: ' + what),
     };
@@ -200,9 +231,6 @@
 
   const missing = missingFeature();
   if (missing) { showMessage(missing); return; }
-  if ('serviceWorker' in navigator && params.get('offline') !== 'no') {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('velmora: no offline copy: ' + e));
-  }
   keepGesturesAway();
   forwardPointer(document.getElementById('canvas'));
   holdBackButton();

@@ -1,6 +1,7 @@
 // What the page's end-to-end tests ask the running game (tests/web/): whether a condition of the
 // script language holds ("scene == StartScene", "Bar.fill > 0.5", "pref LevelUnloced == 2") and
-// where an object is on the canvas, in canvas pixels, so the test can touch it as a child would.
+// where an object is on the canvas, in canvas pixels, so the test can touch it as a child would,
+// and which voices sound.
 // The one change it makes is the script language's "pref set", for a test that starts at a later
 // level, as the headless runner's scenarios do.
 #include <emscripten.h>
@@ -11,6 +12,7 @@
 #include "app/condition.h"
 #include "app/page_probe.h"
 #include "app/selector.h"
+#include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/ui_layout.h"
 
@@ -50,14 +52,26 @@ nlohmann::json Hit(Engine& engine, const nlohmann::json& point) {
     return {{"ui", ui ? ui->Path() : ""}};
 }
 
+// The voices that have not ended, oldest first: each one's clip, whether it loops, and whether
+// it still waits for its clip's file (the sounds arrive after the splash); and whether the
+// device is the silent one (no sound card in the browser).
+nlohmann::json Voices(Engine& engine) {
+    nlohmann::json voices = nlohmann::json::array();
+    AudioDevice* device = engine.Service<AudioDevice>();
+    if (!device) return {{"voices", voices}, {"silent", true}};
+    for (const VoiceInfo& v : device->Voices())
+        voices.push_back({{"clip", device->ClipPath(v.clip)}, {"loop", v.loop}, {"waiting", v.waiting}});
+    return {{"voices", voices}, {"silent", device->IsSilent()}};
+}
+
 }  // namespace
 
 void ProbeEngine(Engine& engine) { ProbedEngine = &engine; }
 
 }  // namespace velmora
 
-// request: {"until": CONDITION}, {"where": SELECTOR[, "part": SELECTOR]}, {"hit": [X, Y]} or
-// {"pref": KEY, "value": INTEGER}; the answer is JSON text.
+// request: {"until": CONDITION}, {"where": SELECTOR[, "part": SELECTOR]}, {"hit": [X, Y]},
+// {"pref": KEY, "value": INTEGER} or {"voices": true}; the answer is JSON text.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe(const char* request) {
     static std::string answer;
     nlohmann::json reply;
@@ -74,8 +88,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe(const char* request) {
         reply = {{"set", true}};
     } else if (asked.is_object() && asked.contains("hit")) {
         reply = Hit(*ProbedEngine, asked["hit"]);
+    } else if (asked.is_object() && asked.contains("voices")) {
+        reply = Voices(*ProbedEngine);
     } else {
-        reply = {{"error", "ask {\"until\": ...}, {\"where\": ...}, {\"hit\": [x, y]} or {\"pref\": ...}"}};
+        reply = {{"error", "ask {\"until\": ...}, {\"where\": ...}, {\"hit\": [x, y]}, "
+                            "{\"pref\": ...} or {\"voices\": true}"}};
     }
     answer = reply.dump();
     return answer.c_str();

@@ -40,7 +40,7 @@ test('the page explains what the browser lacks', async (t) => {
     await page.close();
   });
 
-  await t.test('with no network after the first visit, the game still starts', async () => {
+  await t.test('with no network after the first visit, the game still starts, with its sounds', async () => {
     const page = await b.openPage(browser, site.url);
     await b.waitForGame(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -50,6 +50,8 @@ test('the page explains what the browser lacks', async (t) => {
     await page.reload();
     await b.waitForGame(page);
     await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
+    // The sounds, a download of their own, come from the offline copy too.
+    await page.waitForFunction(() => window.velmoraSounds === 'arrived', { timeout: 20000 });
     await page.setOfflineMode(false);
     assert.deepStrictEqual(page.errors, []);
     await page.close();

@@ -20,7 +20,8 @@ set(VELMORA_WEB_DESKTOP_ONLY_device_tests
   "SqliteStoreTest.ChangesSurviveTheGameBeingKilled"
   "RemoveStaleTempFiles.AKilledWriteLeavesNothingListedAndIsClearedAtTheNextStart")
 # The desktop's sound card and mixer thread (the page's sound is checked in tests/web/).
-set(VELMORA_WEB_DESKTOP_ONLY_audio_tests "SdlDeviceTest.*" "CreateAudioDevice.IsSilentWhenHeadlessOrWithoutASoundCard")
+set(VELMORA_WEB_DESKTOP_ONLY_audio_tests "SdlDeviceTest.*"
+  "LateClipTest.TheSoundCardStartsAWaitingLoopWhenItsFileComes" "CreateAudioDevice.IsSilentWhenHeadlessOrWithoutASoundCard")
 # A picture drawn with librsvg (resvg against librsvg is tests/web/svg_match.test.js); pictures
 # decoded on a worker while the frame goes on (the browser decodes them inline); a 2 GB sparse
 # file on node's file system.

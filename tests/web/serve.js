@@ -1,7 +1,8 @@
 // A static server for the built page, on loopback unless told otherwise:
 //   node tests/web/serve.js DIR [HOST] [PORT]     (./play --web runs it)
 // Files go out gzipped where the browser accepts it, as a static host would send them; the
-// bytes sent are counted, for the download figures in docs/web.md.
+// bytes sent are counted, for the download figures in docs/web.md. A test can hold back the
+// answer for one path (hold(path) gives the function that lets it go), as a slow network would.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -17,8 +18,15 @@ const TYPES = {
 function serve(root, host = '127.0.0.1', port = 0) {
   const gzipped = new Map();
   const stats = { bytes: 0, requests: [] };
-  const server = http.createServer((req, res) => {
+  const held = new Map();  // a path whose answer waits for its release
+  const hold = (name) => {
+    let release;
+    held.set(name, new Promise((resolve) => { release = resolve; }));
+    return () => { held.delete(name); release(); };
+  };
+  const server = http.createServer(async (req, res) => {
     const url = new URL(req.url, 'http://x');
+    if (held.has(url.pathname)) await held.get(url.pathname);
     let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
     if (!file.startsWith(path.normalize(root))) { res.writeHead(403).end(); return; }
     if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
@@ -37,7 +45,7 @@ function serve(root, host = '127.0.0.1', port = 0) {
     });
   });
   return new Promise((resolve) => server.listen(port, host, () => resolve({
-    server, stats, url: `http://${host === '0.0.0.0' ? '127.0.0.1' : host}:${server.address().port}/`,
+    server, stats, hold, url: `http://${host === '0.0.0.0' ? '127.0.0.1' : host}:${server.address().port}/`,
   })));
 }
 

@@ -5,13 +5,14 @@ file(MAKE_DIRECTORY ${PAGE})
 foreach(f index.html page.css page.js manifest.webmanifest)
   configure_file(${WEB}/${f} ${PAGE}/${f} COPYONLY)
 endforeach()
-foreach(f velmora.js velmora.wasm velmora.data)
+foreach(f velmora.js velmora.wasm velmora.data velmora-sounds.js velmora-sounds.data)
   configure_file(${GAME}/${f} ${PAGE}/${f} COPYONLY)
 endforeach()
 configure_file(${RESVG}/index.min.js ${PAGE}/resvg.js COPYONLY)
 configure_file(${RESVG}/index_bg.wasm ${PAGE}/resvg.wasm COPYONLY)
 
 set(files "./" index.html page.css page.js manifest.webmanifest velmora.js velmora.wasm velmora.data
+  velmora-sounds.js velmora-sounds.data
   resvg.js resvg.wasm icons/icon-192.png icons/icon-512.png)
 set(digests "")
 foreach(f ${files})

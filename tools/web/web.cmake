@@ -54,13 +54,31 @@ list(FILTER app_srcs EXCLUDE REGEX ".*/main(_web)?\\.cpp$")
 add_library(vm_app STATIC ${app_srcs})
 target_link_libraries(vm_app PUBLIC vm_game vm_platform)
 
-# The page's game: velmora.js, velmora.wasm and velmora.data (the content, at /content).
+# The page's game: velmora.js, velmora.wasm and velmora.data (the content at /content, all but
+# its sounds), then velmora-sounds.data (content/audio) with its loader velmora-sounds.js, which
+# the page fetches once the game runs: the splash plays without waiting for the music.
+# late_files.txt tells the game which files are still on their way (late_files.h).
+file(GLOB late_sounds RELATIVE ${CMAKE_SOURCE_DIR}/content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/audio/*)
+list(FILTER late_sounds EXCLUDE REGEX "\\.md$")
+list(JOIN late_sounds "\n" late_list)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/late_files.txt CONTENT "${late_list}\n")
 add_executable(velmora ${CMAKE_SOURCE_DIR}/src/app/main_web.cpp)
 target_link_libraries(velmora PRIVATE vm_app vm_game)
 target_link_options(velmora PRIVATE -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
   "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"ccall\",\"FS\",\"IDBFS\"]"
-  "--preload-file=${CMAKE_SOURCE_DIR}/content@/content" "--exclude-file=*.md")
+  "--preload-file=${CMAKE_SOURCE_DIR}/content@/content" "--exclude-file=*.md"
+  "--exclude-file=${CMAKE_SOURCE_DIR}/content/audio/*"
+  "--preload-file=${CMAKE_BINARY_DIR}/late_files.txt@/content/late_files.txt")
 set_target_properties(velmora PROPERTIES SUFFIX ".js")
+set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/late_files.txt)
+list(TRANSFORM late_sounds PREPEND ${CMAKE_SOURCE_DIR}/content/ OUTPUT_VARIABLE late_sound_files)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/velmora-sounds.data ${CMAKE_BINARY_DIR}/velmora-sounds.js
+  COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${CMAKE_BINARY_DIR}/velmora-sounds.data
+    --preload ${CMAKE_SOURCE_DIR}/content/audio@/content/audio --exclude "*.md"
+    --js-output=${CMAKE_BINARY_DIR}/velmora-sounds.js
+  DEPENDS ${late_sound_files}
+  COMMENT "Packing the sounds the page fetches after the game starts")
+add_custom_target(velmora_sounds DEPENDS ${CMAKE_BINARY_DIR}/velmora-sounds.data)
 
 include(${CMAKE_CURRENT_LIST_DIR}/web_page.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/web_tests.cmake)

@@ -11,6 +11,6 @@ add_custom_command(OUTPUT ${VELMORA_PAGE_DIR}/sw.js
     -DGAME=$<TARGET_FILE_DIR:velmora> -DRESVG=${VELMORA_RESVG}
     -P ${CMAKE_CURRENT_LIST_DIR}/assemble_page.cmake
   COMMAND node ${VELMORA_WEB_DIR}/make_icons.js ${VELMORA_PAGE_DIR}/icons
-  DEPENDS velmora ${page_sources} ${CMAKE_CURRENT_LIST_DIR}/assemble_page.cmake
+  DEPENDS velmora velmora_sounds ${page_sources} ${CMAKE_CURRENT_LIST_DIR}/assemble_page.cmake
   COMMENT "Assembling the page in ${VELMORA_PAGE_DIR}")
 add_custom_target(web_page ALL DEPENDS ${VELMORA_PAGE_DIR}/sw.js)

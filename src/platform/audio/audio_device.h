@@ -30,6 +30,9 @@ struct VoiceInfo {
     float volume = 0;
     bool loop = false;
     bool paused = false;
+    // Looped, and started before its clip's file arrived (the browser fetches the sounds after
+    // the splash): it sounds from the start of the clip once the file is there.
+    bool waiting = false;
 };
 
 // The outcome of loading a clip: a clip, or a message "<file>: <what was wrong>".
@@ -47,6 +50,9 @@ class AudioDevice {
     virtual ~AudioDevice() = default;
 
     // Loads a WAV or OGG file from a path relative to the content root; a path loads only once.
+    // A file the content lists as late (late_files.h) that has not come yet gives a clip at once
+    // and is loaded when it comes: until then its length is 0, a looped Play waits for it and
+    // any other Play is skipped (a sound that belongs to a moment is not played after it).
     virtual ClipResult LoadClip(const std::string& path) = 0;
     // The clip's length in seconds as its file gives it; 0 for no clip.
     virtual double ClipLength(ClipId clip) const = 0;

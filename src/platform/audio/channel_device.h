@@ -10,6 +10,7 @@
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/clip_header.h"
+#include "platform/content/late_files.h"
 
 namespace velmora {
 
@@ -55,15 +56,26 @@ class ChannelDevice : public AudioDevice {
     struct Clip {
         std::string path;
         ClipHeader header;
+        bool awaited = false;     // its file has not come yet
+        bool unplayable = false;  // it came, but could not be read or decoded
     };
-    using Slot = VoiceInfo;  // an empty voice id marks a free channel
+    // An empty voice id marks a free channel; a waiting voice has no sound on its channel yet.
+    using Slot = VoiceInfo;
 
+    // Reads, checks and decodes the clip's file into header; "<file>: <what>" when it cannot.
+    std::string Prepare(ClipId clip, const std::string& path, ClipHeader& header);
     // The channel of a voice that has not ended, or -1.
     int FindChannel(VoiceId voice) const;
+    bool Ended(int channel) const;
     int FreeChannel();
     void Release(int channel);
+    // Loads the late clips whose files have come and starts the voices waiting for them.
+    void TakeArrivals();
+    void StartWaiting(ClipId clip);
 
     std::filesystem::path root;
+    LateFiles lateFiles;
+    int awaitedClips = 0;
     std::vector<Clip> clips;  // clip id n is clips[n - 1]
     std::map<std::string, ClipId> clipsByPath;
     std::array<Slot, CHANNEL_COUNT> slots;

@@ -89,7 +89,8 @@ void ReadContext::CheckAsset(const std::string& key, const std::string& path,
                              std::vector<FieldError>& errors) const {
     if (std::string bad = CheckContentPath(path); !bad.empty()) {
         errors.push_back({key, bad});
-    } else if (std::error_code ec; !std::filesystem::is_regular_file(contentDir / path, ec)) {
+    } else if (std::error_code ec; !std::filesystem::is_regular_file(contentDir / path, ec) &&
+                                   !(lateFiles && lateFiles->Awaited(path))) {
         errors.push_back({key, "no file " + Quoted(path) + " in the content"});
     }
 }

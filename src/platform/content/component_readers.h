@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content/late_files.h"
 #include "platform/content/svg_size.h"
 #include "platform/core/field_codec.h"
 
@@ -40,6 +41,7 @@ struct ReadContext {
     std::filesystem::path contentDir;
     const std::vector<std::string>* sortingLayers = nullptr;
     SvgSizes* svgSizes = nullptr;
+    const LateFiles* lateFiles = nullptr;  // files named but still on their way (browser)
 
     // Reads entry[key] through the field codecs; false (and an error if the value is wrong) when
     // the key is absent or its value unusable.

@@ -84,6 +84,7 @@ class SceneBuild {
     const ContentSettings& settings;
     Scene& scene;
     SvgSizes svgSizes;
+    LateFiles lateFiles;
     std::vector<Fault> faults;
     std::vector<std::unique_ptr<JsonDocument>> documents;
     std::map<std::string, const JsonDocument*> prefabs;

@@ -50,6 +50,7 @@ ReadContext SceneBuild::ContextFor(const Scopes& scopes) {
     context.contentDir = settings.contentDir;
     context.sortingLayers = &settings.sortingLayers;
     context.svgSizes = &svgSizes;
+    context.lateFiles = &lateFiles;
     return context;
 }
 

@@ -114,6 +114,13 @@ const FaultCase FAULT_CASES[] = {
     "Click": "audio/none.wav"}}]}]})",
      {"scenes/room.scene.json:3: A: ContentProbe.Click: no file \"audio/none.wav\" in the "
       "content"}},
+    {"a sound the browser fetches later counts as content; one not in its list does not",
+     R"({"name": "Room", "objects": [
+  {"name": "A", "components": [{"type": "ContentProbe", "fields": {"Click": "audio/late.wav"}}]},
+  {"name": "B", "components": [{"type": "ContentProbe", "fields": {"Click": "audio/none.wav"}}]}]})",
+     {"scenes/room.scene.json:3: B: ContentProbe.Click: no file \"audio/none.wav\" in the "
+      "content"},
+     {{"late_files.txt", "audio/late.wav\n"}}},
     {"a file path leaving the content folder",
      R"({"name": "Room", "objects": [
   {"name": "A", "components": [{"type": "Image", "sprite": "../secret.svg"}]}]})",
