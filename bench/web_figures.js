@@ -1,5 +1,6 @@
 // The browser build's figures for docs/web.md, in headless Chromium with software WebGL:
-// time to the first picture, bytes downloaded (gzipped) until the splash is playable and in all,
+// time to the first picture, bytes downloaded (gzipped) until the splash is playable (the sounds'
+// download held back until then) and in all, the seconds to a playable splash over a 4 Mbit/s line,
 // frame times per scene at 1280x720, and the long frames and resvg rasters from the page's start
 // to the end of the foot wash's measure. Never run as a test.
 //   node bench/web_figures.js [PAGE_DIR]     (after tools/web/build.sh)
@@ -67,14 +68,41 @@ async function longFrames(page) {
   });
 }
 
+// Seconds from the request to the game running (its downloads in, its first frame asked for)
+// and to a playable splash (the splash's own 6 s after that, and the game's first frames), over
+// a line of the given megabits per second with 40 ms of latency, nothing held back.
+async function splashOverLine(browser, site, megabits) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 720, hasTouch: true, isMobile: true });
+  const bytesPerSecond = megabits * 1e6 / 8;
+  await page.emulateNetworkConditions({ download: bytesPerSecond, upload: bytesPerSecond, latency: 40 });
+  const start = Date.now();
+  const seconds = () => ((Date.now() - start) / 1000).toFixed(1);
+  await page.goto(site.url + '?fresh&offline=no');
+  await page.waitForFunction(() => window.velmoraState === 'running', { timeout: 120000 });
+  const running = seconds();
+  await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active', 120);
+  const splash = seconds();
+  await page.close();
+  return { running, splash };
+}
+
 async function main() {
   const { browser, site, close } = await b.openBrowser();
+  const splashOver4Mbit = await splashOverLine(browser, site, 4);
+  site.stats.bytes = 0;
+  site.stats.requests.length = 0;
+  // The sounds' own download is held back until the splash plays, so the bytes counted there are
+  // those the splash needed (a page with one download has no such file and counts everything).
+  const releaseSounds = site.hold('/velmora-sounds.data');
   const page = await b.openPage(browser, site.url + '?fresh&offline=no', { width: 1280, height: 720, touch: true });
   await b.waitForGame(page);
   await watchLongFrames(page);
   const paint = await page.evaluate(() => performance.getEntriesByType('paint').map((p) => [p.name, p.startTime]));
   await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
   const splashBytes = site.stats.bytes;
+  const splashFiles = site.stats.requests.map((r) => r.path);
+  releaseSounds();
   const scenes = {};
   scenes.SplashScene = summary(await frameTimes(page, 3));
   await b.tap(page, '@SimpleHideSplash.OnStartButtonClicked');
@@ -101,7 +129,7 @@ async function main() {
     files[f] = gz;
     whole += gz;
   }
-  console.log(JSON.stringify({ paint, splashPlayableMB: (splashBytes / 1e6).toFixed(2), wholeGameMB: (whole / 1e6).toFixed(2), filesGzippedBytes: files, scenes, longest }, null, 1));
+  console.log(JSON.stringify({ paint, splashPlayableMB: (splashBytes / 1e6).toFixed(2), splashFiles, splashOver4Mbit, wholeGameMB: (whole / 1e6).toFixed(2), filesGzippedBytes: files, scenes, longest }, null, 1));
   await close();
 }
 main().catch((e) => { console.error(e); process.exit(1); });
