@@ -174,7 +174,10 @@
       Module.getPreloadedPackage = (name) => (name.endsWith('velmora-sounds.data') ? sounds : null);
       const loader = document.createElement('script');
       loader.src = 'velmora-sounds.js';
-      loader.onload = () => { window.velmoraSounds = 'arrived'; };
+      loader.onload = () => {
+        delete Module.getPreloadedPackage;
+        window.velmoraSounds = 'arrived';
+      };
       loader.onerror = () => { loader.remove(); retry('its loader did not come'); };
       document.body.appendChild(loader);
     }).catch(retry);

@@ -60,7 +60,8 @@ nlohmann::json Voices(Engine& engine) {
     AudioDevice* device = engine.Service<AudioDevice>();
     if (!device) return {{"voices", voices}, {"silent", true}};
     for (const VoiceInfo& v : device->Voices())
-        voices.push_back({{"clip", device->ClipPath(v.clip)}, {"loop", v.loop}, {"waiting", v.waiting}});
+        voices.push_back(
+            {{"clip", device->ClipPath(v.clip)}, {"loop", v.loop}, {"waiting", v.waiting}});
     return {{"voices", voices}, {"silent", device->IsSilent()}};
 }
 
@@ -91,8 +92,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe(const char* request) {
     } else if (asked.is_object() && asked.contains("voices")) {
         reply = Voices(*ProbedEngine);
     } else {
-        reply = {{"error", "ask {\"until\": ...}, {\"where\": ...}, {\"hit\": [x, y]}, "
-                            "{\"pref\": ...} or {\"voices\": true}"}};
+        reply = {{"error",
+                  "ask {\"until\": ...}, {\"where\": ...}, {\"hit\": [x, y]}, "
+                  "{\"pref\": ...} or {\"voices\": true}"}};
     }
     answer = reply.dump();
     return answer.c_str();

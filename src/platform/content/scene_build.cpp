@@ -22,7 +22,10 @@ std::string FieldName(const std::string& type, const std::string& keyPath) {
 }
 
 SceneBuild::SceneBuild(const ContentSettings& settings, Scene& scene)
-    : settings(settings), scene(scene), svgSizes(settings.contentDir), lateFiles(settings.contentDir) {}
+    : settings(settings),
+      scene(scene),
+      svgSizes(settings.contentDir),
+      lateFiles(settings.contentDir) {}
 
 void SceneBuild::Add(const Source& at, GameObject* object, std::string field, std::string message) {
     faults.push_back(at.doc->FaultAt(at.pointer, object ? object->Path() : std::string(),

@@ -18,7 +18,8 @@ namespace {
 class LateClipTest : public ::testing::Test {
   protected:
     LateClipTest() {
-        dir.Write("late_files.txt", std::string("audio/music.wav\r\naudio/bell.wav\naudio/here.wav\n"));
+        dir.Write("late_files.txt",
+                  std::string("audio/music.wav\r\naudio/bell.wav\naudio/here.wav\n"));
         dir.Write("audio/here.wav", test::SineWav({1, 1, 22050, 16, 0.2}));
     }
 
