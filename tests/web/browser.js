@@ -122,4 +122,23 @@ async function closeAdvertisement(page) {
   await until(page, 'not TestInterstitial.active', 5);
 }
 
-module.exports = { closeAdvertisement, openBrowser, openPage, probe, until, waitForGame, where, tap, drag, touch, sleep };
+// From the splash, once its start button shows, to the start menu.
+async function passSplash(page) {
+  await until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
+  await tap(page, '@SimpleHideSplash.OnStartButtonClicked');
+  await until(page, 'scene == StartScene');
+  await closeAdvertisement(page);
+}
+
+// From the start menu to a care level by the level selection.
+async function openLevel(page, number, scene) {
+  await tap(page, '@UiStart.PlayButtonPress');
+  await until(page, 'scene == ChooseLevelScene');
+  await closeAdvertisement(page);
+  await until(page, `@ChooseLevelUi.Lv${number}.interactable`, 10);
+  await tap(page, `@ChooseLevelUi.Lv${number}`);
+  await until(page, `scene == ${scene}`);
+  await closeAdvertisement(page);
+}
+
+module.exports = { closeAdvertisement, openLevel, passSplash, openBrowser, openPage, probe, until, waitForGame, where, tap, drag, touch, sleep };

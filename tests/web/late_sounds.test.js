@@ -18,17 +18,8 @@ test('the splash plays before the sounds arrive, and the music starts once they 
 
   await t.test('the splash, the menus and a level open without the sounds', async () => {
     await b.waitForGame(page);
-    await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
-    await b.tap(page, '@SimpleHideSplash.OnStartButtonClicked');
-    await b.until(page, 'scene == StartScene');
-    await b.closeAdvertisement(page);
-    await b.tap(page, '@UiStart.PlayButtonPress');
-    await b.until(page, 'scene == ChooseLevelScene');
-    await b.closeAdvertisement(page);
-    await b.until(page, '@ChooseLevelUi.Lv1.interactable', 10);
-    await b.tap(page, '@ChooseLevelUi.Lv1');
-    await b.until(page, 'scene == FootWashScene');
-    await b.closeAdvertisement(page);
+    await b.passSplash(page);
+    await b.openLevel(page, 1, 'FootWashScene');
     assert.ok(!site.stats.requests.some((r) => r.path === '/velmora-sounds.data'), 'the sounds were held back');
     assert.strictEqual(await page.evaluate(() => window.velmoraSounds), undefined);
     const music = await musicVoices(page);

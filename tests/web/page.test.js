@@ -48,17 +48,6 @@ function pngSize(bytes) {
   return header;
 }
 
-// From the start menu to a care level by the level selection.
-async function openLevel(page, number, scene) {
-  await b.tap(page, '@UiStart.PlayButtonPress');
-  await b.until(page, 'scene == ChooseLevelScene');
-  await b.closeAdvertisement(page);
-  await b.until(page, `@ChooseLevelUi.Lv${number}.interactable`, 10);
-  await b.tap(page, `@ChooseLevelUi.Lv${number}`);
-  await b.until(page, `scene == ${scene}`);
-  await b.closeAdvertisement(page);
-}
-
 test('the game by touch in the browser', async (t) => {
   const { browser, site, close } = await b.openBrowser();
   t.after(close);
@@ -66,15 +55,12 @@ test('the game by touch in the browser', async (t) => {
 
   await t.test('a fresh start reaches the splash and the start menu', async () => {
     await b.waitForGame(page);
-    await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
-    await b.tap(page, '@SimpleHideSplash.OnStartButtonClicked');
-    await b.until(page, 'scene == StartScene');
-    await b.closeAdvertisement(page);
+    await b.passSplash(page);
     await b.until(page, 'not pref LevelUnloced or pref LevelUnloced <= 1', 1);
   });
 
   await t.test('the foot wash is played to its end', async () => {
-    await openLevel(page, 1, 'FootWashScene');
+    await b.openLevel(page, 1, 'FootWashScene');
     await b.until(page, 'Soap.active', 10);
     await b.drag(page, 'Soap', 'Care/Feet', 2.5);
     await b.until(page, 'Bar.fill > 0.17', 5);
@@ -118,7 +104,7 @@ test('the game by touch in the browser', async (t) => {
   await t.test('a photo taken in the preview is in the gallery', async () => {
     // The last level, as the decoration scenario starts it; from there on all by touch.
     await b.probe(page, { pref: 'LevelUnloced', value: 7 });
-    await openLevel(page, 7, 'FootDecorationScene');
+    await b.openLevel(page, 7, 'FootDecorationScene');
     await b.until(page, 'RingIcon.active and Next.active', 10);
     // A ring, a chain and a sticker; a ring crossing the feet lands on the first toe it meets.
     for (const [item, dragged, spot] of [['Ring4', 'Ring', 'RingFourthToe1'],
