@@ -1,6 +1,6 @@
 #pragma once
 // Content that arrives after the game has started. The browser build sends its sounds in a
-// second download that the page fetches once the splash plays; the first download carries
+// second download that the page fetches once the game runs; the first download carries
 // "late_files.txt" at the content root, one path a line (relative to the root), naming what is
 // still on its way. The desktop's content has no such list: nothing is late there.
 #include <filesystem>
@@ -18,7 +18,6 @@ class LateFiles {
 
     // True while the path is in the list and its file is not there yet.
     bool Awaited(const std::string& path) const;
-    bool Empty() const { return listed.empty(); }
 
   private:
     std::filesystem::path root;
