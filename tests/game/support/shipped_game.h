@@ -31,6 +31,8 @@ class ShippedGame {
     // The first object the selector names, active ones first; nullptr when none does.
     GameObject* Find(const std::string& selector);
     Engine& GetEngine() { return run.GetEngine(); }
+    // What the game's renderers are made with (the shipped content).
+    RendererOptions RenderOptions() const { return run.session->RenderOptions(); }
     int Pref(const std::string& key, int fallback = -1);
     // Draws the current frame into a PNG file as the window would; an error message, empty on
     // success. The first call sets up the drawing, and with it the art's alpha hit tests.
