@@ -44,6 +44,7 @@ Renderer::Renderer(SDL_Renderer* r, SDL_Surface* s, bool isSoftware, const Rende
     bool rooted = options.contentRoot.empty() || options.fontFile.starts_with('/');
     std::string font = rooted ? options.fontFile : options.contentRoot + "/" + options.fontFile;
     texts = std::make_unique<TextCache>(renderer, font);
+    scaledCopies = std::make_unique<ScaledCopies>(renderer);
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const RendererOptions& options,
@@ -90,6 +91,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height, const Rende
 }
 
 Renderer::~Renderer() {
+    scaledCopies.reset();
     texts.reset();
     pngs.reset();
     svgs.reset();
@@ -152,6 +154,7 @@ void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, boo
     bool exact = fit == RasterFit::Exact;
     SDL_Texture* texture = SpriteTexture(path, exact ? d.w : dst.w, exact ? d.h : dst.h, fit);
     if (!texture) return;
+    texture = OneToOne(path, texture, d);
     PrepareCopy(texture, tint);
     if (flipX) {
         SDL_RenderCopyExF(renderer, texture, nullptr, &d, 0, nullptr, SDL_FLIP_HORIZONTAL);
@@ -255,12 +258,22 @@ PixelRect Renderer::SpriteInk(const std::string& path, PixelRect dst, bool flipX
     return {left, top, right - left, bottom - top};
 }
 
+SDL_Texture* Renderer::OneToOne(const std::string& path, SDL_Texture* texture, SDL_FRect d) {
+    if (!software || svgs->IsPlaceholder(texture) || PngTextures::IsPngPath(path)) return texture;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (float(w) == d.w && float(h) == d.h) return texture;
+    SDL_Texture* copy = scaledCopies->Get(path, texture, int(d.w), int(d.h));
+    return copy ? copy : texture;
+}
+
 bool Renderer::ClipsExactly(const std::string& path, PixelRect dst, RasterFit fit) {
     if (!software) return true;
     SDL_FRect d = ToSdl(dst);
     bool exact = fit == RasterFit::Exact;
     SDL_Texture* texture = SpriteTexture(path, exact ? d.w : dst.w, exact ? d.h : dst.h, fit);
     if (!texture) return true;  // nothing is drawn
+    texture = OneToOne(path, texture, d);
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     return float(w) == d.w && float(h) == d.h;

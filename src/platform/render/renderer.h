@@ -18,6 +18,7 @@
 #include "platform/render/picture_preload.h"
 #include "platform/render/png_textures.h"
 #include "platform/render/render_types.h"
+#include "platform/render/scaled_copies.h"
 #include "platform/render/svg_cache.h"
 #include "platform/render/text_cache.h"
 
@@ -142,6 +143,9 @@ class Renderer : public PicturePreload {
     // Where DrawText puts the text's run (null when nothing is drawn).
     const TextCache::Run* PlaceText(const std::string& text, PixelRect rect, const TextStyle& style,
                                     SDL_FRect& placed);
+    // On the software backend, a small SVG raster drawn at another size than its own is
+    // replaced by a copy scaled to the drawn size d, so it is copied one to one.
+    SDL_Texture* OneToOne(const std::string& path, SDL_Texture* texture, SDL_FRect d);
     // Sets the tint and, for opaque pictures under an opaque tint, copying without blending.
     void PrepareCopy(SDL_Texture* texture, Rgba tint);
 
@@ -151,6 +155,7 @@ class Renderer : public PicturePreload {
     std::unique_ptr<SvgCache> svgs;
     std::unique_ptr<PngTextures> pngs;
     std::unique_ptr<TextCache> texts;
+    std::unique_ptr<ScaledCopies> scaledCopies;
     std::string brokenPictureArt;
     std::unordered_map<uint32_t, Target> targets;
     uint32_t nextTargetId = 1;

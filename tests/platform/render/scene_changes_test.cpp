@@ -75,7 +75,7 @@ TEST(SceneChanges, AChangeRedrawsWhatLiesBelowAndAboveItInOrder) {
          }},
         {"the flower grown (a new raster, scaled)",
          [](auto*, auto* middle, auto*) {
-             middle->size = {3.3f, 3.1f};
+             middle->size = {7.3f, 6.1f};
          }},
         {"the flower moved by a fraction of a pixel and mirrored",
          [](auto*, auto* middle, auto*) {
@@ -92,12 +92,13 @@ TEST(SceneChanges, AChangeRedrawsWhatLiesBelowAndAboveItInOrder) {
         TwinScenes scene;  // each case on a scene of its own
         SpriteRenderer* below = scene.Sprite("square.svg", {-1, 0, 0}, {2, 2}, {1, 0, 0, 1}, 0);
         SpriteRenderer* middle =
-            scene.Sprite("flower.svg", {0.5f, 0, 0}, {2.9f, 2.7f}, {1, 1, 1, 0.8f}, 1);
+            scene.Sprite("flower.svg", {0.5f, 0, 0}, {6.9f, 5.7f}, {1, 1, 1, 0.8f}, 1);
         SpriteRenderer* top =
             scene.Sprite("square.svg", {1.5f, 0.5f, 0}, {1.5f, 1.5f}, {0, 0, 1, 1}, 2);
         scene.Frame();
-        // A size that changed makes a stepped raster, scaled when drawn.
-        middle->size = {3, 2.8f};
+        // A size that changed makes a stepped raster, scaled when drawn (it is too large for a
+        // scaled copy).
+        middle->size = {7, 5.9f};
         RgbaImage before = scene.Frame();
         c.change(below, middle, top);
         RgbaImage after = scene.Frame();
