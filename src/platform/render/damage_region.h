@@ -1,8 +1,9 @@
 #pragma once
-// The part of a frame that must be drawn again: a few rectangles of whole pixels inside the
-// view. Rectangles close to each other are merged (a draw call per item costs more than a few
-// pixels drawn twice), and there are never more than a handful, so every item is tested against
-// a short list. Boxes may overlap: each is drawn whole from the background up, so a pixel drawn
+// The part of a frame that must be drawn again: rectangles of whole pixels inside the view.
+// Rectangles that overlap or nearly touch are merged (a draw call per item and box costs more
+// than a few pixels drawn twice), and there are at most MAX_BOXES, so every item is tested
+// against a short list; scattered particles keep boxes of their own rather than one box over
+// half the screen. Boxes may overlap: each is drawn whole from the background up, so a pixel drawn
 // twice comes out the same.
 #include <cstdint>
 #include <vector>
@@ -38,7 +39,7 @@ class DamageRegion {
   public:
     static constexpr int MAX_BOXES = 64;
     // Two boxes are merged when the box holding both wastes at most this many pixels.
-    static constexpr int64_t MERGE_SLACK = 64 * 64;
+    static constexpr int64_t MERGE_SLACK = 32 * 32;
 
     // Only what lies inside bounds (the view) is kept.
     explicit DamageRegion(PixelBox bounds) : bounds(bounds) {}

@@ -68,9 +68,11 @@ class TwinPictures {
     std::unique_ptr<SceneRenderer> wholeScene, changedScene;
 };
 
+constexpr int LEVEL_SELECTION = -1;
+
 struct Moment {
     const char* what;
-    int level;           // entered before the pictures start; 0 starts on the splash
+    int level;           // entered before the pictures start; 0 the splash, or LEVEL_SELECTION
     const char* before;  // played before the pictures start
     const char* script;  // played with both pictures drawn
 };
@@ -81,13 +83,7 @@ const Moment MOMENTS[] = {
      "click @SimpleHideSplash.OnStartButtonClicked\n"
      "until scene == StartScene timeout 10\n"
      "wait 1.5\n"},
-    {"the level selection's sparkles when a level is chosen", 0,
-     "pref set LevelUnloced 7\n"
-     "until StartButton.active timeout 10\n"
-     "click @SimpleHideSplash.OnStartButtonClicked\n"
-     "until scene == StartScene timeout 10\n"
-     "click @UiStart.PlayButtonPress\n"
-     "until scene == ChooseLevelScene timeout 10\n"
+    {"the level selection's sparkles when a level is chosen", LEVEL_SELECTION,
      "until @ChooseLevelUi.Lv1.interactable timeout 10\n",
      "click @ChooseLevelUi.Lv1\n"
      "until scene == FootWashScene timeout 20\n"
@@ -114,6 +110,8 @@ TEST(ChangedFrames, DrawTheSamePictureAsAWholeRedrawOnTheShippedScenes) {
         ShippedGame game;
         if (moment.level > 0) {
             ASSERT_TRUE(game.EnterLevel(moment.level)) << game.Errors();
+        } else if (moment.level == LEVEL_SELECTION) {
+            ASSERT_TRUE(game.OpenLevelSelection()) << game.Errors();
         }
         ASSERT_TRUE(game.Play(moment.before)) << game.Errors();
         TwinPictures pictures(game);

@@ -22,6 +22,9 @@ class ShippedGame {
     bool Play(const std::string& script);
     std::string Errors() const { return err.str(); }
 
+    // From the splash, through the start menu, to the level selection with every level
+    // unlocked; false when it did not get there.
+    bool OpenLevelSelection();
     // From the splash, through the start menu and the level selection, into care level 1 to 7
     // with every level unlocked; false when it did not get there.
     bool EnterLevel(int level);

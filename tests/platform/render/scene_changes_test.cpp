@@ -149,14 +149,14 @@ TEST_F(SceneChangesTest, ATextChangeRedrawsTheRunsOldAndNewExtent) {
 TEST(DamageRegion, MergesNearBoxesKeepsFarOnesApartAndStaysInsideItsBounds) {
     DamageRegion damage({0, 0, 1000, 500});
     damage.Add({10, 10, 50, 50});
-    damage.Add({40, 40, 90, 90});  // overlaps: one box
+    damage.Add({20, 20, 60, 60});  // mostly over the first: one box
     damage.Add({600, 300, 640, 340});
     damage.Add({990, 490, 1100, 600});  // cut at the bounds
     damage.Add({-50, -50, -10, -10});   // outside: nothing
     ASSERT_EQ(damage.Boxes().size(), 3u);
-    EXPECT_EQ(damage.Boxes()[0], (PixelBox{10, 10, 90, 90}));
+    EXPECT_EQ(damage.Boxes()[0], (PixelBox{10, 10, 60, 60}));
     EXPECT_EQ(damage.Boxes()[2], (PixelBox{990, 490, 1000, 500}));
-    EXPECT_TRUE(damage.Swallow({80, 80, 200, 120})) << "crosses the first box's edge";
+    EXPECT_TRUE(damage.Swallow({50, 50, 200, 120})) << "crosses the first box's edge";
     EXPECT_EQ(damage.Boxes().back(), (PixelBox{10, 10, 200, 120}));
     EXPECT_FALSE(damage.Swallow({20, 20, 30, 30})) << "already inside";
     EXPECT_FALSE(damage.Swallow({300, 0, 310, 10})) << "touches no box";
