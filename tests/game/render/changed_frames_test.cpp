@@ -95,6 +95,7 @@ const Moment MOMENTS[] = {
      "wait 0.8\n"
      "click @UiLevels.OnNoPress\n"
      "wait 0.5\n"},
+    {"the smelly feet's clouds wafting", 2, "", "wait 3\n"},
     {"the massage's hands moving over the feet", 6, "", "wait 2.5\n"},
     {"the decoration panel sliding open and a ring chosen", 7, "",
      "until RingIcon.active timeout 10\n"
