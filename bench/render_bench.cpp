@@ -10,8 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "platform/core/engine.h"
+#include "platform/core/sprite_renderer.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/render/svg_document.h"
 
 namespace velmora {
@@ -89,6 +92,61 @@ void BM_OpaqueFillAndBackground(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpaqueFillAndBackground)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A scene of a full-screen background and 100 sprites of 256 px, of which some move each
+// frame: one large sprite (a dragged tool) or 60 small ones that also change size (particles,
+// drawn from scaled copies). Argument 0: the whole frame redrawn (Draw) or only what changed
+// (DrawChanges); argument 1: what moves.
+void BM_SceneFrame(benchmark::State& state) {
+    auto renderer = MakeRenderer();
+    SceneRenderer scene(*renderer);
+    Engine engine;
+    engine.MainCamera().SetScreenSize(WIDTH, HEIGHT);
+    auto sprite = [&engine](const char* art, Vec3 at, float units) {
+        GameObject* o = engine.ActiveScene().CreateObject(art);
+        o->SetLocalPosition(at);
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->sprite = art;
+        s->size = {units, units};
+        return o;
+    };
+    // 108 px a world unit at 1080 px: the background is 17.78 x 10 units.
+    sprite("bench_background.svg", {0, 0, 0}, 0)->GetComponent<SpriteRenderer>()->size = {17.78f,
+                                                                                          10};
+    for (int i = 0; i < 100; ++i)
+        sprite(i % 2 ? "flower.svg" : "bubble.svg",
+               {float((i * 173) % 15) - 7.5f, float((i * 97) % 8) - 4, 0}, 256.0f / 108);
+    std::vector<GameObject*> moving;
+    bool particles = state.range(1) == 1;
+    for (int i = 0; i < (particles ? 60 : 1); ++i)
+        moving.push_back(sprite("bubble.svg", {float(i % 12) - 6, float(i / 12) - 2, 1},
+                                particles ? 0.4f : 256.0f / 108));
+    bool changesOnly = state.range(0) == 1;
+    int frame = 0;
+    auto draw = [&] {
+        ++frame;
+        for (size_t i = 0; i < moving.size(); ++i) {
+            Vec3 p = moving[i]->LocalPosition();
+            moving[i]->SetLocalPosition({p.x + (frame % 20 < 10 ? 0.05f : -0.05f), p.y, p.z});
+            if (particles)
+                moving[i]->GetComponent<SpriteRenderer>()->size =
+                    Vec2{1, 1} * (0.35f + 0.01f * float((frame + int(i)) % 10));
+        }
+        scene.Prepare(engine);
+        if (changesOnly)
+            scene.DrawChanges();
+        else
+            scene.Draw();
+    };
+    for (int i = 0; i < 40; ++i) draw();  // every raster and scaled copy made
+    for (auto _ : state) draw();
+}
+BENCHMARK(BM_SceneFrame)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 std::string ReadText(const std::string& file) {
     std::ifstream in(file);

@@ -27,7 +27,11 @@ OffscreenView::~OffscreenView() {
 }
 
 void OffscreenView::DrawEveryFrame() {
-    engine.SetRenderer([this] { scene.Render(engine); });
+    // The picture keeps the last frame, so a frame draws only what changed, as a window does.
+    engine.SetRenderer([this] {
+        scene.Prepare(engine);
+        scene.DrawChanges();
+    });
     engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
     scene.PrefetchArt(engine, engine.ActiveScene());
 }

@@ -65,6 +65,8 @@ void Window::HandleKey(const SDL_KeyboardEvent& e) {
             break;
         case SDLK_F3:
             overlayShown = !overlayShown;
+            // The next frame is presented even on a still screen, so the overlay also goes.
+            screenStale = true;
             break;
         default:
             break;

@@ -46,7 +46,8 @@ std::string ScreenshotName() {
 
 }  // namespace
 
-// When the frame would show exactly what the screen shows, nothing is drawn or presented.
+// When the frame would show exactly what the screen shows, nothing is drawn or presented;
+// otherwise only what changed is drawn again, onto the canvas that holds the last frame.
 void Window::Draw() {
     FitCamera();
     uint64_t print = scene.Prepare(engine);
@@ -54,11 +55,18 @@ void Window::Draw() {
            !session.Photos().FrameWanted();
     if (idle) return;
     shownPrint = print;
-    scene.Draw();
+    bool canvasNew = renderer->UseCanvas();
+    if (canvasNew || screenStale)
+        scene.Draw();
+    else
+        scene.DrawChanges();
     // A picture still decoding shows up later under the same fingerprint.
     screenStale = renderer->PicturesPending() > 0;
+    // The photo is the frame itself, read from the canvas before any overlay.
     session.Photos().FrameDrawn(*renderer);
-    // A screenshot shows what the screen shows, the overlay included.
+    renderer->ShowCanvas();
+    // The overlay lies on the screen only, so the canvas keeps the frame without it; a
+    // screenshot shows what the screen shows, the overlay included.
     if (overlayShown) DrawFrameOverlay(*renderer, meter.Last());
     if (screenshotWanted) SaveScreenshot();
     auto presentStart = std::chrono::steady_clock::now();

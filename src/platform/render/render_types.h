@@ -11,6 +11,7 @@ struct PixelRect {
     float y = 0;
     float w = 0;
     float h = 0;
+    bool operator==(const PixelRect&) const = default;
 };
 
 struct PixelPoint {
@@ -24,6 +25,7 @@ struct Rgba {
     float g = 1;
     float b = 1;
     float a = 1;
+    bool operator==(const Rgba&) const = default;
 };
 
 // Eight bits per channel, rows top to bottom, bytes R, G, B, A; no padding between rows.
@@ -54,6 +56,7 @@ struct TextStyle {
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     // Breaks lines at the rectangle's width; otherwise one line per newline, overflowing sideways.
     bool wrap = false;
+    bool operator==(const TextStyle&) const = default;
 };
 
 }  // namespace velmora

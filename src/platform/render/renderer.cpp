@@ -44,6 +44,7 @@ Renderer::Renderer(SDL_Renderer* r, SDL_Surface* s, bool isSoftware, const Rende
     bool rooted = options.contentRoot.empty() || options.fontFile.starts_with('/');
     std::string font = rooted ? options.fontFile : options.contentRoot + "/" + options.fontFile;
     texts = std::make_unique<TextCache>(renderer, font);
+    scaledCopies = std::make_unique<ScaledCopies>(renderer);
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const RendererOptions& options,
@@ -90,6 +91,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height, const Rende
 }
 
 Renderer::~Renderer() {
+    scaledCopies.reset();
     texts.reset();
     pngs.reset();
     svgs.reset();
@@ -152,6 +154,7 @@ void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, boo
     bool exact = fit == RasterFit::Exact;
     SDL_Texture* texture = SpriteTexture(path, exact ? d.w : dst.w, exact ? d.h : dst.h, fit);
     if (!texture) return;
+    texture = OneToOne(path, texture, d);
     PrepareCopy(texture, tint);
     if (flipX) {
         SDL_RenderCopyExF(renderer, texture, nullptr, &d, 0, nullptr, SDL_FLIP_HORIZONTAL);
@@ -199,17 +202,30 @@ void Renderer::DrawRect(PixelRect rect, Rgba color) {
     SDL_RenderFillRectF(renderer, &r);
 }
 
-void Renderer::DrawText(const std::string& text, PixelRect rect, const TextStyle& style) {
-    if (style.color.a <= 0 || text.empty()) return;
+const TextCache::Run* Renderer::PlaceText(const std::string& text, PixelRect rect,
+                                          const TextStyle& style, SDL_FRect& placed) {
+    if (style.color.a <= 0 || text.empty()) return nullptr;
     int wrapWidth = style.wrap ? std::max(1, int(rect.w)) : 0;
     const TextCache::Run* run =
         texts->Get(text, int(std::lround(style.sizePx)), wrapWidth, style.align);
-    if (!run) return;
+    if (!run) return nullptr;
     float x = rect.x + AlignedOffset(rect.w, float(run->width), int(style.align));
     float y = rect.y + AlignedOffset(rect.h, float(run->height), int(style.verticalAlign));
+    placed = {std::round(x), std::round(y), float(run->width), float(run->height)};
+    return run;
+}
+
+void Renderer::DrawText(const std::string& text, PixelRect rect, const TextStyle& style) {
+    SDL_FRect d{};
+    const TextCache::Run* run = PlaceText(text, rect, style, d);
+    if (!run) return;
     ApplyTint(run->texture, style.color, true);
-    SDL_FRect d{std::round(x), std::round(y), float(run->width), float(run->height)};
     SDL_RenderCopyF(renderer, run->texture, nullptr, &d);
+}
+
+PixelRect Renderer::Snapped(PixelRect rect) {
+    SDL_FRect d = ToSdl(rect);
+    return {d.x, d.y, d.w, d.h};
 }
 
 void Renderer::SetClip(std::optional<PixelRect> clip) {

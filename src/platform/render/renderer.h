@@ -18,6 +18,7 @@
 #include "platform/render/picture_preload.h"
 #include "platform/render/png_textures.h"
 #include "platform/render/render_types.h"
+#include "platform/render/scaled_copies.h"
 #include "platform/render/svg_cache.h"
 #include "platform/render/text_cache.h"
 
@@ -75,8 +76,34 @@ class Renderer : public PicturePreload {
     void DrawText(const std::string& text, PixelRect rect, const TextStyle& style);
     // Later items draw only inside clip (output pixels); std::nullopt draws everywhere again.
     void SetClip(std::optional<PixelRect> clip);
+
+    // The pixels an item drawn at rect covers: its edges snapped to whole pixels.
+    static PixelRect Snapped(PixelRect rect);
+    // The pixels DrawText covers (text is not clipped to its rectangle); empty when it draws
+    // nothing.
+    std::optional<PixelRect> TextBounds(const std::string& text, PixelRect rect,
+                                        const TextStyle& style);
+    // The pixels DrawSprite(path, dst, .., flipX, fit) may change: those its raster's visible
+    // texels fall on, with a margin for scaling; its whole rectangle where that is not known.
+    PixelRect SpriteInk(const std::string& path, PixelRect dst, bool flipX, RasterFit fit);
+    // Whether a sprite drawn under a clip rectangle gives, inside it, exactly the pixels of the
+    // sprite drawn whole. Accelerated backends clip after sampling, so always; the software
+    // backend only for a picture copied one to one (a scaled copy is resampled from the part
+    // the clip leaves).
+    bool ClipsExactly(const std::string& path, PixelRect dst, RasterFit fit);
     // Shows the frame in the window; nothing for an off-screen renderer.
     void EndFrame();
+
+    // A window's frames are drawn into a canvas of the screen's size that keeps its pixels from
+    // frame to frame (a window's own buffers do not), so a frame can redraw only what changed,
+    // then copied onto the screen. UseCanvas makes it the current target, made anew when the
+    // screen's size changed; true when its pixels are not the last frame's, so the frame must
+    // be drawn whole. Without a canvas (none could be made) the screen stays the target and
+    // every frame is drawn whole.
+    bool UseCanvas();
+    // Copies the canvas onto the screen and makes the screen the current target, so what is
+    // drawn next (an overlay) lies over this frame only.
+    void ShowCanvas();
 
     // A new off-screen target with transparent black pixels; the screen's id when none can be made.
     RenderTargetId CreateTarget(int width, int height);
@@ -113,6 +140,12 @@ class Renderer : public PicturePreload {
              const RendererOptions& options);
     // The texture for a sprite path drawn at w x h: SVG art, a PNG picture or the placeholder.
     SDL_Texture* SpriteTexture(const std::string& path, float w, float h, RasterFit fit);
+    // Where DrawText puts the text's run (null when nothing is drawn).
+    const TextCache::Run* PlaceText(const std::string& text, PixelRect rect, const TextStyle& style,
+                                    SDL_FRect& placed);
+    // On the software backend, a small SVG raster drawn at another size than its own is
+    // replaced by a copy scaled to the drawn size d, so it is copied one to one.
+    SDL_Texture* OneToOne(const std::string& path, SDL_Texture* texture, SDL_FRect d);
     // Sets the tint and, for opaque pictures under an opaque tint, copying without blending.
     void PrepareCopy(SDL_Texture* texture, Rgba tint);
 
@@ -122,10 +155,13 @@ class Renderer : public PicturePreload {
     std::unique_ptr<SvgCache> svgs;
     std::unique_ptr<PngTextures> pngs;
     std::unique_ptr<TextCache> texts;
+    std::unique_ptr<ScaledCopies> scaledCopies;
     std::string brokenPictureArt;
     std::unordered_map<uint32_t, Target> targets;
     uint32_t nextTargetId = 1;
     RenderTargetId current;
+    RenderTargetId canvas;
+    bool canvasFailed = false;  // warned once; frames go straight to the screen
 };
 
 }  // namespace velmora

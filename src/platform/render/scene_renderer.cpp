@@ -156,11 +156,13 @@ void SceneRenderer::Draw() {
     renderer.BeginFrame({0, 0, 0, 1});
     renderer.DrawRect(viewport, background);
     renderer.SetClip(viewport);
-    for (const Item& item : items) DrawItem(item);
+    for (const Item& item : items) DrawOne(item);
     renderer.SetClip(std::nullopt);
+    RememberDrawn(PlacesOfItems());
+    drawnWhole = true;
 }
 
-void SceneRenderer::DrawItem(const Item& item) {
+void SceneRenderer::DrawOne(const Item& item) {
     switch (item.kind) {
         case Item::Kind::Sprite:
             renderer.DrawSprite(item.what, item.rect, item.tint, item.flipX, item.fit);
@@ -179,7 +181,7 @@ void SceneRenderer::DrawItem(const Item& item) {
 }
 
 uint64_t SceneRenderer::Fingerprint() const {
-    // FNV-1a over every field that changes a pixel.
+    // FNV-1a over the view and every item's hash.
     uint64_t print = 1469598103934665603ull;
     auto mix = [&print](const void* data, size_t bytes) {
         for (size_t i = 0; i < bytes; ++i) {
@@ -187,21 +189,12 @@ uint64_t SceneRenderer::Fingerprint() const {
             print *= 1099511628211ull;
         }
     };
-    auto floats = [&mix](std::initializer_list<float> values) {
-        for (float v : values) mix(&v, sizeof v);
-    };
-    floats({viewport.x, viewport.y, viewport.w, viewport.h, background.r, background.g,
-            background.b, background.a});
+    float view[] = {viewport.x,   viewport.y,   viewport.w,   viewport.h,
+                    background.r, background.g, background.b, background.a};
+    mix(view, sizeof view);
     for (const Item& item : items) {
-        int flags[] = {int(item.kind),        item.flipX,
-                       int(item.method),      int(item.origin),
-                       int(item.style.align), int(item.style.verticalAlign),
-                       item.style.wrap};
-        mix(flags, sizeof flags);
-        mix(item.what.data(), item.what.size());
-        floats({item.rect.x, item.rect.y, item.rect.w, item.rect.h, item.tint.r, item.tint.g,
-                item.tint.b, item.tint.a, item.fillAmount, item.style.sizePx, item.style.color.r,
-                item.style.color.g, item.style.color.b, item.style.color.a});
+        uint64_t hash = HashOf(item);
+        mix(&hash, sizeof hash);
     }
     return print;
 }

@@ -6,11 +6,15 @@
 // fitted into the target, with black bars beyond 21:9 or 4:3 that nothing draws over.
 //
 // A frame is prepared (the list of what to draw, and its fingerprint) before it is drawn, so a
-// window can leave the screen as it is when the fingerprint has not changed.
+// window can leave the screen as it is when the fingerprint has not changed, and redraw only
+// what changed when it has.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/render/damage_region.h"
+#include "platform/render/draw_item.h"
 #include "platform/render/render_types.h"
 #include "platform/render/renderer.h"
 #include "platform/render/steady_sizes.h"
@@ -36,8 +40,14 @@ class SceneRenderer {
     void Render(Engine& engine, bool includeUi = true);
     // Lists what the frame would draw; the fingerprint of the list (equal lists, equal prints).
     uint64_t Prepare(Engine& engine, bool includeUi = true);
-    // Draws the prepared list.
+    // Draws the prepared list whole.
     void Draw();
+    // Draws the prepared list over the last frame Draw or DrawChanges drew on the same target,
+    // redrawing only where the two lists differ (every item added, removed or changed damages
+    // its old and new pixels, and everything over the damage is drawn again, in order, clipped
+    // to it). The whole list is drawn when nothing is known of the target's pixels, when the
+    // view or its colour changed, or when the damage covers most of the view.
+    void DrawChanges();
     // Starts rasterising, on background jobs, the art a scene just built will draw in its
     // first frame (see SvgCache::Prefetch); the scene need not be live yet.
     void PrefetchArt(Engine& engine, const Scene& scene);
@@ -46,30 +56,30 @@ class SceneRenderer {
     // alpha hit-test threshold), reading the pictures this renderer draws.
     void ServeAlphaHitTests(Engine& engine);
 
+    // Whether the last Draw or DrawChanges drew the whole list (for tests and the frame log).
+    bool LastDrawnWhole() const { return drawnWhole; }
     // How many sprites, images and texts the last Render drew (for tests and the state dump).
     int LastDrawCount() const { return int(items.size()); }
 
   private:
-    struct Item {
-        enum class Kind { Sprite, Filled, Rect, Text } kind;
-        std::string what;  // the sprite's path or the text
-        PixelRect rect;
-        Rgba tint;
-        bool flipX = false;
-        RasterFit fit = RasterFit::Stepped;
-        float fillAmount = 1;
-        FillMethod method = FillMethod::Horizontal;
-        FillOrigin origin = FillOrigin::Left;
-        TextStyle style;
-    };
+    using Item = velmora::DrawItem;
 
     void AddGroups(Engine& engine, const std::vector<DrawGroup>& groups);
     void AddWorldSprite(Engine& engine, GameObject& object);
     void AddParticles(Engine& engine, GameObject& object);
     void AddCanvas(Engine& engine, GameObject& canvas);
     void AddUiElement(Engine& engine, GameObject& object);
-    void DrawItem(const Item& item);
+    void DrawOne(const Item& item);
     uint64_t Fingerprint() const;
+    // Where an item lies, a pixel wider on each side and inside the view: its whole rectangle,
+    // and the part of it that its visible pixels may change.
+    struct Place {
+        PixelBox whole;
+        PixelBox ink;
+    };
+    std::vector<Place> PlacesOfItems();
+    DamageRegion Damage(const std::vector<Place>& places);
+    void RememberDrawn(const std::vector<Place>& places);
 
     Renderer& renderer;
     Rgba background{0, 0, 0, 1};
@@ -77,6 +87,19 @@ class SceneRenderer {
     std::vector<Item> items;
     SteadySizes steadySizes;
     bool listingEverything = false;  // inactive objects too: a scene's art is being prefetched
+
+    // What the target holds: the last list drawn on it, the pixels each item changed, the view.
+    struct Drawn {
+        std::vector<Item> items;
+        std::vector<PixelBox> inks;
+        PixelRect viewport;
+        Rgba background;
+        RenderTargetId target;
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<Drawn> drawn;
+    bool drawnWhole = true;
 };
 
 }  // namespace velmora

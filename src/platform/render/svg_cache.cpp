@@ -28,6 +28,21 @@ bool AllOpaque(const std::vector<uint32_t>& argb) {
     return std::all_of(argb.begin(), argb.end(), [](uint32_t p) { return (p >> 24) == 0xff; });
 }
 
+// The texels that are not fully transparent (an empty box for a picture with none).
+PixelBox VisibleTexels(const std::vector<uint32_t>& argb, int width, int height) {
+    PixelBox ink{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = argb.data() + size_t(y) * width;
+        int first = 0;
+        while (first < width && (row[first] >> 24) == 0) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while ((row[last] >> 24) == 0) --last;
+        ink = ink.Union({first, y, last + 1, y + 1});
+    }
+    return ink.Empty() ? PixelBox{} : ink;
+}
+
 std::string CacheKey(const std::string& path, PixelSize size) {
     return path + '\n' + std::to_string(size.width) + 'x' + std::to_string(size.height);
 }
@@ -82,6 +97,12 @@ std::optional<PixelSize> SvgCache::IntrinsicSize(const std::string& path) {
     const SvgDocument* doc = Document(path);
     if (!doc) return std::nullopt;
     return PixelSize{doc->Width(), doc->Height()};
+}
+
+std::optional<PixelBox> SvgCache::InkedTexels(SDL_Texture* texture) const {
+    auto found = inked.find(texture);
+    if (found == inked.end()) return std::nullopt;
+    return found->second;
 }
 
 float SvgCache::AlphaAt(const std::string& path, float u, float v) {
@@ -139,6 +160,7 @@ SDL_Texture* SvgCache::Store(const std::string& path, const SvgRaster& raster) {
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     if (AllOpaque(raster.argb)) opaque.insert(texture);
+    inked[texture] = VisibleTexels(raster.argb, size.width, size.height);
     size_t bytes = size_t(size.width) * size.height * 4;
     entries.push_front({CacheKey(path, size), texture, bytes});
     byKey[entries.front().key] = entries.begin();
@@ -152,6 +174,7 @@ void SvgCache::EvictBeyondBudget() {
     while (textureBytes > budgetBytes && entries.size() > 1) {
         Entry& oldest = entries.back();
         opaque.erase(oldest.texture);
+        inked.erase(oldest.texture);
         SDL_DestroyTexture(oldest.texture);
         textureBytes -= oldest.bytes;
         byKey.erase(oldest.key);

@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/damage_region.h"
 #include "platform/render/render_types.h"
 #include "platform/render/svg_document.h"
 
@@ -51,6 +52,9 @@ class SvgCache {
     size_t PrefetchedCount() const { return prefetched.size(); }
     // Whether every pixel of the texture is opaque, so it can be copied without blending.
     bool IsOpaque(SDL_Texture* texture) const { return opaque.contains(texture); }
+    // The texels of one of the cache's rasters that are not fully transparent; empty for
+    // another texture (the placeholder).
+    std::optional<PixelBox> InkedTexels(SDL_Texture* texture) const;
 
     // The picture's declared size in pixels; empty when the file is missing or malformed.
     std::optional<PixelSize> IntrinsicSize(const std::string& path);
@@ -110,6 +114,7 @@ class SvgCache {
     std::unordered_set<std::string> warned;
     std::unordered_map<std::string, AlphaMask> masks;
     std::unordered_set<SDL_Texture*> opaque;
+    std::unordered_map<SDL_Texture*, PixelBox> inked;
     struct Pending {
         std::shared_ptr<Prefetched> raster;
         int wave;

@@ -29,26 +29,28 @@ bool ShippedGame::Play(const std::string& script) {
     return runner->Run(lines) == 0 && !runner->AnyFailed();
 }
 
-bool ShippedGame::EnterLevel(int level) {
-    static const char* const SCENES[] = {
-        "FootWashScene",      "SmellyFootScene",  "PedicureScene",      "FishSpaScene",
-        "EssentialOilsScene", "FootMassageScene", "FootDecorationScene"};
-    const std::string n = std::to_string(level);
+bool ShippedGame::OpenLevelSelection() {
     return Play(
         "pref set LevelUnloced 7\n"
         "until StartButton.active timeout 10\n"
         "click @SimpleHideSplash.OnStartButtonClicked\n"
         "until scene == StartScene timeout 10\n"
         "click @UiStart.PlayButtonPress\n"
-        "until scene == ChooseLevelScene timeout 10\n"
-        "until @ChooseLevelUi.Lv" +
-        n +
-        ".interactable timeout 10\n"
-        "click @ChooseLevelUi.Lv" +
-        n +
-        "\n"
-        "until scene == " +
-        SCENES[level - 1] + " timeout 20\nframes 2\n");
+        "until scene == ChooseLevelScene timeout 10\n");
+}
+
+bool ShippedGame::EnterLevel(int level) {
+    static const char* const SCENES[] = {
+        "FootWashScene",      "SmellyFootScene",  "PedicureScene",      "FishSpaScene",
+        "EssentialOilsScene", "FootMassageScene", "FootDecorationScene"};
+    const std::string n = std::to_string(level);
+    return OpenLevelSelection() && Play("until @ChooseLevelUi.Lv" + n +
+                                        ".interactable timeout 10\n"
+                                        "click @ChooseLevelUi.Lv" +
+                                        n +
+                                        "\n"
+                                        "until scene == " +
+                                        SCENES[level - 1] + " timeout 20\nframes 2\n");
 }
 
 bool ShippedGame::Open(const std::string& scene) {

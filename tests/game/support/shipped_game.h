@@ -22,6 +22,9 @@ class ShippedGame {
     bool Play(const std::string& script);
     std::string Errors() const { return err.str(); }
 
+    // From the splash, through the start menu, to the level selection with every level
+    // unlocked; false when it did not get there.
+    bool OpenLevelSelection();
     // From the splash, through the start menu and the level selection, into care level 1 to 7
     // with every level unlocked; false when it did not get there.
     bool EnterLevel(int level);
@@ -31,6 +34,8 @@ class ShippedGame {
     // The first object the selector names, active ones first; nullptr when none does.
     GameObject* Find(const std::string& selector);
     Engine& GetEngine() { return run.GetEngine(); }
+    // What the game's renderers are made with (the shipped content).
+    RendererOptions RenderOptions() const { return run.session->RenderOptions(); }
     int Pref(const std::string& key, int fallback = -1);
     // Draws the current frame into a PNG file as the window would; an error message, empty on
     // success. The first call sets up the drawing, and with it the art's alpha hit tests.

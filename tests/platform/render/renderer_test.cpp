@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/core/log.h"
 #include "platform/render/support/render_fixture.h"
 
@@ -45,6 +47,33 @@ TEST(Renderer, FlipXMirrorsThePicture) {
         EXPECT_PRED3(Near, PixelAt(image, 40, 50), flip ? blue : red, 3) << "flip " << flip;
         EXPECT_PRED3(Near, PixelAt(image, 160, 50), flip ? red : blue, 3) << "flip " << flip;
     }
+}
+
+// A small raster drawn at another size goes through a copy scaled once: it must look like the
+// art rasterised at that size, transparent where the art is, tinted and mirrored alike, and be
+// the same drawn whole or cut by a clip.
+TEST(Renderer, ASmallScaledSpriteLooksLikeItsArtAtThatSizeWholeOrClipped) {
+    auto renderer = test::MakeOffscreen(120, 60);
+    auto frame = [&](RasterFit fit, std::optional<PixelRect> clip) {
+        renderer->BeginFrame({0.2f, 0.6f, 0.2f, 1});
+        renderer->SetClip(clip);
+        // 50 px is not a raster step, so the stepped raster is scaled.
+        renderer->DrawSprite("flower.svg", {5, 5, 50, 50}, {1, 1, 1, 0.8f}, false, fit);
+        renderer->DrawSprite("flower.svg", {65, 5, 50, 50}, {1, 0.5f, 0.5f, 1}, true, fit);
+        renderer->SetClip(std::nullopt);
+        return renderer->ReadPixels();
+    };
+    RgbaImage scaled = frame(RasterFit::Stepped, std::nullopt);
+    RgbaImage exact = frame(RasterFit::Exact, std::nullopt);
+    test::ImageDifference difference = test::Compare(scaled, exact);
+    EXPECT_LT(difference.meanAbsolute, 3) << "the scaled copy looks like the art at 50 px";
+    EXPECT_LT(difference.shareOver, 0.03);
+    EXPECT_PRED3(Near, PixelAt(scaled, 2, 2), (Pixel{51, 153, 51, 255}), 2)
+        << "transparent around the art";
+    RgbaImage clipped = frame(RasterFit::Stepped, PixelRect{20, 0, 70, 40});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 20; x < 90; ++x)
+            ASSERT_EQ(PixelAt(clipped, x, y), PixelAt(scaled, x, y)) << x << "," << y;
 }
 
 TEST(Renderer, FilledSpriteShowsOnlyTheFilledShare) {

@@ -1,0 +1,45 @@
+#pragma once
+// Small sprites drawn at a size their raster is not (particles, pulsing hints), for the software
+// backend: each raster is scaled once to the drawn size and then copied one to one. SDL's
+// software renderer otherwise scales through a temporary surface at every draw, and a scaled
+// copy cut by a clip rectangle is resampled from the part left, so it could not be redrawn in
+// part. Copies are kept least recently used first out, within a budget.
+#include <SDL.h>
+
+#include <list>
+#include <string>
+#include <unordered_map>
+
+namespace velmora {
+
+class ScaledCopies {
+  public:
+    // Drawn sizes up to this many pixels get a copy; larger ones are scaled at each draw.
+    static constexpr int MAX_PIXELS = 160 * 160;
+    static constexpr size_t BUDGET_BYTES = size_t(16) << 20;
+
+    // The renderer must outlive the copies.
+    explicit ScaledCopies(SDL_Renderer* renderer) : renderer(renderer) {}
+    ~ScaledCopies();
+    ScaledCopies(const ScaledCopies&) = delete;
+    ScaledCopies& operator=(const ScaledCopies&) = delete;
+
+    // The raster of path scaled to width x height (transparent where the raster is), made from
+    // source when there is none yet; null when it cannot be made or the size is too large.
+    SDL_Texture* Get(const std::string& path, SDL_Texture* source, int width, int height);
+
+  private:
+    struct Copy {
+        std::string key;
+        SDL_Texture* texture;
+        size_t bytes;
+    };
+    SDL_Texture* Make(SDL_Texture* source, int width, int height);
+
+    SDL_Renderer* renderer;
+    std::list<Copy> copies;  // most recently used first
+    std::unordered_map<std::string, std::list<Copy>::iterator> byKey;
+    size_t bytes = 0;
+};
+
+}  // namespace velmora
