@@ -34,10 +34,17 @@ class Page {
         scene.ServeAlphaHitTests(engine);
         engine.SetRenderer([this] { Draw(); });
         // As in the desktop window: the renderer preloads pictures for the engine, and each
-        // scene's art starts as it is built (the first one was built before the page).
+        // scene's art starts as it is built.
         engine.SetService<PicturePreload>(
             std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
         engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
+    }
+
+    // The first scene was built before the page: its art is asked for once the canvas fills the
+    // page, at the size it will be drawn (before, the camera's default size made rasters the
+    // first frames never used, and the splash's start screen was drawn in its frame).
+    void PrefetchFirstScene() {
+        engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
         scene.PrefetchArt(engine, engine.ActiveScene());
     }
 
@@ -139,6 +146,7 @@ int RunWindow(GameSession& session) {
     emscripten_set_touchcancel_callback("#canvas", nullptr, EM_FALSE, nullptr);
     thePage = new Page(session, window, std::move(renderer));
     thePage->FitCanvas();
+    thePage->PrefetchFirstScene();
     ProbeEngine(session.GetEngine());
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
     emscripten_set_main_loop([] { thePage->Frame(); }, 0, 1);
