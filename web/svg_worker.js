@@ -3,7 +3,8 @@
 // exactly width x height), in a buffer handed over rather than copied.
 'use strict';
 importScripts('resvg.js');
-const ready = resvg.initWasm(fetch('resvg.wasm'));
+// The page sends its compiled resvg first, so the worker downloads and compiles nothing more.
+let ready = null;
 
 // resvg scales by width; the few rows a rounding may add or miss are taken from the nearest row,
 // and its premultiplied bytes are made straight, rounding as the game's own conversion does
@@ -31,6 +32,11 @@ function draw({ text, width, height }) {
 }
 
 onmessage = (e) => {
+  if (e.data.resvgModule) {
+    ready = resvg.initWasm(e.data.resvgModule);
+    return;
+  }
+  if (!ready) ready = resvg.initWasm(fetch('resvg.wasm'));
   const { id, width, height } = e.data;
   ready.then(() => {
     const argb = draw(e.data);

@@ -22,6 +22,7 @@ namespace {
 
 constexpr double MAX_FRAME_SECONDS = 0.25;  // a stall is not played back as one long frame
 constexpr auto JOBS_SLICE = std::chrono::milliseconds(4);
+constexpr auto LONG_FRAME = std::chrono::milliseconds(16);
 
 class Page {
   public:
@@ -113,8 +114,10 @@ void Page::Frame() {
     engine.RunFrame(
         static_cast<float>(seconds > MAX_FRAME_SECONDS ? MAX_FRAME_SECONDS : seconds));
     // What the frame left of its 16.7 ms goes to the jobs waiting (the next scenes' art, a
-    // photo's file), a few milliseconds of it so the frame stays on time.
-    RunBackgroundJobsSlice(JOBS_SLICE);
+    // photo's file), a few milliseconds of it so the frame stays on time; a frame that has used
+    // its time already (one that read a photo back) leaves them to the next.
+    const bool frameWasLong = std::chrono::steady_clock::now() - now > LONG_FRAME;
+    RunBackgroundJobsSlice(JOBS_SLICE, frameWasLong);
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {

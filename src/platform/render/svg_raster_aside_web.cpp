@@ -42,6 +42,7 @@ EM_JS(int, velmora_svg_aside_post, (int id, const char* text, int length, int wi
         try {
             for (let i = 0; i < 2 && typeof Worker === 'function' && typeof window === 'object'; i++) {
                 const worker = { thread : new Worker('svg_worker.js'), waiting : new Set() };
+                if (Module.resvgModule) worker.thread.postMessage({ resvgModule : Module.resvgModule });
                 worker.thread.onmessage = (e) => {
                     worker.waiting.delete(e.data.id);
                     answer(e.data);
