@@ -65,6 +65,8 @@ test('the game by touch in the browser', async (t) => {
   await t.test('the foot wash is played to its end', async () => {
     await b.openLevel(page, 1, 'FootWashScene');
     await b.playFootWash(page);
+    // Its art was drawn by the SVG workers, and neither of them stopped.
+    assert.strictEqual(await page.evaluate(() => Module.velmoraSvgWorkers.length), 2);
   });
 
   await t.test('after a reload, level 2 is still unlocked', async () => {
