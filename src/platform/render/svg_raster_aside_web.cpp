@@ -4,13 +4,13 @@
 // raster waiting here. Where workers cannot be had (the unit tests under node) or have failed,
 // RasteriseAside declines and the job draws on the main thread as before. No shared memory is
 // needed, so the page still runs on any static host.
-#include "platform/render/svg_raster_aside.h"
-
 #include <emscripten.h>
 
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+
+#include "platform/render/svg_raster_aside.h"
 
 namespace velmora {
 namespace {
@@ -27,6 +27,8 @@ std::unordered_map<int, Waiting>& WaitingRasters() {
 
 // 1 when the picture went to a worker; 0 where there is none to take it. A worker that fails to
 // start answers its pictures as not drawn and leaves the pool; an empty pool takes no more.
+// Kept from the formatter, which would split JavaScript's === and =>.
+// clang-format off
 EM_JS(int, velmora_svg_aside_post, (int id, const char* text, int length, int width, int height), {
     if (Module.velmoraSvgWorkers === undefined) {
         Module.velmoraSvgWorkers = [];
@@ -68,6 +70,7 @@ EM_JS(int, velmora_svg_aside_post, (int id, const char* text, int length, int wi
     worker.thread.postMessage({ id : id, text : UTF8ToString(text, length), width : width, height : height });
     return 1;
 });
+// clang-format on
 
 }  // namespace
 
