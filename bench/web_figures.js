@@ -1,37 +1,21 @@
 // The browser build's figures for docs/web.md, in headless Chromium with software WebGL:
 // time to the first picture, bytes downloaded (gzipped) until the splash is playable (the sounds'
 // download held back until then) and in all, the seconds to a playable splash over a 4 Mbit/s line,
-// frame times per scene at 1280x720, and the long frames and resvg rasters from the page's start
-// to the end of the foot wash's measure. Never run as a test.
-//   node bench/web_figures.js [PAGE_DIR]     (after tools/web/build.sh)
+// and every frame at 1280x720 from the game's start through the splash, the start menu, the level
+// selection, the whole foot wash, the level after it, the decoration, the preview with a photo
+// and the gallery, by scene. Never run as a test.
+//   node bench/web_figures.js [PAGE_DIR ...]     (after tools/web/build.sh; several builds are
+//                                                 measured one after the other, side by side)
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const b = require('../tests/web/browser');
 
-async function frameTimes(page, seconds) {
-  return page.evaluate((s) => new Promise((resolve) => {
-    const gaps = [];
-    let last = performance.now();
-    const end = last + s * 1000;
-    const step = (t) => {
-      gaps.push(t - last);
-      last = t;
-      if (t < end) requestAnimationFrame(step); else resolve(gaps);
-    };
-    requestAnimationFrame(step);
-  }), seconds);
-}
-
-function summary(gaps) {
-  const sorted = [...gaps].sort((x, y) => x - y);
-  return { median: sorted[Math.floor(sorted.length / 2)].toFixed(1), longest: Math.max(...gaps.slice(1)).toFixed(1), frames: gaps.length };
-}
-
-// From here on, every frame over 40 ms and every resvg raster over 20 ms is kept (the rasters are
-// timed by wrapping the page's resvg, which the game calls synchronously).
-async function watchLongFrames(page) {
+// Every animation frame from here on: its gap to the one before and the scene the game shows,
+// and every resvg raster drawn on the page's own thread over 20 ms (timed by wrapping the page's
+// resvg, which the game calls synchronously; the SVG workers' rasters are not on this thread).
+async function recordFrames(page) {
   await page.evaluate(() => {
     window.figures = { frames: [], rasters: [] };
     const Resvg = Module.resvg.Resvg;
@@ -43,15 +27,17 @@ async function watchLongFrames(page) {
           const start = performance.now();
           const pixels = render(...options);
           const took = performance.now() - start;
-          if (took > 20) window.figures.rasters.push(took);
+          if (took > 20) window.figures.rasters.push(Math.round(took));
           return pixels;
         };
         return svg;
       },
     });
+    const scene = () => JSON.parse(Module.ccall('velmora_probe', 'string', ['string'],
+      ['{"until":"scene == -"}'])).why.replace(/^scene is /, '');
     let last = performance.now();
     const step = (t) => {
-      if (t - last > 40) window.figures.frames.push(t - last);
+      window.figures.frames.push([t - last, scene()]);
       last = t;
       requestAnimationFrame(step);
     };
@@ -59,14 +45,32 @@ async function watchLongFrames(page) {
   });
 }
 
-async function longFrames(page) {
-  return page.evaluate(() => {
-    const { frames, rasters } = window.figures;
-    const ms = (v) => Math.round(v);
-    return { framesOver40ms: frames.length, longestFrame: ms(Math.max(0, ...frames)), sumOfLongFrames: ms(frames.reduce((a, v) => a + v, 0)),
-      rastersOver20ms: rasters.length, longestRaster: ms(Math.max(0, ...rasters)) };
-  });
+const takeFigures = (page) => page.evaluate(() => window.figures);
+const frameCount = (page) => page.evaluate(() => window.figures.frames.length);
+
+// Per scene shown: the median frame, and the longest and the number over 50 ms after its first.
+// An animation frame's time stamp is its start, so a frame lasts until the next one's; the scene
+// is the one the recorder saw in it (after the game's frame). A scene's first frame is the one
+// that builds it and the one that first draws it (the same frame for a scene built ahead).
+function byScene(frames) {
+  const scenes = {};
+  for (let i = 0; i + 1 < frames.length; i++) {
+    const scene = frames[i][1], length = frames[i + 1][0];
+    const s = scenes[scene] || (scenes[scene] = { lengths: [], later: [], first: 0 });
+    const first = i === 0 || frames[i - 1][1] !== scene || (i > 1 && frames[i - 2][1] !== scene);
+    s.lengths.push(length);
+    if (first) s.first = Math.max(s.first, length); else s.later.push(length);
+  }
+  const ms = (v) => Number(v.toFixed(1));
+  return Object.fromEntries(Object.entries(scenes).map(([name, s]) => {
+    const sorted = [...s.lengths].sort((x, y) => x - y);
+    return [name, { frames: s.lengths.length, median: ms(sorted[Math.floor(sorted.length / 2)]),
+      longestAfterFirst: ms(Math.max(0, ...s.later)), over50AfterFirst: s.later.filter((g) => g > 50).length,
+      firstFrame: ms(s.first) }];
+  }));
 }
+
+const leave = (page, scene) => b.until(page, `not scene == ${scene}`, 20);
 
 // Seconds from the request to the game running (its downloads in, its first frame asked for)
 // and to a playable splash (the splash's own 6 s after that, and the game's first frames), over
@@ -87,8 +91,8 @@ async function splashOverLine(browser, site, megabits) {
   return { running, splash };
 }
 
-async function main() {
-  const { browser, site, close } = await b.openBrowser();
+async function measure(pageDir) {
+  const { browser, site, close } = await b.openBrowser(pageDir);
   const splashOver4Mbit = await splashOverLine(browser, site, 4);
   site.stats.bytes = 0;
   site.stats.requests.length = 0;
@@ -97,39 +101,69 @@ async function main() {
   const releaseSounds = site.hold('/velmora-sounds.data');
   const page = await b.openPage(browser, site.url + '?fresh&offline=no', { width: 1280, height: 720, touch: true });
   await b.waitForGame(page);
-  await watchLongFrames(page);
-  const paint = await page.evaluate(() => performance.getEntriesByType('paint').map((p) => [p.name, p.startTime]));
+  await recordFrames(page);
+  const paint = await page.evaluate(() => performance.getEntriesByType('paint').map((p) => [p.name, Math.round(p.startTime)]));
   await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
   const splashBytes = site.stats.bytes;
   const splashFiles = site.stats.requests.map((r) => r.path);
   releaseSounds();
-  const scenes = {};
-  scenes.SplashScene = summary(await frameTimes(page, 3));
+  await b.sleep(2000);
   await b.tap(page, '@SimpleHideSplash.OnStartButtonClicked');
   await b.until(page, 'scene == StartScene');
   await b.closeAdvertisement(page);
-  scenes.StartScene = summary(await frameTimes(page, 3));
-  await b.tap(page, '@UiStart.PlayButtonPress');
-  await b.until(page, 'scene == ChooseLevelScene');
+  await b.sleep(2000);
+  await b.openLevel(page, 1, 'FootWashScene');
+  await b.playFootWash(page);
+  await b.tap(page, 'Next');
+  await leave(page, 'FootWashScene');
   await b.closeAdvertisement(page);
-  scenes.ChooseLevelScene = summary(await frameTimes(page, 3));
-  await b.until(page, '@ChooseLevelUi.Lv1.interactable', 10);
-  await b.tap(page, '@ChooseLevelUi.Lv1');
-  await b.until(page, 'scene == FootWashScene');
+  await b.sleep(3000);
+  const first = await takeFigures(page);
+
+  // The decoration, the preview and its photo, and the gallery, from a reload.
+  await page.goto(site.url + '?offline=no');
+  await b.waitForGame(page);
+  await recordFrames(page);
+  await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
+  await b.tap(page, '@SimpleHideSplash.OnStartButtonClicked');
+  await b.until(page, 'scene == StartScene');
   await b.closeAdvertisement(page);
-  scenes.FootWashScene = summary(await frameTimes(page, 3));
-  const longest = await longFrames(page);
-  const dir = process.argv[2] || path.join(__dirname, '../build-web/page');
+  await b.probe(page, { pref: 'LevelUnloced', value: 7 });
+  await b.openLevel(page, 7, 'FootDecorationScene');
+  await b.decorateAndPreview(page);
+  await b.sleep(1000);
+  const beforePhoto = await frameCount(page);
+  await b.tap(page, 'Camera');
+  await b.until(page, 'Camera.active and Canvas/Controls.active', 5);
+  await b.sleep(1500);
+  const photoFrames = (await takeFigures(page)).frames.slice(beforePhoto + 1).map(([gap]) => gap);
+  await b.tap(page, 'Canvas/Controls/GalleryButton');
+  await b.until(page, 'scene == GaleryScene');
+  await b.closeAdvertisement(page);
+  await b.sleep(3000);
+  const second = await takeFigures(page);
+  if (page.errors.length) throw new Error('errors in the page: ' + page.errors.join('; '));
+  await close();
+
+  const frames = [...first.frames, ...second.frames];
   const files = {};
   let whole = 0;
-  for (const f of fs.readdirSync(dir)) {
-    const p = path.join(dir, f);
+  for (const f of fs.readdirSync(pageDir)) {
+    const p = path.join(pageDir, f);
     if (!fs.statSync(p).isFile()) continue;
-    const gz = zlib.gzipSync(fs.readFileSync(p), { level: 9 }).length;
-    files[f] = gz;
-    whole += gz;
+    files[f] = zlib.gzipSync(fs.readFileSync(p), { level: 9 }).length;
+    whole += files[f];
   }
-  console.log(JSON.stringify({ paint, splashPlayableMB: (splashBytes / 1e6).toFixed(2), splashFiles, splashOver4Mbit, wholeGameMB: (whole / 1e6).toFixed(2), filesGzippedBytes: files, scenes, longest }, null, 1));
-  await close();
+  return { page: pageDir, paint, splashPlayableMB: (splashBytes / 1e6).toFixed(2), splashFiles, splashOver4Mbit, wholeGameMB: (whole / 1e6).toFixed(2),
+    filesGzippedBytes: files, scenes: byScene(frames),
+    photo: { longestFrame: Math.round(Math.max(...photoFrames)), framesOver50: photoFrames.filter((g) => g > 50).length },
+    framesOver50: frames.slice(1).map(([gap], i) => [gap, frames[i][1]]).filter(([gap]) => gap > 50)
+      .map(([gap, scene]) => `${scene} ${Math.round(gap)}`),
+    mainThreadRastersOver20ms: [...first.rasters, ...second.rasters] };
+}
+
+async function main() {
+  const dirs = process.argv.length > 2 ? process.argv.slice(2) : [path.join(__dirname, '../build-web/page')];
+  for (const dir of dirs) console.log(JSON.stringify(await measure(path.resolve(dir)), null, 1));
 }
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -222,7 +222,11 @@
     };
     addEventListener('pagehide', keepAll);
     document.addEventListener('visibilitychange', () => { if (document.hidden) keepAll(); });
-    resvg.initWasm(fetch('resvg.wasm')).then(() => {
+    // resvg is compiled once; the game's SVG workers (svg_worker.js) are handed the same module.
+    fetch('resvg.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)).then((compiled) => {
+      Module.resvgModule = compiled;
+      return resvg.initWasm(compiled);
+    }).then(() => {
       Module.resvg = resvg;
       setProgress(0.1);
       const game = document.createElement('script');

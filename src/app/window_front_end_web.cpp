@@ -22,6 +22,7 @@ namespace {
 
 constexpr double MAX_FRAME_SECONDS = 0.25;  // a stall is not played back as one long frame
 constexpr auto JOBS_SLICE = std::chrono::milliseconds(4);
+constexpr auto LONG_FRAME = std::chrono::milliseconds(16);
 
 class Page {
   public:
@@ -34,10 +35,17 @@ class Page {
         scene.ServeAlphaHitTests(engine);
         engine.SetRenderer([this] { Draw(); });
         // As in the desktop window: the renderer preloads pictures for the engine, and each
-        // scene's art starts as it is built (the first one was built before the page).
+        // scene's art starts as it is built.
         engine.SetService<PicturePreload>(
             std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
         engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
+    }
+
+    // The first scene was built before the page: its art is asked for once the canvas fills the
+    // page, at the size it will be drawn (before, the camera's default size made rasters the
+    // first frames never used, and the splash's start screen was drawn in its frame).
+    void PrefetchFirstScene() {
+        engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
         scene.PrefetchArt(engine, engine.ActiveScene());
     }
 
@@ -106,8 +114,10 @@ void Page::Frame() {
     engine.RunFrame(
         static_cast<float>(seconds > MAX_FRAME_SECONDS ? MAX_FRAME_SECONDS : seconds));
     // What the frame left of its 16.7 ms goes to the jobs waiting (the next scenes' art, a
-    // photo's file), a few milliseconds of it so the frame stays on time.
-    RunBackgroundJobsSlice(JOBS_SLICE);
+    // photo's file), a few milliseconds of it so the frame stays on time; a frame that has used
+    // its time already (one that read a photo back) leaves them to the next.
+    const bool frameWasLong = std::chrono::steady_clock::now() - now > LONG_FRAME;
+    RunBackgroundJobsSlice(JOBS_SLICE, frameWasLong);
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
@@ -139,6 +149,7 @@ int RunWindow(GameSession& session) {
     emscripten_set_touchcancel_callback("#canvas", nullptr, EM_FALSE, nullptr);
     thePage = new Page(session, window, std::move(renderer));
     thePage->FitCanvas();
+    thePage->PrefetchFirstScene();
     ProbeEngine(session.GetEngine());
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
     emscripten_set_main_loop([] { thePage->Frame(); }, 0, 1);

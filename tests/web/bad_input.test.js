@@ -46,13 +46,23 @@ test('the page explains what the browser lacks', async (t) => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: 30000 }).catch(() => page.reload());
     await page.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: 30000 });
-    await page.setOfflineMode(true);
+    // No network for the page nor for its service worker (whose own fetches the page's
+    // emulation does not cover); puppeteer's setOfflineMode would also ask the page's SVG
+    // workers, whose targets refuse network emulation.
+    const worker = await browser.waitForTarget((target) => target.type() === 'service_worker');
+    const sessions = [await page.createCDPSession(), await worker.createCDPSession()];
+    const network = (offline) => Promise.all(sessions.map(async (cdp) => {
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', { offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    }));
+    await network(true);
+    await assert.rejects((await worker.worker()).evaluate(() => fetch('not-kept.txt')), 'the network is off');
     await page.reload();
     await b.waitForGame(page);
     await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
     // The sounds, a download of their own, come from the offline copy too.
     await page.waitForFunction(() => window.velmoraSounds === 'arrived', { timeout: 20000 });
-    await page.setOfflineMode(false);
+    await network(false);
     assert.deepStrictEqual(page.errors, []);
     await page.close();
   });

@@ -9,10 +9,11 @@ const { serve } = require('./serve');
 const CHROMIUM = process.env.VELMORA_CHROMIUM || '/usr/bin/chromium';
 const PAGE_DIR = process.env.VELMORA_WEB_PAGE || path.join(__dirname, '../../build-web/page');
 
-async function openBrowser() {
+// pageDir: the built page to serve (the benchmark compares two builds).
+async function openBrowser(pageDir = PAGE_DIR) {
   if (!fs.existsSync(CHROMIUM)) throw new Error(`no Chromium at ${CHROMIUM}: apt-get install chromium`);
-  if (!fs.existsSync(path.join(PAGE_DIR, 'index.html'))) throw new Error(`no page in ${PAGE_DIR}: run tools/web/build.sh`);
-  const site = await serve(PAGE_DIR);
+  if (!fs.existsSync(path.join(pageDir, 'index.html'))) throw new Error(`no page in ${pageDir}: run tools/web/build.sh`);
+  const site = await serve(pageDir);
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
@@ -141,4 +142,42 @@ async function openLevel(page, number, scene) {
   await closeAdvertisement(page);
 }
 
-module.exports = { closeAdvertisement, openLevel, passSplash, openBrowser, openPage, probe, until, waitForGame, where, tap, drag, touch, sleep };
+// The whole foot wash, tool after tool, until its Next button and level 2 unlocked.
+async function playFootWash(page) {
+  await until(page, 'Soap.active', 10);
+  await drag(page, 'Soap', 'Care/Feet', 2.5);
+  await until(page, 'Bar.fill > 0.17', 5);
+  await drag(page, 'Sponge', 'Care/Feet', 3);
+  await until(page, 'Bar.fill > 0.24', 5);
+  await drag(page, 'Handle', 'Care/Feet', 4, { part: 'Shower' });
+  await until(page, 'Bar.fill > 0.5', 5);
+  await until(page, 'not Handle.active', 2);
+  await drag(page, 'Gel', 'Care/Feet', 0.2);
+  await until(page, 'Bar.fill > 0.6', 5);
+  await until(page, 'Handle.active', 20);
+  await drag(page, 'Handle', 'Care/Feet', 3, { part: 'Shower' });
+  await until(page, 'Bar.fill >= 0.8 and Towel.active', 5);
+  await drag(page, 'Towel', 'Care/Feet', 2.5);
+  await until(page, 'Next.interactable and Next.active', 5);
+  await until(page, 'pref LevelUnloced == 2', 2);
+}
+
+// On the decoration level: a ring, a chain and a sticker (a ring crossing the feet lands on the
+// first toe it meets), then on to the preview.
+async function decorateAndPreview(page) {
+  await until(page, 'RingIcon.active and Next.active', 10);
+  for (const [item, dragged, spot] of [['Ring4', 'Ring', 'RingFourthToe1'],
+    ['Neck3', 'FootNeck', 'NeckAnkle1'], ['Sticker0', 'FootSticker', 'StickerMiddle1']]) {
+    await tap(page, 'RingIcon');
+    await sleep(600);
+    await tap(page, item);
+    await drag(page, dragged, spot, 0.3);
+  }
+  await until(page, 'Next.interactable', 5);
+  await tap(page, 'Next');
+  await until(page, 'scene == FootPreviewScene');
+  await closeAdvertisement(page);
+  await until(page, 'Camera.active and Share.active', 10);
+}
+
+module.exports = { closeAdvertisement, openBrowser, openLevel, passSplash, playFootWash, decorateAndPreview, openPage, probe, until, waitForGame, where, tap, drag, touch, sleep };

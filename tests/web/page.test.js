@@ -61,22 +61,9 @@ test('the game by touch in the browser', async (t) => {
 
   await t.test('the foot wash is played to its end', async () => {
     await b.openLevel(page, 1, 'FootWashScene');
-    await b.until(page, 'Soap.active', 10);
-    await b.drag(page, 'Soap', 'Care/Feet', 2.5);
-    await b.until(page, 'Bar.fill > 0.17', 5);
-    await b.drag(page, 'Sponge', 'Care/Feet', 3);
-    await b.until(page, 'Bar.fill > 0.24', 5);
-    await b.drag(page, 'Handle', 'Care/Feet', 4, { part: 'Shower' });
-    await b.until(page, 'Bar.fill > 0.5', 5);
-    await b.until(page, 'not Handle.active', 2);
-    await b.drag(page, 'Gel', 'Care/Feet', 0.2);
-    await b.until(page, 'Bar.fill > 0.6', 5);
-    await b.until(page, 'Handle.active', 20);
-    await b.drag(page, 'Handle', 'Care/Feet', 3, { part: 'Shower' });
-    await b.until(page, 'Bar.fill >= 0.8 and Towel.active', 5);
-    await b.drag(page, 'Towel', 'Care/Feet', 2.5);
-    await b.until(page, 'Next.interactable and Next.active', 5);
-    await b.until(page, 'pref LevelUnloced == 2', 2);
+    await b.playFootWash(page);
+    // Its art was drawn by the SVG workers, and neither of them stopped.
+    assert.strictEqual(await page.evaluate(() => Module.velmoraSvgWorkers.length), 2);
   });
 
   await t.test('after a reload, level 2 is still unlocked', async () => {
@@ -105,20 +92,7 @@ test('the game by touch in the browser', async (t) => {
     // The last level, as the decoration scenario starts it; from there on all by touch.
     await b.probe(page, { pref: 'LevelUnloced', value: 7 });
     await b.openLevel(page, 7, 'FootDecorationScene');
-    await b.until(page, 'RingIcon.active and Next.active', 10);
-    // A ring, a chain and a sticker; a ring crossing the feet lands on the first toe it meets.
-    for (const [item, dragged, spot] of [['Ring4', 'Ring', 'RingFourthToe1'],
-      ['Neck3', 'FootNeck', 'NeckAnkle1'], ['Sticker0', 'FootSticker', 'StickerMiddle1']]) {
-      await b.tap(page, 'RingIcon');
-      await b.sleep(600);
-      await b.tap(page, item);
-      await b.drag(page, dragged, spot, 0.3);
-    }
-    await b.until(page, 'Next.interactable', 5);
-    await b.tap(page, 'Next');
-    await b.until(page, 'scene == FootPreviewScene');
-    await b.closeAdvertisement(page);
-    await b.until(page, 'Camera.active and Share.active', 10);
+    await b.decorateAndPreview(page);
     await b.tap(page, 'Camera');
     await b.until(page, 'Camera.active and Canvas/Controls.active', 5);
   });

@@ -12,9 +12,6 @@ const { Resvg, initWasm } = require(require.resolve('@resvg/resvg-wasm', { paths
 
 const ART = path.join(__dirname, '../../content/art');
 const LIMIT = 2;
-// The one picture over the limit (measured 2.40/255, docs/web.md), allowed a little more by name
-// so that any other picture drifting over the limit still fails.
-const ALLOWED = { 'tools/ring_1.svg': 2.5 };
 
 // An 8-bit RGBA or RGB PNG without interlacing, as rsvg-convert writes them; RGBA out.
 function decodePng(bytes) {
@@ -82,6 +79,6 @@ test('resvg draws the shipped art as librsvg does', async () => {
   console.log(`svg match: ${worst.length} pictures; largest mean differences: ` +
     worst.slice(0, 3).map((w) => `${w.file} ${w.mean.toFixed(2)}/255`).join(', '));
   assert.ok(worst.length > 100, 'the shipped art was found');
-  const over = worst.filter((w) => w.mean > (ALLOWED[w.file] || LIMIT));
+  const over = worst.filter((w) => w.mean > LIMIT);
   assert.deepStrictEqual(over, [], `pictures over ${LIMIT}/255`);
 });

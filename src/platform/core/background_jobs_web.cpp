@@ -50,8 +50,10 @@ MainThreadJobs& TheJobs() {
 
 BackgroundJobs& SharedBackgroundJobs() { return TheJobs(); }
 
-void RunBackgroundJobsSlice(std::chrono::steady_clock::duration budget) {
-    TheJobs().RunSlice(budget);
+void RunBackgroundJobsSlice(std::chrono::steady_clock::duration budget, bool frameWasLong) {
+    static bool waitedLastFrame = false;
+    waitedLastFrame = frameWasLong && !waitedLastFrame;
+    if (!waitedLastFrame) TheJobs().RunSlice(budget);
 }
 
 }  // namespace velmora

@@ -7,7 +7,10 @@
 
 namespace velmora {
 
-// Runs posted jobs until budget is spent, and at least one if any is waiting.
-void RunBackgroundJobsSlice(std::chrono::steady_clock::duration budget);
+// Runs posted jobs until budget is spent, and at least one if any is waiting. After a frame that
+// already took long (frameWasLong) the jobs wait for the next frame, unless they waited after the
+// frame before too: so a photo's encoding is not added to the frame that read it back, and the
+// queue still moves at least every other frame.
+void RunBackgroundJobsSlice(std::chrono::steady_clock::duration budget, bool frameWasLong = false);
 
 }  // namespace velmora

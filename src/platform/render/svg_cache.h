@@ -96,6 +96,10 @@ class SvgCache {
         std::unique_ptr<SvgDocument> document;  // parsed here, adopted when taken
         SvgRaster raster;
         void Make();
+        // The job's part: draws it, or sends it to be drawn aside (svg_raster_aside.h).
+        void Start(std::weak_ptr<Prefetched> self);
+        // A raster drawn aside, unless it was made meanwhile (the drawing parses its own document).
+        void Keep(SvgRaster drawn);
     };
     void EvictBeyondBudget();
     void WarnOnce(const std::string& path, const std::string& message);

@@ -4,6 +4,7 @@
 
 #include "platform/core/background_jobs.h"
 #include "platform/render/svg_cache.h"
+#include "platform/render/svg_raster_aside.h"
 
 namespace velmora {
 namespace {
@@ -32,8 +33,24 @@ void SvgCache::Prefetch(const std::string& path, int width, int height) {
     // The task has its own parsed document: nothing it touches is shared with the main thread.
     // A prefetch dropped before its job starts (its scene gone) is not made at all.
     SharedBackgroundJobs().Post([wanted = std::weak_ptr<Prefetched>(task)] {
-        if (std::shared_ptr<Prefetched> task = wanted.lock()) task->Make();
+        if (std::shared_ptr<Prefetched> task = wanted.lock()) task->Start(wanted);
     });
+}
+
+void SvgCache::Prefetched::Start(std::weak_ptr<Prefetched> self) {
+    // Where the jobs share the main thread (the browser), a worker draws it and the answer is
+    // kept unless the drawing made it first; a prefetch dropped meanwhile takes nothing.
+    auto keep = [self](SvgRaster drawn) {
+        if (std::shared_ptr<Prefetched> task = self.lock()) task->Keep(std::move(drawn));
+    };
+    if (!RasteriseAside(file, width, height, keep)) Make();
+}
+
+void SvgCache::Prefetched::Keep(SvgRaster drawn) {
+    std::lock_guard lock(making);
+    if (made) return;
+    made = true;
+    raster = std::move(drawn);
 }
 
 void SvgCache::Prefetched::Make() {

@@ -23,6 +23,33 @@ TEST(MainThreadJobs, APostedJobWaitsForTheMainLoopAndEachSliceRunsAtLeastOne) {
     EXPECT_EQ(ran.size(), 3u);
 }
 
+// After a long frame the jobs wait one frame, never two in a row: a photo's encoding is not
+// added to the frame that read it back, and a run of long frames still moves the queue.
+TEST(MainThreadJobs, ALongFrameLeavesTheJobsToTheNextButTheQueueMovesEveryOtherFrame) {
+    struct Case {
+        std::vector<bool> longFrames;
+        std::vector<size_t> ranAfterEach;
+    };
+    const Case cases[] = {
+        {{false, false}, {1, 2}},
+        {{true, false}, {0, 1}},
+        {{true, true, true, true}, {0, 1, 1, 2}},
+        {{false, true, true}, {1, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        RunBackgroundJobsSlice(milliseconds(0));  // a frame that waited before this case ends it
+        size_t ran = 0;
+        for (int i = 0; i < 4; ++i) SharedBackgroundJobs().Post([&ran] { ++ran; });
+        std::vector<size_t> seen;
+        for (bool isLong : c.longFrames) {
+            RunBackgroundJobsSlice(milliseconds(0), isLong);
+            seen.push_back(ran);
+        }
+        EXPECT_EQ(seen, c.ranAfterEach) << "frames: " << testing::PrintToString(c.longFrames);
+        SharedBackgroundJobs().WaitIdle();
+    }
+}
+
 TEST(MainThreadJobs, WaitIdleRunsEveryJobWaitingAndTheJobsTheyPost) {
     std::vector<int> ran;
     SharedBackgroundJobs().Post([&ran] {
