@@ -1,6 +1,7 @@
 #include "app/offscreen_view.h"
 
 #include "app/output_file.h"
+#include "app/photo_camera_service.h"
 #include "platform/core/engine.h"
 #include "platform/render/png_writer.h"
 
@@ -26,10 +27,14 @@ OffscreenView::~OffscreenView() {
     engine.Scenes().SetBuiltListener(nullptr);
 }
 
-void OffscreenView::DrawEveryFrame() {
-    engine.SetRenderer([this] { scene.Render(engine); });
-    engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
-    scene.PrefetchArt(engine, engine.ActiveScene());
+void OffscreenView::DrawEveryFrame(PhotoCameraService* photos) {
+    engine.SetRenderer([this, photos] {
+        scene.Render(engine);
+        if (photos) photos->FrameDrawn(*renderer);
+    });
+    engine.Scenes().SetBuiltListener(
+        [this](const Scene& s) { scene.PrefetchArt(engine, s, true); });
+    scene.PrefetchArt(engine, engine.ActiveScene(), true);
 }
 
 std::string OffscreenView::Screenshot(const std::string& file) {

@@ -12,6 +12,7 @@
 namespace velmora {
 
 class Engine;
+class PhotoCameraService;
 
 class OffscreenView {
   public:
@@ -21,7 +22,9 @@ class OffscreenView {
     // Takes the hit tests back from the engine, which may outlive the view.
     ~OffscreenView();
     // Draws every later frame (--draw), as a window would; the frame log then times drawing.
-    void DrawEveryFrame();
+    // A photo (when photos is given) is then read from the frame drawn, as in a window, so
+    // it costs a read-back instead of drawing the scene again on the camera's own renderer.
+    void DrawEveryFrame(PhotoCameraService* photos = nullptr);
     // Draws the current frame and writes it as a PNG file; an error message, empty on success.
     std::string Screenshot(const std::string& file);
 

@@ -33,9 +33,10 @@ class Window {
         // The engine holds the renderer as a service without owning it; the window does.
         engine.SetService<PicturePreload>(
             std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
-        engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
+        engine.Scenes().SetBuiltListener(
+            [this](const Scene& s) { scene.PrefetchArt(engine, s, true); });
         // The first scene was built before the window: its art starts now.
-        scene.PrefetchArt(engine, engine.ActiveScene());
+        scene.PrefetchArt(engine, engine.ActiveScene(), true);
     }
     ~Window() {
         engine.SetService<PicturePreload>(nullptr);

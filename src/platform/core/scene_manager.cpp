@@ -76,6 +76,12 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(int index) {
 }
 
 std::unique_ptr<Scene> SceneManager::Build(int index) {
+    std::unique_ptr<Scene> scene = BuildOnly(index);
+    if (scene && builtListener) builtListener(*scene);
+    return scene;
+}
+
+std::unique_ptr<Scene> SceneManager::BuildOnly(int index) {
     if (index < 0 || index >= SceneCount()) return nullptr;
     auto scene = std::make_unique<Scene>(engine, scenes[index].name, index);
     std::string error = scenes[index].build ? scenes[index].build(*scene) : std::string();
@@ -83,8 +89,17 @@ std::unique_ptr<Scene> SceneManager::Build(int index) {
         Log::Error("scenes", "scene \"" + scenes[index].name + "\" failed to load: " + error);
         return nullptr;
     }
-    if (builtListener) builtListener(*scene);
     return scene;
+}
+
+const std::vector<std::string>& SceneManager::LeadsFrom(int index) const {
+    static const std::vector<std::string> none;
+    return index >= 0 && index < SceneCount() ? scenes[index].leadsTo : none;
+}
+
+std::unique_ptr<Scene> SceneManager::BuildAside(const std::string& name) {
+    int index = IndexOf(name);
+    return index < 0 ? nullptr : BuildOnly(index);
 }
 
 std::unique_ptr<Scene> SceneManager::TakeAllowedBackgroundLoad() {

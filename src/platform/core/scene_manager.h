@@ -27,6 +27,8 @@ using SceneBuilder = std::function<std::string(Scene&)>;
 struct SceneEntry {
     std::string name;
     SceneBuilder build;
+    // The scenes a direct load from this one can reach (a renderer makes their art ahead).
+    std::vector<std::string> leadsTo = {};
 };
 
 class AsyncSceneLoad {
@@ -95,12 +97,19 @@ class SceneManager {
     void SetBuiltListener(std::function<void(const Scene&)> listener) {
         builtListener = std::move(listener);
     }
+    // The scenes a direct load from the scene of that index can reach, as the list names them.
+    const std::vector<std::string>& LeadsFrom(int index) const;
+    // Builds the scene of that name to look at, never to go live: no listener hears of it, and
+    // nothing of it runs. Null when it is not in the list or fails to build.
+    std::unique_ptr<Scene> BuildAside(const std::string& name);
+
     // Called after each switch, once the new scene's behaviours are created.
     Connection OnSceneLoaded(std::function<void(const SceneInfo&)> listener);
 
   private:
     friend class Engine;
-    std::unique_ptr<Scene> Build(int index);
+    std::unique_ptr<Scene> Build(int index);  // and tells the listener
+    std::unique_ptr<Scene> BuildOnly(int index);
     // Frame hooks, called by the engine.
     std::unique_ptr<Scene> TakeAllowedBackgroundLoad();
     std::unique_ptr<Scene> TakeRequestedLoad();

@@ -82,16 +82,25 @@ class SvgCache {
     // The texture of a prefetched raster: waits for its job if that runs on a worker now, and
     // makes the raster itself if the job has not started (on the page it may not for frames).
     SDL_Texture* TakePrefetched(const std::string& path, PixelSize size);
-    // One prefetch, made once by whichever comes first: its job or the drawing that wants it.
+    // One prefetch, made band by band, each band once by whichever comes first: its job or
+    // the drawing that wants it. A large picture is split into bands drawn at the same time.
     struct Prefetched {
+        struct Band {
+            int firstRow = 0;
+            int rowCount = 0;
+            std::mutex making;  // held while it is made
+            bool made = false;
+            bool drawn = false;
+            std::unique_ptr<SvgDocument> document;  // parsed here; the first is adopted
+        };
         std::string file;
         int width = 0;
         int height = 0;
-        std::mutex making;  // held while it is made
-        bool made = false;
-        std::unique_ptr<SvgDocument> document;  // parsed here, adopted when taken
-        SvgRaster raster;
-        void Make();
+        std::once_flag sized;
+        SvgRaster raster;  // every band writes its own rows
+        std::vector<std::unique_ptr<Band>> bands;
+        void Make(Band& band);
+        bool MakeAll();  // whether every band was drawn
     };
     void EvictBeyondBudget();
     void WarnOnce(const std::string& path, const std::string& message);
