@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/render/svg_document.h"
 #include "platform/render/support/render_fixture.h"
+#include "platform/render/svg_document.h"
 
 namespace velmora {
 namespace {
@@ -16,8 +16,8 @@ int WorstChannelDifference(const std::vector<uint32_t>& a, const std::vector<uin
     int worst = 0;
     for (size_t i = 0; i < a.size(); ++i)
         for (int shift = 0; shift < 32; shift += 8)
-            worst = std::max(worst, std::abs(int((a[i] >> shift) & 255) -
-                                             int((b[i] >> shift) & 255)));
+            worst =
+                std::max(worst, std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)));
     return worst;
 }
 
