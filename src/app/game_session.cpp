@@ -63,11 +63,14 @@ GameSession::GameSession(const Options& opts)
     auto android = std::make_shared<DesktopAndroidBridge>(storage, recorder);
     android->SetPhotoOffer([app](const std::filesystem::path& photo) { app->OfferPhoto(photo); });
     engine->SetService<AndroidBridge>(android);
-    // Headless runs write their photos at once, so a script plays the same every time.
+    // A headless run hands a photo's result over a set number of frames after the press, so a
+    // script plays the same every time, and writes the file on the jobs meanwhile.
     photos = std::make_shared<PhotoCameraService>(
-        *engine, storage, [this] { return RenderOptions(); },
-        options.headless ? InlineJobs() : SharedBackgroundJobs());
+        *engine, storage, [this] { return RenderOptions(); }, SharedBackgroundJobs(),
+        options.headless ? PhotoCameraService::HandOver::AfterFrames
+                         : PhotoCameraService::HandOver::WhenWritten);
     engine->SetService<PhotoCamera>(photos);
+    if (options.headless) engine->AddLateSystem([this] { photos->HandOverDueResults(); });
     SharedBackgroundJobs().Post(
         [folder = storage.CameraDir() / settings.productName] { RemoveStaleTempFiles(folder); });
 

@@ -12,12 +12,6 @@ namespace velmora {
 
 namespace {
 
-class RunAtOnce final : public BackgroundJobs {
-  public:
-    void Post(std::function<void()> job) override { job(); }
-    void WaitIdle() override {}
-};
-
 // The camera's view inside the frame: the whole frame unless the screen is wider or taller
 // than the view, when the bars are left out.
 RgbaImage ViewOf(RgbaImage frame, const Camera& camera) {
@@ -44,15 +38,14 @@ std::shared_future<KeptPhoto> Ready(KeptPhoto kept) {
 
 }  // namespace
 
-BackgroundJobs& InlineJobs() {
-    static RunAtOnce jobs;
-    return jobs;
-}
-
 PhotoCameraService::PhotoCameraService(Engine& engine, const Storage& storage,
                                        std::function<RendererOptions()> options,
-                                       BackgroundJobs& jobs)
-    : engine(engine), storage(storage), options(std::move(options)), jobs(jobs) {}
+                                       BackgroundJobs& jobs, HandOver handOver)
+    : engine(engine),
+      storage(storage),
+      options(std::move(options)),
+      jobs(jobs),
+      handOver(handOver) {}
 
 PhotoCameraService::~PhotoCameraService() = default;
 
@@ -113,7 +106,19 @@ std::shared_future<KeptPhoto> PhotoCameraService::Keep(PhotoPicture picture,
         if (!device.empty() && device.back() != '/') device += '/';
         kept->set_value({device + written.path.filename().string(), ""});
     });
-    return result;
+    if (handOver == HandOver::WhenWritten) return result;
+    auto handed = std::make_shared<std::promise<KeptPhoto>>();
+    pending.push_back({result, handed, engine.Time().frameCount + HAND_OVER_FRAMES});
+    return handed->get_future().share();
+}
+
+void PhotoCameraService::HandOverDueResults() {
+    const long frame = engine.Time().frameCount;
+    std::erase_if(pending, [frame](PendingResult& result) {
+        if (result.dueFrame > frame) return false;
+        result.handed->set_value(result.written.get());
+        return true;
+    });
 }
 
 }  // namespace velmora

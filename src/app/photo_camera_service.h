@@ -1,11 +1,12 @@
 #pragma once
 // The photo camera of the desktop and headless builds. In a window the photo is the view's part
 // of the frame the window has just drawn, read back before it is shown, so a photo costs a
-// read-back and a copy on the main thread and never rasterises the art again. Where no frame is
-// drawn (headless runs, tests) the live scene is drawn off-screen by the software renderer.
-// The encoding and the file go to the background jobs.
+// read-back and a copy on the main thread and never rasterises the art again; so in a headless
+// run that draws every frame. Where no frame is drawn (headless runs, tests) the live scene is
+// drawn off-screen by the software renderer. The encoding and the file go to the background jobs.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "photo/photo_camera.h"
 #include "platform/core/background_jobs.h"
@@ -19,12 +20,16 @@ class Engine;
 
 class PhotoCameraService : public PhotoCamera {
   public:
+    // How a kept photo's result reaches the game: as soon as its file is written (a window), or
+    // on the main thread a fixed number of frames after Keep, whenever the file was written
+    // (headless runs: a script plays the same every time, and no frame writes the file).
+    enum class HandOver { WhenWritten, AfterFrames };
     // The engine, the storage and the jobs must outlive the camera; options are asked for when
     // the first photo is drawn off-screen (the content's font is known only once it is loaded).
-    // Headless runs pass jobs that run at once, so a scripted run plays the same every time.
     PhotoCameraService(Engine& engine, const Storage& storage,
                        std::function<RendererOptions()> options,
-                       BackgroundJobs& jobs = SharedBackgroundJobs());
+                       BackgroundJobs& jobs = SharedBackgroundJobs(),
+                       HandOver handOver = HandOver::WhenWritten);
     ~PhotoCameraService() override;
 
     void WantFrame() override;
@@ -37,6 +42,12 @@ class PhotoCameraService : public PhotoCamera {
     void FrameDrawn(Renderer& windowRenderer);
     // Whether a photo waits for the next drawn frame (a window then draws it even if unchanged).
     bool FrameWanted() const { return frameWanted; }
+    // With HandOver::AfterFrames, once a frame: hands over the results that are due, waiting
+    // for a write still running (it had those frames to finish).
+    void HandOverDueResults();
+    // Frames between Keep and the hand-over: a tenth of a second of play, well within the
+    // "Saved!" sign's 0.6 s after the press, and time for the file on any machine.
+    static constexpr long HAND_OVER_FRAMES = 6;
 
   private:
     RgbaImage DrawOffscreen();
@@ -48,11 +59,15 @@ class PhotoCameraService : public PhotoCamera {
     BackgroundJobs& jobs;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<SceneRenderer> scene;
+    HandOver handOver;
     bool frameWanted = false;
     RgbaImage drawnView;
+    struct PendingResult {
+        std::shared_future<KeptPhoto> written;
+        std::shared_ptr<std::promise<KeptPhoto>> handed;
+        long dueFrame;
+    };
+    std::vector<PendingResult> pending;
 };
-
-// Jobs that run at the moment they are posted, on the caller's thread.
-BackgroundJobs& InlineJobs();
 
 }  // namespace velmora
