@@ -24,7 +24,7 @@ OffscreenView::OffscreenView(Engine& engine, std::unique_ptr<Renderer> r)
 OffscreenView::~OffscreenView() {
     engine.Ui().SetAlphaSampler(nullptr);
     engine.SetRenderer(nullptr);
-    engine.Scenes().SetBuiltListener(nullptr);
+    built.Disconnect();
 }
 
 void OffscreenView::DrawEveryFrame(PhotoCameraService* photos) {
@@ -32,7 +32,7 @@ void OffscreenView::DrawEveryFrame(PhotoCameraService* photos) {
         scene.Render(engine);
         if (photos) photos->FrameDrawn(*renderer);
     });
-    engine.Scenes().SetBuiltListener(
+    built = engine.Scenes().OnSceneBuilt(
         [this](const Scene& s) { scene.PrefetchArt(engine, s, true); });
     scene.PrefetchArt(engine, engine.ActiveScene(), true);
 }

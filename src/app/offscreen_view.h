@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/scene_manager.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
 
@@ -33,6 +34,7 @@ class OffscreenView {
     Engine& engine;
     std::unique_ptr<Renderer> renderer;
     SceneRenderer scene;
+    Connection built;  // with --draw: the scenes built, whose art starts at once
 };
 
 }  // namespace velmora

@@ -81,6 +81,14 @@ bool PhotoCameraService::EnsureRenderer(int width, int height) {
     return true;
 }
 
+void PhotoCameraService::PrepareForScenes(std::function<bool(const Scene&)> takesPhotos) {
+    built = engine.Scenes().OnSceneBuilt([this, takesPhotos](const Scene& built) {
+        const Camera& camera = engine.MainCamera();
+        if (takesPhotos(built) && EnsureRenderer(camera.ScreenWidth(), camera.ScreenHeight()))
+            scene->PrefetchArt(engine, built);
+    });
+}
+
 RgbaImage PhotoCameraService::DrawOffscreen() {
     const Camera& camera = engine.MainCamera();
     if (!EnsureRenderer(camera.ScreenWidth(), camera.ScreenHeight())) return {};

@@ -10,6 +10,7 @@
 
 #include "photo/photo_camera.h"
 #include "platform/core/background_jobs.h"
+#include "platform/core/scene_manager.h"
 #include "platform/device/storage.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
@@ -42,6 +43,10 @@ class PhotoCameraService : public PhotoCamera {
     void FrameDrawn(Renderer& windowRenderer);
     // Whether a photo waits for the next drawn frame (a window then draws it even if unchanged).
     bool FrameWanted() const { return frameWanted; }
+    // Where no frame is drawn (a headless run without --draw): as each scene for which
+    // takesPhotos holds is built, the off-screen renderer starts on its art on the jobs, so the
+    // first photo draws the view from ready rasters instead of rasterising it in its frame.
+    void PrepareForScenes(std::function<bool(const Scene&)> takesPhotos);
     // With HandOver::AfterFrames, once a frame: hands over the results that are due, waiting
     // for a write still running (it had those frames to finish).
     void HandOverDueResults();
@@ -59,6 +64,7 @@ class PhotoCameraService : public PhotoCamera {
     BackgroundJobs& jobs;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<SceneRenderer> scene;
+    Connection built;
     HandOver handOver;
     bool frameWanted = false;
     RgbaImage drawnView;

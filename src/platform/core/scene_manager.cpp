@@ -77,7 +77,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(int index) {
 
 std::unique_ptr<Scene> SceneManager::Build(int index) {
     std::unique_ptr<Scene> scene = BuildOnly(index);
-    if (scene && builtListener) builtListener(*scene);
+    if (scene) built.Tell(*scene);
     return scene;
 }
 
@@ -130,22 +130,7 @@ void SceneManager::NotifyLoaded() {
         switching->done = true;
         switching = nullptr;
     }
-    SceneInfo info = ActiveScene();
-    auto snapshot = *listeners;
-    for (auto& l : snapshot) {
-        bool stillThere = std::any_of(listeners->begin(), listeners->end(),
-                                      [&](const Listener& x) { return x.id == l.id; });
-        if (stillThere) l.fn(info);
-    }
-}
-
-Connection SceneManager::OnSceneLoaded(std::function<void(const SceneInfo&)> listener) {
-    unsigned id = nextListener++;
-    listeners->push_back({id, std::move(listener)});
-    std::weak_ptr<std::vector<Listener>> weak = listeners;
-    return Connection([weak, id] {
-        if (auto l = weak.lock()) std::erase_if(*l, [id](const Listener& x) { return x.id == id; });
-    });
+    loaded.Tell(ActiveScene());
 }
 
 }  // namespace velmora
