@@ -50,9 +50,10 @@ class PhotoCameraService : public PhotoCamera {
     // With HandOver::AfterFrames, once a frame: hands over the results that are due, waiting
     // for a write still running (it had those frames to finish).
     void HandOverDueResults();
-    // Frames between Keep and the hand-over: a tenth of a second of play, well within the
-    // "Saved!" sign's 0.6 s after the press, and time for the file on any machine.
-    static constexpr long HAND_OVER_FRAMES = 6;
+    // Frames between Keep and the hand-over: half a second of play, before the "Saved!" sign
+    // and the share, which both wait 0.6 s from the press, and time for the file on any machine
+    // (a headless run that draws overlaps the write with those frames' drawing).
+    static constexpr long HAND_OVER_FRAMES = 30;
 
   private:
     RgbaImage DrawOffscreen();
