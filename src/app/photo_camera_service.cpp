@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <optional>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -96,35 +98,55 @@ RgbaImage PhotoCameraService::DrawOffscreen() {
     return ViewOf(renderer->ReadPixels(), camera);
 }
 
+// The file of one photo, written once by whichever comes first: its job, or the hand-over that
+// wants the result (where the jobs run on the main thread, the job may not have run yet).
+struct PhotoCameraService::Write {
+    std::mutex writing;  // held while the file is written
+    std::optional<KeptPhoto> result;
+    RgbaImage image;
+    std::filesystem::path host;
+    std::string folder;
+    std::string name;
+
+    const KeptPhoto& Run() {
+        std::lock_guard lock(writing);
+        if (!result) result = Kept(WriteNewPngFile(image, host, name));
+        image = {};
+        return *result;
+    }
+    KeptPhoto Kept(const PngWriteResult& written) const {
+        if (!written.ok) return {"", written.error};
+        std::string device = folder;
+        if (!device.empty() && device.back() != '/') device += '/';
+        return {device + written.path.filename().string(), ""};
+    }
+};
+
 std::shared_future<KeptPhoto> PhotoCameraService::Keep(PhotoPicture picture,
                                                        const std::string& folder,
                                                        const std::string& name) {
     DeviceResult<std::filesystem::path> hostFolder = storage.MapDevicePath(folder);
     if (!hostFolder) return Ready({"", hostFolder.Error()});
+    auto write = std::make_shared<Write>();
+    write->image = {picture.width, picture.height, std::move(picture.rgba)};
+    write->host = hostFolder.Value();
+    write->folder = folder;
+    write->name = name;
     auto kept = std::make_shared<std::promise<KeptPhoto>>();
-    std::shared_future<KeptPhoto> result = kept->get_future().share();
-    RgbaImage image{picture.width, picture.height, std::move(picture.rgba)};
-    jobs.Post([kept, image = std::move(image), host = hostFolder.Value(), folder, name] {
-        PngWriteResult written = WriteNewPngFile(image, host, name);
-        if (!written.ok) {
-            kept->set_value({"", written.error});
-            return;
-        }
-        std::string device = folder;
-        if (!device.empty() && device.back() != '/') device += '/';
-        kept->set_value({device + written.path.filename().string(), ""});
-    });
-    if (handOver == HandOver::WhenWritten) return result;
-    auto handed = std::make_shared<std::promise<KeptPhoto>>();
-    pending.push_back({result, handed, engine.Time().frameCount + HAND_OVER_FRAMES});
-    return handed->get_future().share();
+    if (handOver == HandOver::WhenWritten) {
+        jobs.Post([write, kept] { kept->set_value(write->Run()); });
+    } else {
+        jobs.Post([write] { write->Run(); });
+        pending.push_back({write, kept, engine.Time().frameCount + HAND_OVER_FRAMES});
+    }
+    return kept->get_future().share();
 }
 
 void PhotoCameraService::HandOverDueResults() {
     const long frame = engine.Time().frameCount;
-    std::erase_if(pending, [frame](PendingResult& result) {
-        if (result.dueFrame > frame) return false;
-        result.handed->set_value(result.written.get());
+    std::erase_if(pending, [frame](PendingResult& due) {
+        if (due.dueFrame > frame) return false;
+        due.handed->set_value(due.write->Run());
         return true;
     });
 }

@@ -48,7 +48,8 @@ class PhotoCameraService : public PhotoCamera {
     // first photo draws the view from ready rasters instead of rasterising it in its frame.
     void PrepareForScenes(std::function<bool(const Scene&)> takesPhotos);
     // With HandOver::AfterFrames, once a frame: hands over the results that are due, waiting
-    // for a write still running (it had those frames to finish).
+    // for a write still running (it had those frames to finish) and writing one whose job has
+    // not started (where the jobs run on the main thread between frames).
     void HandOverDueResults();
     // Frames between Keep and the hand-over: half a second of play, before the "Saved!" sign
     // and the share, which both wait 0.6 s from the press, and time for the file on any machine
@@ -69,8 +70,9 @@ class PhotoCameraService : public PhotoCamera {
     HandOver handOver;
     bool frameWanted = false;
     RgbaImage drawnView;
+    struct Write;
     struct PendingResult {
-        std::shared_future<KeptPhoto> written;
+        std::shared_ptr<Write> write;
         std::shared_ptr<std::promise<KeptPhoto>> handed;
         long dueFrame;
     };

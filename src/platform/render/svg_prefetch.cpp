@@ -64,13 +64,17 @@ void SvgCache::Prefetched::Make(Band& band) {
     std::lock_guard lock(band.making);
     if (band.made) return;
     band.made = true;
+    std::string error;
+    band.document = SvgDocument::Load(file, error);
+    if (bands.size() == 1) {  // the whole picture, in a raster of its own
+        band.drawn = band.document && band.document->Rasterise(width, height, raster, error);
+        return;
+    }
     std::call_once(sized, [this] {
         raster.width = width;
         raster.height = height;
         raster.argb.resize(size_t(width) * height);
     });
-    std::string error;
-    band.document = SvgDocument::Load(file, error);
     uint32_t* rows = raster.argb.data() + size_t(band.firstRow) * width;
     band.drawn = band.document && band.document->RasteriseRows(width, height, band.firstRow,
                                                                band.rowCount, rows, error);
