@@ -29,7 +29,7 @@ int PlayBuiltIn(GameSession& session, std::ostream& out) {
             out << "autoplay: cannot draw: " << error << "\n";
             return 1;
         }
-        view->DrawEveryFrame();
+        view->DrawEveryFrame(&session.Photos());
     }
     FrameDriver driver(engine);
     return RunAutoplay(session.GetEngine(), driver, out);

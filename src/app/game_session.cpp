@@ -5,6 +5,7 @@
 #include "app/audio_state.h"
 #include "app/content_hookup.h"
 #include "app/photo_camera_service.h"
+#include "photo/save.h"
 #include "platform/ads/desktop_ads.h"
 #include "platform/anim/anim_systems.h"
 #include "platform/core/frame_driver.h"
@@ -16,6 +17,14 @@
 
 namespace velmora {
 namespace {
+
+// Whether the scene holds the photo camera's controls (the preview of the decorated feet).
+bool HasPhotoCamera(const Scene& scene) {
+    bool found = false;
+    for (const auto& root : scene.Roots())
+        root->Visit([&found](GameObject& o) { found = found || o.GetComponent<Save>(); });
+    return found;
+}
 
 std::filesystem::path ProgramDir() {
     std::error_code ec;
@@ -63,11 +72,15 @@ GameSession::GameSession(const Options& opts)
     auto android = std::make_shared<DesktopAndroidBridge>(storage, recorder);
     android->SetPhotoOffer([app](const std::filesystem::path& photo) { app->OfferPhoto(photo); });
     engine->SetService<AndroidBridge>(android);
-    // Headless runs write their photos at once, so a script plays the same every time.
+    // A headless run hands a photo's result over a set number of frames after the press, so a
+    // script plays the same every time, and writes the file on the jobs meanwhile.
     photos = std::make_shared<PhotoCameraService>(
-        *engine, storage, [this] { return RenderOptions(); },
-        options.headless ? InlineJobs() : SharedBackgroundJobs());
+        *engine, storage, [this] { return RenderOptions(); }, SharedBackgroundJobs(),
+        options.headless ? PhotoCameraService::HandOver::AfterFrames
+                         : PhotoCameraService::HandOver::WhenWritten);
     engine->SetService<PhotoCamera>(photos);
+    if (options.headless) engine->AddLateSystem([this] { photos->HandOverDueResults(); });
+    if (options.headless && !options.draw) photos->PrepareForScenes(HasPhotoCamera);
     SharedBackgroundJobs().Post(
         [folder = storage.CameraDir() / settings.productName] { RemoveStaleTempFiles(folder); });
 

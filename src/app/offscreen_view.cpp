@@ -1,6 +1,7 @@
 #include "app/offscreen_view.h"
 
 #include "app/output_file.h"
+#include "app/photo_camera_service.h"
 #include "platform/core/engine.h"
 #include "platform/render/png_writer.h"
 
@@ -23,17 +24,19 @@ OffscreenView::OffscreenView(Engine& engine, std::unique_ptr<Renderer> r)
 OffscreenView::~OffscreenView() {
     engine.Ui().SetAlphaSampler(nullptr);
     engine.SetRenderer(nullptr);
-    engine.Scenes().SetBuiltListener(nullptr);
+    built.Disconnect();
 }
 
-void OffscreenView::DrawEveryFrame() {
+void OffscreenView::DrawEveryFrame(PhotoCameraService* photos) {
     // The picture keeps the last frame, so a frame draws only what changed, as a window does.
-    engine.SetRenderer([this] {
+    engine.SetRenderer([this, photos] {
         scene.Prepare(engine);
         scene.DrawChanges();
+        if (photos) photos->FrameDrawn(*renderer);
     });
-    engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
-    scene.PrefetchArt(engine, engine.ActiveScene());
+    built = engine.Scenes().OnSceneBuilt(
+        [this](const Scene& s) { scene.PrefetchArt(engine, s, true); });
+    scene.PrefetchArt(engine, engine.ActiveScene(), true);
 }
 
 std::string OffscreenView::Screenshot(const std::string& file) {

@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/scene_manager.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
 
 namespace velmora {
 
 class Engine;
+class PhotoCameraService;
 
 class OffscreenView {
   public:
@@ -21,7 +23,9 @@ class OffscreenView {
     // Takes the hit tests back from the engine, which may outlive the view.
     ~OffscreenView();
     // Draws every later frame (--draw), as a window would; the frame log then times drawing.
-    void DrawEveryFrame();
+    // A photo (when photos is given) is then read from the frame drawn, as in a window, so
+    // it costs a read-back instead of drawing the scene again on the camera's own renderer.
+    void DrawEveryFrame(PhotoCameraService* photos = nullptr);
     // Draws the current frame and writes it as a PNG file; an error message, empty on success.
     std::string Screenshot(const std::string& file);
 
@@ -30,6 +34,7 @@ class OffscreenView {
     Engine& engine;
     std::unique_ptr<Renderer> renderer;
     SceneRenderer scene;
+    Connection built;  // with --draw: the scenes built, whose art starts at once
 };
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <optional>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -11,12 +13,6 @@
 namespace velmora {
 
 namespace {
-
-class RunAtOnce final : public BackgroundJobs {
-  public:
-    void Post(std::function<void()> job) override { job(); }
-    void WaitIdle() override {}
-};
 
 // The camera's view inside the frame: the whole frame unless the screen is wider or taller
 // than the view, when the bars are left out.
@@ -44,15 +40,14 @@ std::shared_future<KeptPhoto> Ready(KeptPhoto kept) {
 
 }  // namespace
 
-BackgroundJobs& InlineJobs() {
-    static RunAtOnce jobs;
-    return jobs;
-}
-
 PhotoCameraService::PhotoCameraService(Engine& engine, const Storage& storage,
                                        std::function<RendererOptions()> options,
-                                       BackgroundJobs& jobs)
-    : engine(engine), storage(storage), options(std::move(options)), jobs(jobs) {}
+                                       BackgroundJobs& jobs, HandOver handOver)
+    : engine(engine),
+      storage(storage),
+      options(std::move(options)),
+      jobs(jobs),
+      handOver(handOver) {}
 
 PhotoCameraService::~PhotoCameraService() = default;
 
@@ -88,6 +83,14 @@ bool PhotoCameraService::EnsureRenderer(int width, int height) {
     return true;
 }
 
+void PhotoCameraService::PrepareForScenes(std::function<bool(const Scene&)> takesPhotos) {
+    built = engine.Scenes().OnSceneBuilt([this, takesPhotos](const Scene& built) {
+        const Camera& camera = engine.MainCamera();
+        if (takesPhotos(built) && EnsureRenderer(camera.ScreenWidth(), camera.ScreenHeight()))
+            scene->PrefetchArt(engine, built);
+    });
+}
+
 RgbaImage PhotoCameraService::DrawOffscreen() {
     const Camera& camera = engine.MainCamera();
     if (!EnsureRenderer(camera.ScreenWidth(), camera.ScreenHeight())) return {};
@@ -95,25 +98,57 @@ RgbaImage PhotoCameraService::DrawOffscreen() {
     return ViewOf(renderer->ReadPixels(), camera);
 }
 
+// The file of one photo, written once by whichever comes first: its job, or the hand-over that
+// wants the result (where the jobs run on the main thread, the job may not have run yet).
+struct PhotoCameraService::Write {
+    std::mutex writing;  // held while the file is written
+    std::optional<KeptPhoto> result;
+    RgbaImage image;
+    std::filesystem::path host;
+    std::string folder;
+    std::string name;
+
+    const KeptPhoto& Run() {
+        std::lock_guard lock(writing);
+        if (!result) result = Kept(WriteNewPngFile(image, host, name));
+        image = {};
+        return *result;
+    }
+    KeptPhoto Kept(const PngWriteResult& written) const {
+        if (!written.ok) return {"", written.error};
+        std::string device = folder;
+        if (!device.empty() && device.back() != '/') device += '/';
+        return {device + written.path.filename().string(), ""};
+    }
+};
+
 std::shared_future<KeptPhoto> PhotoCameraService::Keep(PhotoPicture picture,
                                                        const std::string& folder,
                                                        const std::string& name) {
     DeviceResult<std::filesystem::path> hostFolder = storage.MapDevicePath(folder);
     if (!hostFolder) return Ready({"", hostFolder.Error()});
+    auto write = std::make_shared<Write>();
+    write->image = {picture.width, picture.height, std::move(picture.rgba)};
+    write->host = hostFolder.Value();
+    write->folder = folder;
+    write->name = name;
     auto kept = std::make_shared<std::promise<KeptPhoto>>();
-    std::shared_future<KeptPhoto> result = kept->get_future().share();
-    RgbaImage image{picture.width, picture.height, std::move(picture.rgba)};
-    jobs.Post([kept, image = std::move(image), host = hostFolder.Value(), folder, name] {
-        PngWriteResult written = WriteNewPngFile(image, host, name);
-        if (!written.ok) {
-            kept->set_value({"", written.error});
-            return;
-        }
-        std::string device = folder;
-        if (!device.empty() && device.back() != '/') device += '/';
-        kept->set_value({device + written.path.filename().string(), ""});
+    if (handOver == HandOver::WhenWritten) {
+        jobs.Post([write, kept] { kept->set_value(write->Run()); });
+    } else {
+        jobs.Post([write] { write->Run(); });
+        pending.push_back({write, kept, engine.Time().frameCount + HAND_OVER_FRAMES});
+    }
+    return kept->get_future().share();
+}
+
+void PhotoCameraService::HandOverDueResults() {
+    const long frame = engine.Time().frameCount;
+    std::erase_if(pending, [frame](PendingResult& due) {
+        if (due.dueFrame > frame) return false;
+        due.handed->set_value(due.write->Run());
+        return true;
     });
-    return result;
 }
 
 }  // namespace velmora

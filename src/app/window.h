@@ -33,13 +33,14 @@ class Window {
         // The engine holds the renderer as a service without owning it; the window does.
         engine.SetService<PicturePreload>(
             std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
-        engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
+        built = engine.Scenes().OnSceneBuilt(
+            [this](const Scene& s) { scene.PrefetchArt(engine, s, true); });
         // The first scene was built before the window: its art starts now.
-        scene.PrefetchArt(engine, engine.ActiveScene());
+        scene.PrefetchArt(engine, engine.ActiveScene(), true);
     }
     ~Window() {
         engine.SetService<PicturePreload>(nullptr);
-        engine.Scenes().SetBuiltListener(nullptr);
+        built.Disconnect();
         engine.SetRenderer(nullptr);
         engine.Ui().SetAlphaSampler(nullptr);
     }
@@ -70,6 +71,7 @@ class Window {
     SDL_Window* window;
     std::unique_ptr<Renderer> renderer;
     SceneRenderer scene;
+    Connection built;  // the scenes built, whose art starts at once
     FrameMeter meter;
     std::vector<std::pair<std::string, std::future<PngWriteResult>>> pendingShots;
     std::chrono::steady_clock::time_point lastFrameEnd;

@@ -9,8 +9,8 @@
 #include <chrono>
 
 #include "app/game_session.h"
-#include "app/photo_camera_service.h"
 #include "app/page_probe.h"
+#include "app/photo_camera_service.h"
 #include "app/window_front_end.h"
 #include "platform/core/background_jobs_web.h"
 #include "platform/core/log.h"
@@ -38,7 +38,8 @@ class Page {
         // scene's art starts as it is built.
         engine.SetService<PicturePreload>(
             std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
-        engine.Scenes().SetBuiltListener([this](const Scene& s) { scene.PrefetchArt(engine, s); });
+        built =
+            engine.Scenes().OnSceneBuilt([this](const Scene& s) { scene.PrefetchArt(engine, s); });
     }
 
     // The first scene was built before the page: its art is asked for once the canvas fills the
@@ -70,6 +71,7 @@ class Page {
     SDL_Window* window;
     std::unique_ptr<Renderer> renderer;
     SceneRenderer scene;
+    Connection built;
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
     bool hidden = false;
 };
@@ -111,8 +113,7 @@ void Page::Frame() {
     const double seconds = std::chrono::duration<double>(now - last).count();
     last = now;
     if (hidden) return;
-    engine.RunFrame(
-        static_cast<float>(seconds > MAX_FRAME_SECONDS ? MAX_FRAME_SECONDS : seconds));
+    engine.RunFrame(static_cast<float>(seconds > MAX_FRAME_SECONDS ? MAX_FRAME_SECONDS : seconds));
     // What the frame left of its 16.7 ms goes to the jobs waiting (the next scenes' art, a
     // photo's file), a few milliseconds of it so the frame stays on time; a frame that has used
     // its time already (one that read a photo back) leaves them to the next.

@@ -14,10 +14,12 @@ ContentSetup LoadContent(const std::filesystem::path& contentDir, Engine& engine
     auto settings = std::make_shared<const ContentSettings>(list->settings);
     std::vector<SceneEntry> scenes;
     for (const SceneListEntry& entry : list->scenes) {
-        scenes.push_back({entry.name, [settings, entry](Scene& scene) {
+        scenes.push_back({entry.name,
+                          [settings, entry](Scene& scene) {
                               return JoinFaults(
                                   LoadSceneFile(*settings, entry.file, entry.name, scene));
-                          }});
+                          },
+                          entry.leadsTo});
     }
     engine.SetSortingLayers(list->settings.sortingLayers);
     engine.Scenes().SetSceneList(std::move(scenes));

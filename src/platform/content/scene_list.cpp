@@ -51,6 +51,47 @@ bool ReadLayers(const JsonDocument& doc, std::vector<std::string>& layers,
     return ok;
 }
 
+// "leadsTo": the names of scenes, optional.
+bool ReadLeadsTo(const JsonDocument& doc, const nlohmann::json& item, const std::string& pointer,
+                 std::vector<std::string>& names, std::vector<Fault>& faults) {
+    auto list = item.find("leadsTo");
+    if (list == item.end()) return true;
+    const std::string at = ChildPointer(pointer, "leadsTo");
+    if (!list->is_array()) {
+        faults.push_back(doc.FaultAt(at, "", "leadsTo", "expected a list of scene names"));
+        return false;
+    }
+    bool ok = true;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const auto& name = (*list)[i];
+        if (name.is_string() && !name.get<std::string>().empty()) {
+            names.push_back(name.get<std::string>());
+            continue;
+        }
+        faults.push_back(doc.FaultAt(ChildPointer(at, i), "", "leadsTo", "expected a scene name"));
+        ok = false;
+    }
+    return ok;
+}
+
+bool LeadsToListedScenes(const JsonDocument& doc, const std::vector<SceneListEntry>& scenes,
+                         std::vector<Fault>& faults) {
+    std::vector<std::string> listed;
+    for (const SceneListEntry& entry : scenes) listed.push_back(entry.name);
+    bool ok = true;
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        for (size_t k = 0; k < scenes[i].leadsTo.size(); ++k) {
+            const std::string& name = scenes[i].leadsTo[k];
+            if (std::find(listed.begin(), listed.end(), name) != listed.end()) continue;
+            faults.push_back(doc.FaultAt(
+                ChildPointer(ChildPointer(ChildPointer("/scenes", i), "leadsTo"), k), "", "leadsTo",
+                "no scene named \"" + name + "\" in the list" + DidYouMean(name, listed)));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool ReadEntries(const JsonDocument& doc, std::vector<SceneListEntry>& scenes,
                  std::vector<Fault>& faults) {
     auto list = doc.root.find("scenes");
@@ -70,7 +111,7 @@ bool ReadEntries(const JsonDocument& doc, std::vector<SceneListEntry>& scenes,
             continue;
         }
         for (auto& [key, value] : item.items())
-            if (key != "name" && key != "file")
+            if (key != "name" && key != "file" && key != "leadsTo")
                 faults.push_back(doc.FaultAt(ChildPointer(pointer, key), "", key, "unknown key"));
         ok &= ReadName(doc, item, pointer, "name", entry.name, faults);
         ok &= ReadName(doc, item, pointer, "file", entry.file, faults);
@@ -87,9 +128,10 @@ bool ReadEntries(const JsonDocument& doc, std::vector<SceneListEntry>& scenes,
                 ok = false;
             }
         }
+        ok &= ReadLeadsTo(doc, item, pointer, entry.leadsTo, faults);
         scenes.push_back(entry);
     }
-    return ok;
+    return LeadsToListedScenes(doc, scenes, faults) && ok;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ struct SceneListEntry {
     std::string name;
     std::string file;  // relative to content/scenes
     int line = 0;      // in scenes.json
+    // The scenes a direct load from this one can reach, whose art is made ahead while it plays.
+    std::vector<std::string> leadsTo;
 };
 
 struct SceneList {

@@ -76,6 +76,12 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(int index) {
 }
 
 std::unique_ptr<Scene> SceneManager::Build(int index) {
+    std::unique_ptr<Scene> scene = BuildOnly(index);
+    if (scene) built.Tell(*scene);
+    return scene;
+}
+
+std::unique_ptr<Scene> SceneManager::BuildOnly(int index) {
     if (index < 0 || index >= SceneCount()) return nullptr;
     auto scene = std::make_unique<Scene>(engine, scenes[index].name, index);
     std::string error = scenes[index].build ? scenes[index].build(*scene) : std::string();
@@ -83,8 +89,17 @@ std::unique_ptr<Scene> SceneManager::Build(int index) {
         Log::Error("scenes", "scene \"" + scenes[index].name + "\" failed to load: " + error);
         return nullptr;
     }
-    if (builtListener) builtListener(*scene);
     return scene;
+}
+
+const std::vector<std::string>& SceneManager::LeadsFrom(int index) const {
+    static const std::vector<std::string> none;
+    return index >= 0 && index < SceneCount() ? scenes[index].leadsTo : none;
+}
+
+std::unique_ptr<Scene> SceneManager::BuildAside(const std::string& name) {
+    int index = IndexOf(name);
+    return index < 0 ? nullptr : BuildOnly(index);
 }
 
 std::unique_ptr<Scene> SceneManager::TakeAllowedBackgroundLoad() {
@@ -115,22 +130,7 @@ void SceneManager::NotifyLoaded() {
         switching->done = true;
         switching = nullptr;
     }
-    SceneInfo info = ActiveScene();
-    auto snapshot = *listeners;
-    for (auto& l : snapshot) {
-        bool stillThere = std::any_of(listeners->begin(), listeners->end(),
-                                      [&](const Listener& x) { return x.id == l.id; });
-        if (stillThere) l.fn(info);
-    }
-}
-
-Connection SceneManager::OnSceneLoaded(std::function<void(const SceneInfo&)> listener) {
-    unsigned id = nextListener++;
-    listeners->push_back({id, std::move(listener)});
-    std::weak_ptr<std::vector<Listener>> weak = listeners;
-    return Connection([weak, id] {
-        if (auto l = weak.lock()) std::erase_if(*l, [id](const Listener& x) { return x.id == id; });
-    });
+    loaded.Tell(ActiveScene());
 }
 
 }  // namespace velmora

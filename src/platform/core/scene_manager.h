@@ -6,6 +6,7 @@
 // start of the first frame after its activation is allowed. The new scene's behaviours are
 // created (Awake, OnEnable) at the start of the next frame, then every listener gets the
 // scene-loaded notice, then the behaviours start.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ using SceneBuilder = std::function<std::string(Scene&)>;
 struct SceneEntry {
     std::string name;
     SceneBuilder build;
+    // The scenes a direct load from this one can reach (a renderer makes their art ahead).
+    std::vector<std::string> leadsTo = {};
 };
 
 class AsyncSceneLoad {
@@ -67,6 +70,37 @@ class Connection {
     std::function<void()> disconnect;
 };
 
+// Listeners told in the order they came; one that goes while others are told is not told.
+template <class Arg>
+class Listeners {
+  public:
+    Connection Add(std::function<void(Arg)> fn) {
+        unsigned id = next++;
+        entries->push_back({id, std::move(fn)});
+        std::weak_ptr<std::vector<Entry>> weak = entries;
+        return Connection([weak, id] {
+            if (auto l = weak.lock())
+                std::erase_if(*l, [id](const Entry& x) { return x.id == id; });
+        });
+    }
+    void Tell(Arg arg) {
+        auto snapshot = *entries;
+        for (auto& entry : snapshot) {
+            bool stillThere = std::any_of(entries->begin(), entries->end(),
+                                          [&](const Entry& x) { return x.id == entry.id; });
+            if (stillThere) entry.fn(arg);
+        }
+    }
+
+  private:
+    struct Entry {
+        unsigned id;
+        std::function<void(Arg)> fn;
+    };
+    std::shared_ptr<std::vector<Entry>> entries = std::make_shared<std::vector<Entry>>();
+    unsigned next = 1;
+};
+
 class SceneManager {
   public:
     explicit SceneManager(Engine& engine) : engine(engine) {}
@@ -91,16 +125,25 @@ class SceneManager {
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(int index);
 
     // Told of each scene as soon as it is built, before it goes live (a renderer starts on its
-    // art); one listener, empty to stop.
-    void SetBuiltListener(std::function<void(const Scene&)> listener) {
-        builtListener = std::move(listener);
+    // art).
+    Connection OnSceneBuilt(std::function<void(const Scene&)> listener) {
+        return built.Add(std::move(listener));
     }
+    // The scenes a direct load from the scene of that index can reach, as the list names them.
+    const std::vector<std::string>& LeadsFrom(int index) const;
+    // Builds the scene of that name to look at, never to go live: no listener hears of it, and
+    // nothing of it runs. Null when it is not in the list or fails to build.
+    std::unique_ptr<Scene> BuildAside(const std::string& name);
+
     // Called after each switch, once the new scene's behaviours are created.
-    Connection OnSceneLoaded(std::function<void(const SceneInfo&)> listener);
+    Connection OnSceneLoaded(std::function<void(const SceneInfo&)> listener) {
+        return loaded.Add(std::move(listener));
+    }
 
   private:
     friend class Engine;
-    std::unique_ptr<Scene> Build(int index);
+    std::unique_ptr<Scene> Build(int index);  // and tells the listener
+    std::unique_ptr<Scene> BuildOnly(int index);
     // Frame hooks, called by the engine.
     std::unique_ptr<Scene> TakeAllowedBackgroundLoad();
     std::unique_ptr<Scene> TakeRequestedLoad();
@@ -110,15 +153,10 @@ class SceneManager {
     Engine& engine;
     std::vector<SceneEntry> scenes;
     int requested = -1;
-    std::function<void(const Scene&)> builtListener;
+    Listeners<const Scene&> built;
     std::vector<std::shared_ptr<AsyncSceneLoad>> background;
     std::shared_ptr<AsyncSceneLoad> switching;  // the background load that switched this frame
-    struct Listener {
-        unsigned id;
-        std::function<void(const SceneInfo&)> fn;
-    };
-    std::shared_ptr<std::vector<Listener>> listeners = std::make_shared<std::vector<Listener>>();
-    unsigned nextListener = 1;
+    Listeners<const SceneInfo&> loaded;
 };
 
 }  // namespace velmora

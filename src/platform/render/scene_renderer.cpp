@@ -114,18 +114,23 @@ uint64_t SceneRenderer::Prepare(Engine& engine, bool includeUi) {
     return Fingerprint();
 }
 
-void SceneRenderer::PrefetchArt(Engine& engine, const Scene& scene) {
+void SceneRenderer::PrefetchArt(Engine& engine, const Scene& scene, bool alsoNextScenes) {
     // The list and the size history are the live frame's; the scene's are made aside.
     std::vector<Item> live = std::move(items);
     items.clear();
     SteadySizes liveSizes = std::move(steadySizes);
-    steadySizes = {};
     // Objects still inactive count too: a level's tools appear in its first seconds, where
     // they were built.
     listingEverything = true;
-    AddGroups(engine, CollectGroups(engine, true, [&scene](const auto& visit) {
-                  for (const auto& root : scene.Roots()) root->Visit(visit);
-              }));
+    ListArt(engine, scene);
+    // A direct load switches at the end of the frame that asks for it, so the art of the
+    // scenes it can reach is made now, while this one plays, in the scene's own order after
+    // its art; the first is drawn in the first frames, the others wait.
+    if (alsoNextScenes) {
+        for (const std::string& next : engine.Scenes().LeadsFrom(scene.BuildIndex()))
+            if (std::unique_ptr<Scene> aside = engine.Scenes().BuildAside(next))
+                ListArt(engine, *aside);
+    }
     listingEverything = false;
     // A sprite first drawn at a steady size is rasterised exactly: that raster is made now.
     renderer.Svgs().BeginPrefetchWave();
@@ -134,6 +139,13 @@ void SceneRenderer::PrefetchArt(Engine& engine, const Scene& scene) {
             renderer.PrefetchSprite(item.what, item.rect);
     items = std::move(live);
     steadySizes = std::move(liveSizes);
+}
+
+void SceneRenderer::ListArt(Engine& engine, const Scene& scene) {
+    steadySizes = {};
+    AddGroups(engine, CollectGroups(engine, true, [&scene](const auto& visit) {
+                  for (const auto& root : scene.Roots()) root->Visit(visit);
+              }));
 }
 
 void SceneRenderer::AddGroups(Engine& engine, const std::vector<DrawGroup>& groups) {

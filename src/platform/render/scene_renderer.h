@@ -49,8 +49,9 @@ class SceneRenderer {
     // view or its colour changed, or when the damage covers most of the view.
     void DrawChanges();
     // Starts rasterising, on background jobs, the art a scene just built will draw in its
-    // first frame (see SvgCache::Prefetch); the scene need not be live yet.
-    void PrefetchArt(Engine& engine, const Scene& scene);
+    // first frame (see SvgCache::Prefetch); the scene need not be live yet. alsoNextScenes
+    // adds the art of the scenes a direct load from it reaches (SceneManager::LeadsFrom).
+    void PrefetchArt(Engine& engine, const Scene& scene, bool alsoNextScenes = false);
 
     // Lets the engine's user interface ignore presses on transparent parts of images (their
     // alpha hit-test threshold), reading the pictures this renderer draws.
@@ -64,6 +65,7 @@ class SceneRenderer {
   private:
     using Item = velmora::DrawItem;
 
+    void ListArt(Engine& engine, const Scene& scene);  // adds what the scene draws to items
     void AddGroups(Engine& engine, const std::vector<DrawGroup>& groups);
     void AddWorldSprite(Engine& engine, GameObject& object);
     void AddParticles(Engine& engine, GameObject& object);

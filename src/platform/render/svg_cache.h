@@ -86,17 +86,27 @@ class SvgCache {
     // The texture of a prefetched raster: waits for its job if that runs on a worker now, and
     // makes the raster itself if the job has not started (on the page it may not for frames).
     SDL_Texture* TakePrefetched(const std::string& path, PixelSize size);
-    // One prefetch, made once by whichever comes first: its job or the drawing that wants it.
+    // One prefetch, made band by band, each band once by whichever comes first: its job or
+    // the drawing that wants it. A large picture is split into bands drawn at the same time.
     struct Prefetched {
+        struct Band {
+            int firstRow = 0;
+            int rowCount = 0;
+            std::mutex making;  // held while it is made
+            bool made = false;
+            bool drawn = false;
+            std::unique_ptr<SvgDocument> document;  // parsed here; the first is adopted
+        };
         std::string file;
         int width = 0;
         int height = 0;
-        std::mutex making;  // held while it is made
-        bool made = false;
-        std::unique_ptr<SvgDocument> document;  // parsed here, adopted when taken
-        SvgRaster raster;
-        void Make();
-        // The job's part: draws it, or sends it to be drawn aside (svg_raster_aside.h).
+        std::once_flag sized;
+        SvgRaster raster;  // every band writes its own rows
+        std::vector<std::unique_ptr<Band>> bands;
+        void Make(Band& band);
+        bool MakeAll();  // whether every band was drawn
+        // The job of a picture in one band: draws it, or sends it to be drawn aside
+        // (svg_raster_aside.h).
         void Start(std::weak_ptr<Prefetched> self);
         // A raster drawn aside, unless it was made meanwhile (the drawing parses its own document).
         void Keep(SvgRaster drawn);

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -40,11 +41,11 @@ bool DeclaredSize(RsvgHandle* rsvg, double& width, double& height) {
 }
 
 // Cairo keeps premultiplied alpha; SDL's software blending wants it straight.
-void Unpremultiply(const unsigned char* data, int stride, SvgRaster& out) {
-    for (int y = 0; y < out.height; ++y) {
+void Unpremultiply(const unsigned char* data, int stride, int width, int height, uint32_t* out) {
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        uint32_t* dst = out.argb.data() + size_t(y) * out.width;
-        for (int x = 0; x < out.width; ++x) {
+        uint32_t* dst = out + size_t(y) * width;
+        for (int x = 0; x < width; ++x) {
             uint32_t p = row[x];
             uint32_t a = p >> 24;
             if (a == 0 || a == 255) {
@@ -88,8 +89,19 @@ std::unique_ptr<SvgDocument> SvgDocument::Load(const std::string& file, std::str
 
 bool SvgDocument::Rasterise(int targetWidth, int targetHeight, SvgRaster& out,
                             std::string& error) const {
+    std::vector<uint32_t> argb(size_t(std::max(targetWidth, 0)) * std::max(targetHeight, 0));
+    if (!RasteriseRows(targetWidth, targetHeight, 0, targetHeight, argb.data(), error))
+        return false;
+    out.width = targetWidth;
+    out.height = targetHeight;
+    out.argb = std::move(argb);
+    return true;
+}
+
+bool SvgDocument::RasteriseRows(int targetWidth, int targetHeight, int firstRow, int rowCount,
+                                uint32_t* rows, std::string& error) const {
     cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, targetWidth, targetHeight);
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, targetWidth, rowCount);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         error = "cannot make a " + std::to_string(targetWidth) + "x" +
                 std::to_string(targetHeight) + " raster";
@@ -97,6 +109,8 @@ bool SvgDocument::Rasterise(int targetWidth, int targetHeight, SvgRaster& out,
         return false;
     }
     cairo_t* cr = cairo_create(surface);
+    // A whole-pixel shift: the band's pixels are the whole raster's, row for row.
+    cairo_translate(cr, 0, -firstRow);
     cairo_scale(cr, targetWidth / exactWidth, targetHeight / exactHeight);
     RsvgRectangle viewport{0, 0, exactWidth, exactHeight};
     GError* gerror = nullptr;
@@ -104,16 +118,15 @@ bool SvgDocument::Rasterise(int targetWidth, int targetHeight, SvgRaster& out,
     cairo_destroy(cr);
     if (drawn) {
         cairo_surface_flush(surface);
-        out.width = targetWidth;
-        out.height = targetHeight;
-        out.argb.assign(size_t(targetWidth) * targetHeight, 0);
         Unpremultiply(cairo_image_surface_get_data(surface),
-                      cairo_image_surface_get_stride(surface), out);
+                      cairo_image_surface_get_stride(surface), targetWidth, rowCount, rows);
     } else {
         error = TakeMessage(gerror);
     }
     cairo_surface_destroy(surface);
     return drawn;
 }
+
+bool SvgDocument::BandsCostTheirShare() { return true; }
 
 }  // namespace velmora

@@ -28,6 +28,14 @@ class SvgDocument {
 
     // Draws the whole picture stretched to width x height; false with error set on failure.
     bool Rasterise(int targetWidth, int targetHeight, SvgRaster& out, std::string& error) const;
+    // Draws rows firstRow .. firstRow + rowCount - 1 of that raster into rows (rowCount rows of
+    // targetWidth words), the same pixels the whole raster has there; so a large picture can
+    // be drawn in bands at the same time, each band by its own parsed document.
+    bool RasteriseRows(int targetWidth, int targetHeight, int firstRow, int rowCount,
+                       uint32_t* rows, std::string& error) const;
+    // Whether a band costs about its share of the whole raster (where it does not, the whole
+    // picture is drawn for each band, and splitting it only adds work).
+    static bool BandsCostTheirShare();
 
   private:
     struct Handle;

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -56,9 +57,8 @@ EM_JS(int, velmora_svg_render, (const char* text, int length, int width, int hei
     }
 });
 
-EM_JS(void, velmora_svg_error, (char* out, int capacity), {
-    stringToUTF8(Module.velmoraSvgError || 'unknown error', out, capacity);
-});
+EM_JS(void, velmora_svg_error, (char* out, int capacity),
+      { stringToUTF8(Module.velmoraSvgError || 'unknown error', out, capacity); });
 
 std::string SvgError() {
     char text[512];
@@ -75,8 +75,8 @@ void ToStraightArgb(const std::vector<uint8_t>& rgba, SvgRaster& out) {
         uint32_t r = (p[0] * 255u + a / 2) / a;
         uint32_t g = (p[1] * 255u + a / 2) / a;
         uint32_t b = (p[2] * 255u + a / 2) / a;
-        out.argb[i] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) |
-                      std::min(b, 255u);
+        out.argb[i] =
+            (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
     }
 }
 
@@ -132,5 +132,17 @@ bool SvgDocument::Rasterise(int targetWidth, int targetHeight, SvgRaster& out,
     ToStraightArgb(rgba, out);
     return true;
 }
+
+// resvg draws the whole picture whatever part is wanted: a band is cut from it.
+bool SvgDocument::RasteriseRows(int targetWidth, int targetHeight, int firstRow, int rowCount,
+                                uint32_t* rows, std::string& error) const {
+    SvgRaster whole;
+    if (!Rasterise(targetWidth, targetHeight, whole, error)) return false;
+    std::memcpy(rows, whole.argb.data() + size_t(firstRow) * targetWidth,
+                size_t(rowCount) * targetWidth * 4);
+    return true;
+}
+
+bool SvgDocument::BandsCostTheirShare() { return false; }
 
 }  // namespace velmora

@@ -11,9 +11,19 @@ namespace {
 
 // Rasters waiting to be drawn are held in memory; past this, art is rasterised when drawn.
 constexpr size_t PREFETCH_LIMIT = 256;
+// A picture is split into bands of about this many pixels (a background at 2520x1440 into
+// four, one a worker): each band parses the file again, so small pictures stay whole.
+constexpr int64_t PIXELS_PER_BAND = 800'000;
+constexpr int MAX_BANDS = 4;
 
 std::string PrefetchKey(const std::string& path, int width, int height) {
     return path + '\n' + std::to_string(width) + 'x' + std::to_string(height);
+}
+
+int BandCount(int width, int height) {
+    if (!SvgDocument::BandsCostTheirShare()) return 1;
+    int64_t bands = int64_t(width) * height / PIXELS_PER_BAND;
+    return int(std::clamp<int64_t>(bands, 1, std::min(MAX_BANDS, height)));
 }
 
 }  // namespace
@@ -22,19 +32,39 @@ void SvgCache::Prefetch(const std::string& path, int width, int height) {
     width = std::clamp(width, 1, maxTextureSize);
     height = std::clamp(height, 1, maxTextureSize);
     std::string key = PrefetchKey(path, width, height);
-    if (byKey.contains(key) || prefetched.contains(key) || prefetched.size() >= PREFETCH_LIMIT)
+    // Asked again (made ahead for a scene that is now built): it belongs to the new scene.
+    if (auto pending = prefetched.find(key); pending != prefetched.end()) {
+        pending->second.wave = prefetchWave;
         return;
+    }
+    if (byKey.contains(key) || prefetched.size() >= PREFETCH_LIMIT) return;
     if (auto known = documents.find(path); known != documents.end() && !known->second) return;
     auto task = std::make_shared<Prefetched>();
     task->file = contentRoot.empty() ? path : contentRoot + "/" + path;
     task->width = width;
     task->height = height;
+    const int bands = BandCount(width, height);
+    for (int i = 0; i < bands; ++i) {
+        auto band = std::make_unique<Prefetched::Band>();
+        band->firstRow = height * i / bands;
+        band->rowCount = height * (i + 1) / bands - band->firstRow;
+        task->bands.push_back(std::move(band));
+    }
     prefetched.emplace(key, Pending{task, prefetchWave});
-    // The task has its own parsed document: nothing it touches is shared with the main thread.
-    // A prefetch dropped before its job starts (its scene gone) is not made at all.
-    SharedBackgroundJobs().Post([wanted = std::weak_ptr<Prefetched>(task)] {
-        if (std::shared_ptr<Prefetched> task = wanted.lock()) task->Start(wanted);
-    });
+    // Each band has its own parsed document: nothing it touches is shared with the main thread
+    // or another band, but the rows it writes. A prefetch dropped before a band's job starts
+    // (its scene gone) does not make that band.
+    if (bands == 1) {
+        SharedBackgroundJobs().Post([wanted = std::weak_ptr<Prefetched>(task)] {
+            if (std::shared_ptr<Prefetched> task = wanted.lock()) task->Start(wanted);
+        });
+        return;
+    }
+    for (int i = 0; i < bands; ++i) {
+        SharedBackgroundJobs().Post([wanted = std::weak_ptr<Prefetched>(task), i] {
+            if (std::shared_ptr<Prefetched> task = wanted.lock()) task->Make(*task->bands[i]);
+        });
+    }
 }
 
 void SvgCache::Prefetched::Start(std::weak_ptr<Prefetched> self) {
@@ -43,23 +73,45 @@ void SvgCache::Prefetched::Start(std::weak_ptr<Prefetched> self) {
     auto keep = [self](SvgRaster drawn) {
         if (std::shared_ptr<Prefetched> task = self.lock()) task->Keep(std::move(drawn));
     };
-    if (!RasteriseAside(file, width, height, keep)) Make();
+    if (!RasteriseAside(file, width, height, keep)) Make(*bands.front());
 }
 
 void SvgCache::Prefetched::Keep(SvgRaster drawn) {
-    std::lock_guard lock(making);
-    if (made) return;
-    made = true;
+    Band& whole = *bands.front();
+    std::lock_guard lock(whole.making);
+    if (whole.made) return;
+    whole.made = true;
+    whole.drawn = !drawn.argb.empty();
     raster = std::move(drawn);
 }
 
-void SvgCache::Prefetched::Make() {
-    std::lock_guard lock(making);
-    if (made) return;
-    made = true;
+void SvgCache::Prefetched::Make(Band& band) {
+    std::lock_guard lock(band.making);
+    if (band.made) return;
+    band.made = true;
     std::string error;
-    document = SvgDocument::Load(file, error);
-    if (document && !document->Rasterise(width, height, raster, error)) raster = {};
+    band.document = SvgDocument::Load(file, error);
+    if (bands.size() == 1) {  // the whole picture, in a raster of its own
+        band.drawn = band.document && band.document->Rasterise(width, height, raster, error);
+        return;
+    }
+    std::call_once(sized, [this] {
+        raster.width = width;
+        raster.height = height;
+        raster.argb.resize(size_t(width) * height);
+    });
+    uint32_t* rows = raster.argb.data() + size_t(band.firstRow) * width;
+    band.drawn = band.document && band.document->RasteriseRows(width, height, band.firstRow,
+                                                               band.rowCount, rows, error);
+}
+
+bool SvgCache::Prefetched::MakeAll() {
+    bool drawn = true;
+    for (auto& band : bands) {
+        Make(*band);
+        drawn &= band->drawn;
+    }
+    return drawn;
 }
 
 void SvgCache::BeginPrefetchWave() {
@@ -75,12 +127,11 @@ SDL_Texture* SvgCache::TakePrefetched(const std::string& path, PixelSize size) {
     if (found == prefetched.end()) return nullptr;
     std::shared_ptr<Prefetched> done = std::move(found->second.raster);
     prefetched.erase(found);
-    done->Make();
-    if (done->document && !documents.contains(path))
-        documents.emplace(path, std::move(done->document));
+    const bool drawn = done->MakeAll();
+    if (auto& parsed = done->bands.front()->document; parsed && !documents.contains(path))
+        documents.emplace(path, std::move(parsed));
     // A failed raster (or one made meanwhile) leaves the drawing to the usual path and its warning.
-    if (done->raster.argb.empty() || byKey.contains(PrefetchKey(path, size.width, size.height)))
-        return nullptr;
+    if (!drawn || byKey.contains(PrefetchKey(path, size.width, size.height))) return nullptr;
     ++rasterCount;
     return Store(path, done->raster);
 }

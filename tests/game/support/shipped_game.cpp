@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/photo_camera_service.h"
 #include "app/selector.h"
 
 namespace velmora::testing {
@@ -71,13 +72,21 @@ int ShippedGame::Pref(const std::string& key, int fallback) {
     return GetEngine().Prefs().GetInt(key, fallback);
 }
 
+std::string ShippedGame::MakeView() {
+    std::string error;
+    if (!view) view = OffscreenView::Create(GetEngine(), run.session->RenderOptions(), error);
+    return error;
+}
+
 std::string ShippedGame::Screenshot(const std::string& file) {
-    if (!view) {
-        std::string error;
-        view = OffscreenView::Create(GetEngine(), run.session->RenderOptions(), error);
-        if (!view) return error;
-    }
+    if (std::string error = MakeView(); !error.empty()) return error;
     return view->Screenshot(file);
+}
+
+std::string ShippedGame::DrawEveryFrame() {
+    if (std::string error = MakeView(); !error.empty()) return error;
+    view->DrawEveryFrame(&run.session->Photos());
+    return {};
 }
 
 }  // namespace velmora::testing

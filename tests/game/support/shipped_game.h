@@ -40,8 +40,14 @@ class ShippedGame {
     // Draws the current frame into a PNG file as the window would; an error message, empty on
     // success. The first call sets up the drawing, and with it the art's alpha hit tests.
     std::string Screenshot(const std::string& file);
+    // Draws every later frame as the window would (--draw); a photo is then read from the
+    // frame drawn. An error message, empty on success.
+    std::string DrawEveryFrame();
+    // The game's data folder (its store, its photos).
+    const std::filesystem::path& DataDir() const { return run.data; }
 
   private:
+    std::string MakeView();
     ContentRun run;
     std::ostringstream out, err;
     std::unique_ptr<HeadlessRunner> runner;

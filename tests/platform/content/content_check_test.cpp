@@ -75,6 +75,15 @@ const ListCase LIST_CASES[] = {
      R"({"sortingLayers": ["Default", "Ui", "Default"],
  "scenes": [{"name": "Room", "file": "room.scene.json"}]})",
      {"scenes/scenes.json:1: sortingLayers: the layer \"Default\" is listed twice"}},
+    {"scenes led to that are not listed, or not names",
+     R"({"sortingLayers": ["Default"], "scenes": [
+  {"name": "Room", "file": "room.scene.json", "leadsTo": ["Rom", "Room"]},
+  {"name": "Hall", "file": "room.scene.json", "leadsTo": "Room"},
+  {"name": "Yard", "file": "room.scene.json", "leadsTo": [2]}]})",
+     {"scenes/scenes.json:3: leadsTo: expected a list of scene names",
+      "scenes/scenes.json:4: leadsTo: expected a scene name",
+      "scenes/scenes.json:2: leadsTo: no scene named \"Rom\" in the list (did you mean "
+      "\"Room\"?)"}},
     {"malformed list",
      "{\"scenes\": [}",
      {"scenes/scenes.json:1:13: malformed JSON: syntax error while parsing value - unexpected '}'; "

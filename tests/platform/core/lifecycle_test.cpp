@@ -161,3 +161,38 @@ TEST(Lifecycle, UnknownSceneIsLoggedAndIgnored) {
 
 }  // namespace
 }  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// Every listener hears of a loaded scene as it is built; a scene built aside (to look at its
+// art) is heard by none and nothing of it runs.
+TEST(Lifecycle, BuiltScenesAreToldToEveryListenerAndScenesBuiltAsideToNone) {
+    World w;
+    w.Scenes({{"A", [&](Scene& s) {
+                   w.AddProbe(s.CreateObject("a"), "a");
+                   return std::string();
+               }}});
+    std::vector<std::string> first, second;
+    Connection one =
+        w.engine.Scenes().OnSceneBuilt([&](const Scene& s) { first.push_back(s.Name()); });
+    Connection two =
+        w.engine.Scenes().OnSceneBuilt([&](const Scene& s) { second.push_back(s.Name()); });
+    std::unique_ptr<Scene> aside = w.engine.Scenes().BuildAside("A");
+    ASSERT_NE(aside, nullptr);
+    EXPECT_EQ(aside->Roots().size(), 1u);
+    EXPECT_EQ(w.engine.Scenes().BuildAside("Nowhere"), nullptr);
+    aside.reset();
+    EXPECT_TRUE(first.empty() && second.empty());
+    EXPECT_TRUE(w.Take().empty()) << "nothing of a scene built aside runs";
+    w.engine.Scenes().LoadScene(0);
+    w.driver.Frames(1);
+    two.Disconnect();
+    w.engine.Scenes().LoadScene(0);
+    w.driver.Frames(1);
+    EXPECT_THAT(first, ElementsAre("A", "A"));
+    EXPECT_THAT(second, ElementsAre("A"));
+}
+
+}  // namespace
+}  // namespace velmora::testing

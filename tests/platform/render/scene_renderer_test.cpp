@@ -351,3 +351,42 @@ TEST_F(SceneRendererTest, ArtOfABuiltSceneIsRasterisedBeforeItsFirstFrame) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A scene's built list names where its buttons lead: their art is made with the scene's own,
+// so the first frame after a press only draws, and the scene reached asks for nothing again.
+TEST_F(SceneRendererTest, ArtOfTheScenesABuiltSceneLeadsToIsMadeAhead) {
+    auto square = [](Vec2 size) {
+        return [size](Scene& s) {
+            auto* sprite = s.CreateObject("Square")->AddComponent<SpriteRenderer>();
+            sprite->sprite = "square.svg";
+            sprite->color = Color{0, 0, 1, 1};
+            sprite->size = size;
+            return std::string();
+        };
+    };
+    engine.Scenes().SetSceneList({{"Menu", square({1, 1}), {"Room"}}, {"Room", square({3, 2})}});
+    SvgCache& svgs = renderer->Svgs();
+    std::unique_ptr<Scene> menu = engine.Scenes().BuildAside("Menu");
+    scene->PrefetchArt(engine, *menu);
+    EXPECT_EQ(svgs.PrefetchedCount(), 1u) << "the menu's own art only";
+    Resize(480, 270);
+    SvgCache& ahead = renderer->Svgs();
+    scene->PrefetchArt(engine, *menu, true);
+    EXPECT_EQ(ahead.PrefetchedCount(), 2u) << "the menu's art and the room's";
+    std::unique_ptr<Scene> room = engine.Scenes().BuildAside("Room");
+    scene->PrefetchArt(engine, *room, true);
+    EXPECT_EQ(ahead.PrefetchedCount(), 2u) << "the room's art is not asked for twice";
+    square({3, 2})(engine.ActiveScene());  // the room, live
+    RgbaImage drawn = Draw();
+    EXPECT_EQ(ahead.PrefetchedCount(), 1u) << "the room took its raster";
+    EXPECT_EQ(ahead.RasterCount(), 1u) << "and made none on this thread";
+    Resize(480, 270);
+    square({3, 2})(engine.ActiveScene());
+    EXPECT_EQ(Draw().pixels, drawn.pixels);
+}
+
+}  // namespace
+}  // namespace velmora
