@@ -39,7 +39,8 @@ class Page {
         engine.SetService<PicturePreload>(
             std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
         built =
-            engine.Scenes().OnSceneBuilt([this](const Scene& s) { scene.PrefetchArt(engine, s); });
+            engine.Scenes().OnSceneBuilt(
+                [this](const Scene& s) { scene.PrefetchArt(engine, s, true); });
     }
 
     // The first scene was built before the page: its art is asked for once the canvas fills the
@@ -47,7 +48,7 @@ class Page {
     // first frames never used, and the splash's start screen was drawn in its frame).
     void PrefetchFirstScene() {
         engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
-        scene.PrefetchArt(engine, engine.ActiveScene());
+        scene.PrefetchArt(engine, engine.ActiveScene(), true);
     }
 
     void Frame();
