@@ -2,8 +2,8 @@
 // time to the first picture, bytes downloaded (gzipped) until the splash is playable (the sounds'
 // download held back until then) and in all, the seconds to a playable splash over a 4 Mbit/s line,
 // and every frame at 1280x720 from the game's start through the splash, the start menu, the level
-// selection, the whole foot wash, the level after it, the decoration, the preview with a photo
-// and the gallery, by scene. Never run as a test.
+// selection, the whole foot wash, the level after it, 3 s of each of the four levels after that,
+// the decoration, the preview with a photo and the gallery, by scene. Never run as a test.
 //   node bench/web_figures.js [PAGE_DIR ...]     (after tools/web/build.sh; several builds are
 //                                                 measured one after the other, side by side)
 'use strict';
@@ -72,6 +72,25 @@ function byScene(frames) {
 
 const leave = (page, scene) => b.until(page, `not scene == ${scene}`, 20);
 
+// From the level selection into a level, 3 s of it with its tools waiting, out by its quit
+// button and the dialog that asks first (its back button leads to the level before), and from
+// the start menu to the level selection again.
+async function visitLevel(page, level, scene) {
+  await b.until(page, `@ChooseLevelUi.Lv${level}.interactable`, 10);
+  await b.tap(page, `@ChooseLevelUi.Lv${level}`);
+  await b.until(page, `scene == ${scene}`, 20);
+  await b.closeAdvertisement(page);
+  await b.sleep(3000);
+  await b.tap(page, '@UiLevels.OnQuitPress');
+  await b.until(page, '@UiLevels.OnYesPress.active', 5);
+  await b.tap(page, '@UiLevels.OnYesPress');
+  await b.until(page, 'scene == StartScene', 10);
+  await b.closeAdvertisement(page);
+  await b.tap(page, '@UiStart.PlayButtonPress');
+  await b.until(page, 'scene == ChooseLevelScene');
+  await b.closeAdvertisement(page);
+}
+
 // Seconds from the request to the game running (its downloads in, its first frame asked for)
 // and to a playable splash (the splash's own 6 s after that, and the game's first frames), over
 // a line of the given megabits per second with 40 ms of latency, nothing held back.
@@ -129,7 +148,15 @@ async function measure(pageDir) {
   await b.until(page, 'scene == StartScene');
   await b.closeAdvertisement(page);
   await b.probe(page, { pref: 'LevelUnloced', value: 7 });
-  await b.openLevel(page, 7, 'FootDecorationScene');
+  await b.tap(page, '@UiStart.PlayButtonPress');
+  await b.until(page, 'scene == ChooseLevelScene');
+  await b.closeAdvertisement(page);
+  for (const [level, scene] of [[3, 'PedicureScene'], [4, 'FishSpaScene'], [5, 'EssentialOilsScene'], [6, 'FootMassageScene']])
+    await visitLevel(page, level, scene);
+  await b.until(page, '@ChooseLevelUi.Lv7.interactable', 10);
+  await b.tap(page, '@ChooseLevelUi.Lv7');
+  await b.until(page, 'scene == FootDecorationScene');
+  await b.closeAdvertisement(page);
   await b.decorateAndPreview(page);
   await b.sleep(1000);
   const beforePhoto = await frameCount(page);
