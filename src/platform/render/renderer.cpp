@@ -154,7 +154,7 @@ void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, boo
     bool exact = fit == RasterFit::Exact;
     SDL_Texture* texture = SpriteTexture(path, exact ? d.w : dst.w, exact ? d.h : dst.h, fit);
     if (!texture) return;
-    texture = OneToOne(path, texture, d);
+    texture = FadedOneToOne(path, texture, d, tint);
     PrepareCopy(texture, tint);
     if (flipX) {
         SDL_RenderCopyExF(renderer, texture, nullptr, &d, 0, nullptr, SDL_FLIP_HORIZONTAL);

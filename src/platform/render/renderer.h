@@ -91,6 +91,10 @@ class Renderer : public PicturePreload {
     // backend only for a picture copied one to one (a scaled copy is resampled from the part
     // the clip leaves).
     bool ClipsExactly(const std::string& path, PixelRect dst, RasterFit fit);
+    // The pixels DrawSprite(path, dst, tint, flipX, fit) replaces whatever lay below (an opaque
+    // raster drawn unfaded replaces its whole snapped rectangle); empty when it blends.
+    PixelRect ReplacedPixels(const std::string& path, PixelRect dst, Rgba tint, bool flipX,
+                             RasterFit fit);
     // Shows the frame in the window; nothing for an off-screen renderer.
     void EndFrame();
 
@@ -146,6 +150,10 @@ class Renderer : public PicturePreload {
     // On the software backend, a small SVG raster drawn at another size than its own is
     // replaced by a copy scaled to the drawn size d, so it is copied one to one.
     SDL_Texture* OneToOne(const std::string& path, SDL_Texture* texture, SDL_FRect d);
+    // OneToOne for a sprite drawn with tint: a small one fading out on the software backend is a
+    // copy carrying its alpha, and tint's alpha becomes 1.
+    SDL_Texture* FadedOneToOne(const std::string& path, SDL_Texture* raster, SDL_FRect d,
+                               Rgba& tint);
     // Sets the tint and, for opaque pictures under an opaque tint, copying without blending.
     void PrepareCopy(SDL_Texture* texture, Rgba tint);
 

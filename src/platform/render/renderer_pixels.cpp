@@ -47,6 +47,23 @@ SDL_Texture* Renderer::OneToOne(const std::string& path, SDL_Texture* texture, S
     return copy ? copy : texture;
 }
 
+SDL_Texture* Renderer::FadedOneToOne(const std::string& path, SDL_Texture* raster, SDL_FRect d,
+                                     Rgba& tint) {
+    SDL_Texture* texture = OneToOne(path, raster, d);
+    if (!software || tint.a >= 1 || svgs->IsPlaceholder(raster) || PngTextures::IsPngPath(path))
+        return texture;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (float(w) != d.w || float(h) != d.h) return texture;  // too large for a copy
+    int level = ScaledCopies::FadeLevel(tint.a);
+    if (level < ScaledCopies::FADE_LEVELS) {
+        texture = scaledCopies->GetFaded(path, raster, w, h, level);
+        if (!texture) return OneToOne(path, raster, d);
+    }
+    tint.a = 1;  // the copy carries it
+    return texture;
+}
+
 bool Renderer::ClipsExactly(const std::string& path, PixelRect dst, RasterFit fit) {
     if (!software) return true;
     PixelRect snapped = Snapped(dst);
@@ -58,6 +75,20 @@ bool Renderer::ClipsExactly(const std::string& path, PixelRect dst, RasterFit fi
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     return float(w) == d.w && float(h) == d.h;
+}
+
+PixelRect Renderer::ReplacedPixels(const std::string& path, PixelRect dst, Rgba tint, bool flipX,
+                                   RasterFit fit) {
+    // A mirrored copy goes through a turned surface on the software backend: left out.
+    if (flipX || tint.a < 1 || PngTextures::IsPngPath(path)) return {};
+    PixelRect snapped = Snapped(dst);
+    if (snapped.w <= 0 || snapped.h <= 0) return {};
+    SDL_FRect d{snapped.x, snapped.y, snapped.w, snapped.h};
+    bool exact = fit == RasterFit::Exact;
+    SDL_Texture* texture = SpriteTexture(path, exact ? d.w : dst.w, exact ? d.h : dst.h, fit);
+    if (!texture) return {};
+    // PrepareCopy draws an opaque raster with no blending, so every pixel of it is replaced.
+    return svgs->IsOpaque(OneToOne(path, texture, d)) ? snapped : PixelRect{};
 }
 
 bool Renderer::UseCanvas() {

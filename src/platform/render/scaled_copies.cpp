@@ -1,39 +1,78 @@
 #include "platform/render/scaled_copies.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora {
 
 ScaledCopies::~ScaledCopies() {
     for (Copy& copy : copies) SDL_DestroyTexture(copy.texture);
 }
 
-SDL_Texture* ScaledCopies::Get(const std::string& path, SDL_Texture* source, int width,
-                               int height) {
-    if (width <= 0 || height <= 0 || width * height > MAX_PIXELS) return nullptr;
+namespace {
+
+std::string SizeKey(const std::string& path, SDL_Texture* source, int width, int height) {
     int sourceWidth = 0, sourceHeight = 0;
     SDL_QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
     // The raster's own size is in the key: another step of the same art is another picture.
-    std::string key = path + '\n' + std::to_string(sourceWidth) + 'x' +
-                      std::to_string(sourceHeight) + '>' + std::to_string(width) + 'x' +
-                      std::to_string(height);
-    if (auto found = byKey.find(key); found != byKey.end()) {
-        copies.splice(copies.begin(), copies, found->second);
-        return copies.front().texture;
-    }
-    SDL_Texture* texture = Make(source, width, height);
-    if (!texture) return nullptr;
+    return path + '\n' + std::to_string(sourceWidth) + 'x' + std::to_string(sourceHeight) + '>' +
+           std::to_string(width) + 'x' + std::to_string(height);
+}
+
+}  // namespace
+
+int ScaledCopies::FadeLevel(float alpha) {
+    return std::clamp(int(std::lround(alpha * FADE_LEVELS)), 1, FADE_LEVELS);
+}
+
+SDL_Texture* ScaledCopies::Get(const std::string& path, SDL_Texture* source, int width,
+                               int height) {
+    if (width <= 0 || height <= 0 || width * height > MAX_PIXELS) return nullptr;
+    std::string key = SizeKey(path, source, width, height);
+    if (SDL_Texture* found = Find(key)) return found;
+    SDL_Texture* texture = Make(source, width, height, 255);
+    if (texture) Keep(key, texture, width, height);
+    return texture;
+}
+
+SDL_Texture* ScaledCopies::GetFaded(const std::string& path, SDL_Texture* source, int width,
+                                    int height, int fadeLevel) {
+    if (width <= 0 || height <= 0 || width * height > MAX_PIXELS) return nullptr;
+    std::string key = SizeKey(path, source, width, height) + '*' + std::to_string(fadeLevel);
+    if (SDL_Texture* found = Find(key)) return found;
+    // Faded from the one-to-one copy, so it is that copy's pixels, only fainter.
+    int sourceWidth = 0, sourceHeight = 0;
+    SDL_QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
+    bool sameSize = sourceWidth == width && sourceHeight == height;
+    SDL_Texture* whole = sameSize ? source : Get(path, source, width, height);
+    if (!whole) return nullptr;
+    Uint8 alpha = Uint8((fadeLevel * 255 + FADE_LEVELS / 2) / FADE_LEVELS);
+    SDL_Texture* texture = Make(whole, width, height, alpha);
+    if (texture) Keep(key, texture, width, height);
+    return texture;
+}
+
+SDL_Texture* ScaledCopies::Find(const std::string& key) {
+    auto found = byKey.find(key);
+    if (found == byKey.end()) return nullptr;
+    copies.splice(copies.begin(), copies, found->second);
+    return copies.front().texture;
+}
+
+void ScaledCopies::Keep(const std::string& key, SDL_Texture* texture, int width, int height) {
     copies.push_front({key, texture, size_t(width) * height * 4});
     byKey[key] = copies.begin();
     bytes += copies.front().bytes;
+    // The copy just kept stays, so the caller's texture lives at least until the next Keep.
     while (bytes > BUDGET_BYTES && copies.size() > 1) {
         bytes -= copies.back().bytes;
         SDL_DestroyTexture(copies.back().texture);
         byKey.erase(copies.back().key);
         copies.pop_back();
     }
-    return texture;
 }
 
-SDL_Texture* ScaledCopies::Make(SDL_Texture* source, int width, int height) {
+SDL_Texture* ScaledCopies::Make(SDL_Texture* source, int width, int height, Uint8 alpha) {
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy) return nullptr;
@@ -52,7 +91,7 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, int width, int height) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetTextureAlphaMod(source, alpha);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, source, nullptr, nullptr);
 

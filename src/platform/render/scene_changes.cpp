@@ -28,10 +28,14 @@ std::vector<SceneRenderer::Place> SceneRenderer::PlacesOfItems() {
     for (const Item& item : items) {
         PixelBox whole = inView(Renderer::Snapped(item.rect));
         switch (item.kind) {
-            case Item::Kind::Sprite:
-                places.push_back({whole, inView(renderer.SpriteInk(item.what, item.rect, item.flipX,
-                                                                   item.fit))});
+            case Item::Kind::Sprite: {
+                PixelRect replaced =
+                    renderer.ReplacedPixels(item.what, item.rect, item.tint, item.flipX, item.fit);
+                places.push_back(
+                    {whole, inView(renderer.SpriteInk(item.what, item.rect, item.flipX, item.fit)),
+                     PixelBox::Covering(replaced).Intersection(view)});
                 break;
+            }
             case Item::Kind::Text: {
                 auto text = renderer.TextBounds(item.what, item.rect, item.style);
                 PixelBox box = text ? inView(*text) : PixelBox{};
@@ -101,12 +105,19 @@ void SceneRenderer::DrawChanges() {
         return;
     }
     // Each box from the bottom up, as the whole frame is drawn: black, the view's colour, then
-    // every item whose pixels fall in the box, in order, clipped to it.
+    // every item whose pixels fall in the box, in order, clipped to it. What lies below an item
+    // that replaces the whole box (an opaque background) would be drawn over: it is left out.
     for (const PixelBox& box : damage.Boxes()) {
         renderer.SetClip(box.ToRect());
-        if (background.a < 1) renderer.DrawRect(box.ToRect(), {0, 0, 0, 1});
-        renderer.DrawRect(viewport, background);
-        for (size_t i = 0; i < items.size(); ++i)
+        size_t first = items.size();
+        while (first > 0 && !places[first - 1].replaced.Contains(box)) --first;
+        if (first == 0) {
+            if (background.a < 1) renderer.DrawRect(box.ToRect(), {0, 0, 0, 1});
+            renderer.DrawRect(viewport, background);
+        } else {
+            --first;
+        }
+        for (size_t i = first; i < items.size(); ++i)
             if (places[i].ink.Intersects(box)) DrawOne(items[i]);
     }
     renderer.SetClip(std::nullopt);

@@ -78,6 +78,7 @@ class SceneRenderer {
     struct Place {
         PixelBox whole;
         PixelBox ink;
+        PixelBox replaced;  // what the item draws over whatever lay below (most items: none)
     };
     std::vector<Place> PlacesOfItems();
     DamageRegion Damage(const std::vector<Place>& places);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/core/log.h"
@@ -74,6 +76,49 @@ TEST(Renderer, ASmallScaledSpriteLooksLikeItsArtAtThatSizeWholeOrClipped) {
     for (int y = 0; y < 40; ++y)
         for (int x = 20; x < 90; ++x)
             ASSERT_EQ(PixelAt(clipped, x, y), PixelAt(scaled, x, y)) << x << "," << y;
+}
+
+// A small sprite fading out is drawn from a copy carrying its alpha in steps: over a plain
+// background it must still come out as the unfaded sprite mixed with the background in
+// proportion to its alpha (a step off at most), its colour tint kept, clipped or not.
+TEST(Renderer, AFadingSmallSpriteMixesWithWhatIsBelowInProportionToItsAlpha) {
+    struct Case {
+        Rgba tint;
+        std::optional<PixelRect> clip;
+    };
+    const Case cases[] = {
+        {{1, 1, 1, 0.1f}, std::nullopt},
+        {{1, 1, 1, 0.37f}, std::nullopt},
+        {{1, 1, 1, 0.5f}, PixelRect{12, 0, 20, 40}},
+        {{1, 0.5f, 0.2f, 0.5f}, std::nullopt},
+        {{1, 1, 1, 0.96f}, std::nullopt},
+    };
+    constexpr Rgba GREY{0.3f, 0.5f, 0.7f, 1};
+    const Pixel grey{77, 128, 179, 255};
+    auto renderer = test::MakeOffscreen(40, 40);
+    auto frame = [&](Rgba tint, std::optional<PixelRect> clip) {
+        renderer->BeginFrame(GREY);
+        renderer->SetClip(clip);
+        renderer->DrawSprite("flower.svg", {3, 3, 34, 34}, tint);  // scaled: 34 is not a step
+        renderer->SetClip(std::nullopt);
+        return renderer->ReadPixels();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tint.a);
+        RgbaImage unfaded = frame({c.tint.r, c.tint.g, c.tint.b, 1}, c.clip);
+        RgbaImage faded = frame(c.tint, c.clip);
+        int worst = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                Pixel whole = PixelAt(unfaded, x, y), got = PixelAt(faded, x, y);
+                for (int i = 0; i < 3; ++i) {
+                    double expected = grey[i] + c.tint.a * (whole[i] - grey[i]);
+                    worst = std::max(worst, int(std::lround(std::abs(got[i] - expected))));
+                }
+            }
+        // Half a step of the fade over the largest contrast (255 / 32), and rounding.
+        EXPECT_LE(worst, 10);
+    }
 }
 
 TEST(Renderer, FilledSpriteShowsOnlyTheFilledShare) {

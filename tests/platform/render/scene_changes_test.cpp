@@ -107,6 +107,42 @@ TEST(SceneChanges, AChangeRedrawsWhatLiesBelowAndAboveItInOrder) {
     }
 }
 
+// A box wholly inside an opaque picture starts at that picture; anywhere else it starts from
+// the view's colour. A small sparkle moves over a white panel that lies over a red square.
+TEST(SceneChanges, ABoxStartsAtAnOpaquePictureOnlyWhereThatPictureReplacesAllOfIt) {
+    struct Case {
+        const char* what;
+        Color panel;
+        bool mirrored;
+        Vec3 from, to;  // the sparkle's way
+    };
+    const Case cases[] = {
+        {"inside the panel", {1, 1, 1, 1}, false, {0, 0, 0}, {0.3f, 0.2f, 0}},
+        {"inside a panel tinted blue", {0.2f, 0.4f, 1, 1}, false, {0, 0, 0}, {0.3f, 0.2f, 0}},
+        {"across the panel's edge", {1, 1, 1, 1}, false, {1.8f, 0, 0}, {2.3f, 0.1f, 0}},
+        {"out of the panel", {1, 1, 1, 1}, false, {0, 0, 0}, {4, 0, 0}},
+        {"inside a faded panel", {1, 1, 1, 0.6f}, false, {0, 0, 0}, {0.3f, 0.2f, 0}},
+        {"inside a mirrored panel", {1, 1, 1, 1}, true, {0, 0, 0}, {0.3f, 0.2f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwinScenes scene;
+        scene.wholeScene->SetBackground({0, 0.5f, 0, 0.5f});
+        scene.changedScene->SetBackground({0, 0.5f, 0, 0.5f});
+        scene.Sprite("square.svg", {0, 0, 0}, {3, 3}, {1, 0, 0, 0.7f}, 0);
+        SpriteRenderer* panel = scene.Sprite("square.svg", {0, 0, 0}, {4, 4}, c.panel, 1);
+        panel->flipX = c.mirrored;
+        SpriteRenderer* sparkle =
+            scene.Sprite("flower.svg", c.from, {0.9f, 0.9f}, {1, 1, 0, 0.8f}, 2);
+        scene.Frame();
+        scene.Frame();
+        sparkle->gameObject()->SetLocalPosition(c.to);
+        sparkle->color = {1, 1, 0, 0.5f};
+        scene.Frame();
+        EXPECT_FALSE(scene.changedScene->LastDrawnWhole());
+    }
+}
+
 TEST_F(SceneChangesTest, DrawsWholeWhenTheViewChangesOrMostOfItIsDamaged) {
     SpriteRenderer* sprite = Sprite("square.svg", {0, 0, 0}, {1, 1}, {1, 0, 0, 1});
     Frame();
