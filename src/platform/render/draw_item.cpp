@@ -6,14 +6,15 @@
 
 namespace velmora {
 
+void Fnv1a::Mix(const void* data, size_t bytes) {
+    for (size_t i = 0; i < bytes; ++i) {
+        value ^= static_cast<const unsigned char*>(data)[i];
+        value *= 1099511628211ull;
+    }
+}
+
 uint64_t HashOf(const DrawItem& item) {
-    uint64_t hash = 1469598103934665603ull;
-    auto mix = [&hash](const void* data, size_t bytes) {
-        for (size_t i = 0; i < bytes; ++i) {
-            hash ^= static_cast<const unsigned char*>(data)[i];
-            hash *= 1099511628211ull;
-        }
-    };
+    Fnv1a hash;
     int flags[] = {int(item.kind),
                    item.flipX,
                    int(item.fit),
@@ -22,13 +23,13 @@ uint64_t HashOf(const DrawItem& item) {
                    int(item.style.align),
                    int(item.style.verticalAlign),
                    item.style.wrap};
-    mix(flags, sizeof flags);
-    mix(item.what.data(), item.what.size());
+    hash.Mix(flags, sizeof flags);
+    hash.Mix(item.what.data(), item.what.size());
     for (float v : {item.rect.x, item.rect.y, item.rect.w, item.rect.h, item.tint.r, item.tint.g,
                     item.tint.b, item.tint.a, item.fillAmount, item.style.sizePx,
                     item.style.color.r, item.style.color.g, item.style.color.b, item.style.color.a})
-        mix(&v, sizeof v);
-    return hash;
+        hash.Mix(&v, sizeof v);
+    return hash.value;
 }
 
 ItemChanges CompareItems(const std::vector<DrawItem>& before, const std::vector<DrawItem>& now) {

@@ -25,7 +25,13 @@ struct DrawItem {
     bool operator==(const DrawItem&) const = default;
 };
 
-// A hash of every field that changes a pixel (FNV-1a, so equal items hash equally everywhere).
+// FNV-1a over bytes mixed in one after another, so equal bytes hash equally everywhere.
+struct Fnv1a {
+    uint64_t value = 1469598103934665603ull;
+    void Mix(const void* data, size_t bytes);
+};
+
+// A hash of every field that changes a pixel.
 uint64_t HashOf(const DrawItem& item);
 
 // What differs between the list last drawn and this frame's. Items are paired in order (each

@@ -120,7 +120,11 @@ void Renderer::BeginFrame(Rgba clear) {
     SDL_RenderClear(renderer);
 }
 
-SDL_Texture* Renderer::SpriteTexture(const std::string& path, float w, float h, RasterFit fit) {
+SDL_Texture* Renderer::SpriteTexture(const std::string& path, PixelRect dst, RasterFit fit) {
+    // An exact raster is made at the snapped size, so the copy is one to one.
+    SDL_FRect snapped = ToSdl(dst);
+    bool exact = fit == RasterFit::Exact;
+    float w = exact ? snapped.w : dst.w, h = exact ? snapped.h : dst.h;
     if (!PngTextures::IsPngPath(path)) return svgs->Texture(path, w, h, fit);
     SDL_Texture* picture = pngs->Texture(path, w, h);
     if (picture || !pngs->Failed(path)) return picture;
@@ -150,9 +154,7 @@ void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, boo
                           RasterFit fit) {
     if (!Drawable(dst, tint.a)) return;
     SDL_FRect d = ToSdl(dst);
-    // An exact raster is made at the snapped size, so the copy is one to one.
-    bool exact = fit == RasterFit::Exact;
-    SDL_Texture* texture = SpriteTexture(path, exact ? d.w : dst.w, exact ? d.h : dst.h, fit);
+    SDL_Texture* texture = SpriteTexture(path, dst, fit);
     if (!texture) return;
     texture = FadedOneToOne(path, texture, d, tint);
     PrepareCopy(texture, tint);
@@ -175,10 +177,7 @@ void Renderer::DrawFilled(const std::string& path, PixelRect dst, Rgba tint, flo
     FilledPart part = ComputeFilledPart(dst, fillAmount, method, origin);
     if (part.empty) return;
     // The raster is made for the whole rectangle, so a growing bar keeps one texture.
-    SDL_FRect whole = ToSdl(dst);
-    bool exact = fit == RasterFit::Exact;
-    SDL_Texture* texture =
-        SpriteTexture(path, exact ? whole.w : dst.w, exact ? whole.h : dst.h, fit);
+    SDL_Texture* texture = SpriteTexture(path, dst, fit);
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);

@@ -142,8 +142,9 @@ class Renderer : public PicturePreload {
 
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software,
              const RendererOptions& options);
-    // The texture for a sprite path drawn at w x h: SVG art, a PNG picture or the placeholder.
-    SDL_Texture* SpriteTexture(const std::string& path, float w, float h, RasterFit fit);
+    // The texture for a sprite path drawn at dst: SVG art (an exact raster at dst's snapped
+    // size), a PNG picture or the placeholder.
+    SDL_Texture* SpriteTexture(const std::string& path, PixelRect dst, RasterFit fit);
     // Where DrawText puts the text's run (null when nothing is drawn).
     const TextCache::Run* PlaceText(const std::string& text, PixelRect rect, const TextStyle& style,
                                     SDL_FRect& placed);

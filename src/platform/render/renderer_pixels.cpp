@@ -19,8 +19,7 @@ PixelRect Renderer::SpriteInk(const std::string& path, PixelRect dst, bool flipX
     PixelRect whole = Snapped(dst);
     SDL_FRect d{whole.x, whole.y, whole.w, whole.h};
     if (PngTextures::IsPngPath(path) || d.w <= 0 || d.h <= 0) return whole;
-    bool exact = fit == RasterFit::Exact;
-    SDL_Texture* texture = svgs->Texture(path, exact ? d.w : dst.w, exact ? d.h : dst.h, fit);
+    SDL_Texture* texture = SpriteTexture(path, dst, fit);
     std::optional<PixelBox> texels = svgs->InkedTexels(texture);
     if (!texels) return whole;
     if (texels->Empty()) return {};
@@ -68,8 +67,7 @@ bool Renderer::ClipsExactly(const std::string& path, PixelRect dst, RasterFit fi
     if (!software) return true;
     PixelRect snapped = Snapped(dst);
     SDL_FRect d{snapped.x, snapped.y, snapped.w, snapped.h};
-    bool exact = fit == RasterFit::Exact;
-    SDL_Texture* texture = SpriteTexture(path, exact ? d.w : dst.w, exact ? d.h : dst.h, fit);
+    SDL_Texture* texture = SpriteTexture(path, dst, fit);
     if (!texture) return true;  // nothing is drawn
     texture = OneToOne(path, texture, d);
     int w = 0, h = 0;
@@ -84,8 +82,7 @@ PixelRect Renderer::ReplacedPixels(const std::string& path, PixelRect dst, Rgba 
     PixelRect snapped = Snapped(dst);
     if (snapped.w <= 0 || snapped.h <= 0) return {};
     SDL_FRect d{snapped.x, snapped.y, snapped.w, snapped.h};
-    bool exact = fit == RasterFit::Exact;
-    SDL_Texture* texture = SpriteTexture(path, exact ? d.w : dst.w, exact ? d.h : dst.h, fit);
+    SDL_Texture* texture = SpriteTexture(path, dst, fit);
     if (!texture) return {};
     // PrepareCopy draws an opaque raster with no blending, so every pixel of it is replaced.
     return svgs->IsOpaque(OneToOne(path, texture, d)) ? snapped : PixelRect{};

@@ -193,22 +193,16 @@ void SceneRenderer::DrawOne(const Item& item) {
 }
 
 uint64_t SceneRenderer::Fingerprint() const {
-    // FNV-1a over the view and every item's hash.
-    uint64_t print = 1469598103934665603ull;
-    auto mix = [&print](const void* data, size_t bytes) {
-        for (size_t i = 0; i < bytes; ++i) {
-            print ^= static_cast<const unsigned char*>(data)[i];
-            print *= 1099511628211ull;
-        }
-    };
+    // The view and every item's hash.
+    Fnv1a print;
     float view[] = {viewport.x,   viewport.y,   viewport.w,   viewport.h,
                     background.r, background.g, background.b, background.a};
-    mix(view, sizeof view);
+    print.Mix(view, sizeof view);
     for (const Item& item : items) {
         uint64_t hash = HashOf(item);
-        mix(&hash, sizeof hash);
+        print.Mix(&hash, sizeof hash);
     }
-    return print;
+    return print.value;
 }
 
 void SceneRenderer::ServeAlphaHitTests(Engine& engine) {
