@@ -38,9 +38,8 @@ class Page {
         // scene's art starts as it is built.
         engine.SetService<PicturePreload>(
             std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
-        built =
-            engine.Scenes().OnSceneBuilt(
-                [this](const Scene& s) { scene.PrefetchArt(engine, s, true); });
+        built = engine.Scenes().OnSceneBuilt(
+            [this](const Scene& s) { scene.PrefetchArt(engine, s, true); });
     }
 
     // The first scene was built before the page: its art is asked for once the canvas fills the

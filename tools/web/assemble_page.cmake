@@ -11,10 +11,9 @@ endforeach()
 configure_file(${RESVG}/index.min.js ${PAGE}/resvg.js COPYONLY)
 configure_file(${RESVG}/index_bg.wasm ${PAGE}/resvg.wasm COPYONLY)
 
-set(files "./" index.html page.css page.js manifest.webmanifest velmora.js velmora.wasm velmora.data
-  velmora-sounds.js velmora-sounds.data
+set(files "./" index.html page.css page.js manifest.webmanifest svg_worker.js velmora.js velmora.wasm
+  velmora.data velmora-sounds.js velmora-sounds.data
   resvg.js resvg.wasm icons/icon-192.png icons/icon-512.png)
-list(APPEND files svg_worker.js)
 set(digests "")
 foreach(f ${files})
   if(EXISTS ${PAGE}/${f} AND NOT IS_DIRECTORY ${PAGE}/${f})
