@@ -1,0 +1,164 @@
+// What the page itself must get right on a phone or a tablet, in headless Chromium by touch: the
+// sound and the game hold together while the page is hidden; yes to "Leaving already?" leaves
+// as a page can; the first visit downloads each file once; full storage keeps progress and says
+// what it could not keep; Safari's rules that Chromium shares or lets us show (sound unlocked by
+// a touch's end, no Fullscreen API, storage asked to persist once there is progress); and the
+// sounds' download failing is said, with the game playing on.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const http = require('http');
+const b = require('./browser');
+
+const noteText = (page) => page.$eval('#note', (e) => (e.hidden ? '' : e.textContent));
+const visibility = (page) => page.evaluate(() => document.visibilityState);
+
+async function startMenu(page) {
+  await b.waitForGame(page);
+  await b.passSplash(page);
+}
+
+test('the page on a phone', async (t) => {
+  const { browser, site, close } = await b.openBrowser();
+  t.after(close);
+
+  await t.test('hidden, the page holds the sound and the game; shown, both come back', async () => {
+    const page = await b.openPage(browser, site.url + '?fresh&offline=no');
+    await startMenu(page);
+    await page.waitForFunction(() => window.velmoraSounds === 'arrived', { timeout: 30000 });
+    assert.strictEqual((await b.probe(page, { voices: true })).held, false);
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.hidden, { timeout: 5000 });
+    assert.strictEqual((await b.probe(page, { voices: true })).held, true, 'the music holds while hidden');
+    await page.bringToFront();
+    await page.waitForFunction(() => !document.hidden, { timeout: 5000 });
+    assert.strictEqual((await b.probe(page, { voices: true })).held, false, 'the music comes back');
+    await b.until(page, 'scene == StartScene');
+    await other.close();
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  });
+
+  await t.test('yes to "Leaving already?" leaves the game, and play again starts it anew', async () => {
+    const page = await b.openPage(browser, site.url + '?fresh&offline=no');
+    await startMenu(page);
+    await page.goBack();
+    await b.until(page, '@UiStart.YesButtonPress.active', 5);
+    await b.closeAdvertisement(page);
+    await b.tap(page, '@UiStart.YesButtonPress');
+    await page.waitForFunction(() => window.velmoraState === 'left', { timeout: 5000 });
+    // Opened with no page before it, the page stays, calm, with a way back into the game.
+    assert.match(await page.$eval('#left', (e) => (e.hidden ? '' : e.textContent)), /See you soon/);
+    assert.strictEqual((await b.probe(page, { voices: true })).held, true, 'the game is silent');
+    await page.tap('#left-again');
+    await b.waitForGame(page);
+    await b.until(page, '@SimpleHideSplash.OnStartButtonClicked.active');
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  });
+
+  await t.test('full storage keeps progress, says once what it cannot keep, and keeps later writes', async () => {
+    const page = await browser.newPage();
+    const cdp = await page.createCDPSession();
+    // Room for the progress, not for a photo (a photo is several hundred kB).
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(site.url).origin, quotaSize: 400 * 1024 });
+    await page.close();
+    const full = await b.openPage(browser, site.url + '?fresh&offline=no');
+    await startMenu(full);
+    await b.probe(full, { pref: 'LevelUnloced', value: 7 });
+    await b.openLevel(full, 7, 'FootDecorationScene');
+    await b.decorateAndPreview(full);
+    await b.tap(full, 'Camera');
+    await full.waitForFunction(() => window.velmoraStorageFull === 'photos', { timeout: 20000 });
+    assert.match(await noteText(full), /Storage is full: new photos will not be kept/);
+    // A write after the failed copy is kept all the same.
+    const flushes = await full.evaluate(() => window.velmoraFlushes);
+    await b.probe(full, { pref: 'LevelUnloced', value: 6 });
+    await full.waitForFunction((n) => window.velmoraFlushes > n, { timeout: 10000 }, flushes);
+    await full.goto(site.url + '?offline=no');
+    await b.waitForGame(full);
+    await b.until(full, 'pref LevelUnloced == 6', 2);
+    await full.close();
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(site.url).origin });
+  });
+
+  await t.test('once there is progress, the browser is asked once to keep the storage', async () => {
+    const page = await b.openPage(browser, site.url + '?fresh&offline=no');
+    await b.waitForGame(page);
+    await page.waitForFunction(() => (window.velmoraFlushes || 0) > 0, { timeout: 10000 });
+    assert.strictEqual(await page.evaluate(() => window.velmoraPersistAsked), undefined, 'no progress, no question');
+    await b.probe(page, { pref: 'LevelUnloced', value: 2 });
+    await page.waitForFunction(() => window.velmoraPersistAsked === true, { timeout: 10000 });
+    await page.close();
+  });
+
+  await t.test('without the Fullscreen API (an iPhone), the game plays by touch', async () => {
+    const phone = await b.openPage(browser, site.url + '?fresh&offline=no', {
+      width: 844, height: 390, scale: 3,
+      before: () => { delete Element.prototype.requestFullscreen; delete Element.prototype.webkitRequestFullscreen; },
+    });
+    assert.strictEqual(await phone.evaluate(() => typeof document.documentElement.requestFullscreen), 'undefined');
+    await startMenu(phone);
+    await b.openLevel(phone, 1, 'FootWashScene');
+    assert.deepStrictEqual(phone.errors, []);
+    await phone.close();
+  });
+
+  await t.test('the sounds failing to download is said once, and the game plays on silent', async () => {
+    const failing = await b.openBrowser();
+    t.after(failing.close);
+    failing.site.fail('/velmora-sounds.data');
+    const page = await b.openPage(failing.browser, failing.site.url + '?fresh&offline=no');
+    await b.waitForGame(page);
+    await page.waitForFunction(() => window.velmoraSounds === 'failed', { timeout: 20000 });
+    assert.match(await noteText(page), /sounds could not be downloaded/);
+    await b.passSplash(page);
+    await b.openLevel(page, 1, 'FootWashScene');
+    // The browser's own line for the refused download is the only error.
+    assert.deepStrictEqual(page.errors.filter((e) => !/status of 503/.test(e)), []);
+    await page.close();
+  });
+});
+
+test('sound starts on the first touch that ends, as Safari allows it', async (t) => {
+  const { browser, site, close } = await b.openBrowser(undefined, { autoplay: false });
+  t.after(close);
+  const page = await b.openPage(browser, site.url + '?fresh&offline=no');
+  await b.waitForGame(page);
+  const state = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext, { timeout: 10000 });
+  assert.strictEqual(await state(), 'suspended', 'no sound before a gesture');
+  const point = { x: 640, y: 360 };
+  await b.touch(page, 'touchStart', point);
+  await b.sleep(100);
+  assert.strictEqual(await state(), 'suspended', 'a touch that has only started is no gesture');
+  await b.touch(page, 'touchEnd', point);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
+});
+
+test('the first visit downloads each file once, and the server answers "not modified"', async (t) => {
+  const { browser, site, close } = await b.openBrowser();
+  t.after(close);
+  const page = await b.openPage(browser, site.url + '?fresh');
+  await b.waitForGame(page);
+  await page.waitForFunction(() => window.velmoraSounds === 'arrived', { timeout: 30000 });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
+    (await (await caches.open((await caches.keys())[0])).keys()).length >= 15, { timeout: 30000 });
+  const fetched = {};
+  for (const r of site.stats.requests) if (r.bytes > 0) fetched[r.path] = (fetched[r.path] || 0) + 1;
+  for (const big of ['/velmora.wasm', '/velmora.data', '/velmora-sounds.data', '/resvg.wasm']) {
+    assert.strictEqual(fetched[big], 1, `${big} downloaded once: ${JSON.stringify(fetched)}`);
+  }
+  // A revalidation with the entity tag costs no body.
+  const ask = (headers) => new Promise((resolve) => http.get(site.url + 'velmora.wasm', { headers }, (res) => {
+    res.resume();
+    res.on('end', () => resolve(res));
+  }));
+  const first = await ask({});
+  assert.ok(first.headers.etag, 'an entity tag');
+  assert.strictEqual((await ask({ 'If-None-Match': first.headers.etag })).statusCode, 304);
+  assert.strictEqual((await ask({ 'If-None-Match': 'W/"another"' })).statusCode, 200);
+  assert.deepStrictEqual(page.errors, []);
+});
