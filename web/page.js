@@ -238,17 +238,13 @@
 
   // Sound may start only from a gesture the browser counts as one: Safari counts a touch's end,
   // not its start, and a drag's first touch may end long after. Every such gesture tries again
-  // until the game's sound runs.
+  // while the sound does not run (Safari also stops it after a call or another app's sound).
   function unlockSound() {
     const events = ['touchend', 'pointerup', 'click', 'keydown'];
     const resume = () => {
       const context = Module.SDL2 && Module.SDL2.audioContext;
       if (!context) return;
-      if (context.state === 'running') {
-        events.forEach((name) => document.removeEventListener(name, resume, true));
-        return;
-      }
-      context.resume().catch(() => {});
+      if (context.state !== 'running') context.resume().catch(() => {});
     };
     events.forEach((name) => document.addEventListener(name, resume, true));
   }

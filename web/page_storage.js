@@ -8,6 +8,9 @@
 (function () {
   const STORE = 'FILE_DATA';  // IDBFS's object store
   const PHOTOS = /^\/data\/sdcard\/DCIM(\/|$)/;
+  // SQLite's shared-memory index beside a database in WAL mode holds nothing lasting: the first
+  // connection to open it empties it and rebuilds it from the log. Not copied (64 kB each time).
+  const NOT_KEPT = /-shm$/;
 
   // Puts the entries of paths and deletes those of gone in one transaction; done(error) once.
   function write(db, paths, gone, done) {
@@ -46,7 +49,7 @@
       IDBFS.getRemoteSet(mount, (remoteError, remote) => {
         if (remoteError) { done({ part: 'progress', error: remoteError }); return; }
         const stamp = (set, path) => set.entries[path].timestamp.getTime();
-        const changed = Object.keys(local.entries)
+        const changed = Object.keys(local.entries).filter((p) => !NOT_KEPT.test(p))
           .filter((p) => !remote.entries[p] || stamp(remote, p) !== stamp(local, p));
         const gone = Object.keys(remote.entries).filter((p) => !local.entries[p]);
         const photo = (p) => PHOTOS.test(p);

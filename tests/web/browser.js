@@ -20,7 +20,7 @@ function chromiumArgs({ webgl = true, autoplay = true } = {}) {
     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   args.push(...(webgl ? ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'] : ['--disable-3d-apis']));
-  if (autoplay) args.push('--autoplay-policy=no-user-gesture-required');
+  args.push(`--autoplay-policy=${autoplay ? 'no-user-gesture-required' : 'user-gesture-required'}`);
   return args;
 }
 
@@ -108,7 +108,10 @@ async function where(page, selector, part = '') {
 // device); or the mouse's main button, on a page whose driver has no touch.
 async function touch(page, type, point) {
   if (page.pointer === 'mouse' && page.mouse) {
-    if (type !== 'touchEnd') await page.mouse.move(point.x, point.y);
+    // A mouse stays inside the page (WebDriver refuses a move outside it; a finger may slide off).
+    const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+    const x = Math.max(0, Math.min(width - 1, point.x)), y = Math.max(0, Math.min(height - 1, point.y));
+    if (type !== 'touchEnd') await page.mouse.move(x, y);
     if (type === 'touchStart') await page.mouse.down();
     if (type === 'touchEnd') await page.mouse.up();
     return;

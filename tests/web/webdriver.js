@@ -32,9 +32,9 @@ class WebKitPage {
     this.kind = 'webkit';
     this.fingerDown = false;
     this.touchscreen = {
-      touchStart: (x, y) => this.pointer([{ type: 'pointerMove', x, y }, { type: 'pointerDown', button: 0 }]),
-      touchMove: (x, y) => this.pointer([{ type: 'pointerMove', x, y }]),
-      touchEnd: () => this.pointer([{ type: 'pointerUp', button: 0 }]),
+      touchStart: (x, y) => this.pointerActions([{ type: 'pointerMove', x, y }, { type: 'pointerDown', button: 0 }]),
+      touchMove: (x, y) => this.pointerActions([{ type: 'pointerMove', x, y }]),
+      touchEnd: () => this.pointerActions([{ type: 'pointerUp', button: 0 }]),
     };
   }
 
@@ -57,9 +57,12 @@ class WebKitPage {
 
   // The mouse stands for the finger: WebKitGTK's driver has no touch input (its pointer actions
   // of type "touch" are refused), and the page takes both through its pointer events alike.
-  pointer(actions) {
+  // A move stays inside the page: WebDriver refuses one outside it.
+  async pointerActions(actions) {
+    if (!this.viewport) this.viewport = await this.evaluate(() => [innerWidth, innerHeight]);
+    const inside = (v, size) => Math.max(0, Math.min(size - 1, Math.round(v)));
     const steps = actions.map((a) => (a.type === 'pointerMove'
-      ? { type: 'pointerMove', x: Math.round(a.x), y: Math.round(a.y), origin: 'viewport', duration: 0 } : a));
+      ? { type: 'pointerMove', x: inside(a.x, this.viewport[0]), y: inside(a.y, this.viewport[1]), origin: 'viewport', duration: 0 } : a));
     return this.command('POST', '/actions', {
       actions: [{ type: 'pointer', id: 'finger', parameters: { pointerType: 'mouse' }, actions: steps }],
     });
@@ -93,6 +96,7 @@ class WebKitPage {
     await this.command('POST', '/window/rect', { width, height });
     const inner = await this.evaluate(() => [innerWidth, innerHeight]);
     await this.command('POST', '/window/rect', { width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    this.viewport = null;
   }
   close() { return this.command('DELETE', ''); }
 }
