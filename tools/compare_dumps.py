@@ -12,7 +12,7 @@ import pathlib
 import re
 import sys
 
-PHOTO_TIME = re.compile(r"\d{4}-\d\d-\d\d-\d{6}")
+PHOTO_TIME = re.compile(r"\d{4}-\d\d-\d\d-\d{6}( \d+)?")
 
 
 def flatten(value, key="", out=None):
