@@ -88,21 +88,38 @@
 
   // Copies the data folder into IndexedDB (page_storage.js): at once after a write, never two
   // copies at a time; a copy that fails is said once, and the next write is copied all the same.
-  let flushing = false, flushAgain = false;
+  // A page going away closes its connection once its last copy is done: WebKit keeps a page it
+  // may bring back, connection and all, and the same game loaded again then waited for ever on
+  // opening its storage. The next copy opens it again (IDBFS keeps it in IDBFS.dbs). Nothing
+  // written since the last copy, a page going away copies nothing (a transaction it started
+  // would be frozen with it) and closes at once.
+  let flushing = false, flushAgain = false, leaving = false, written = false;
+  function storageWritten() {
+    written = true;
+    flushStorage();
+  }
+  function closeStorage() {
+    const db = IDBFS.dbs['/data'];
+    delete IDBFS.dbs['/data'];
+    if (db) db.close();
+  }
   function flushStorage() {
     if (window.velmoraStorage !== 'browser') return;
     if (flushing) { flushAgain = true; return; }
+    if (!written) { if (leaving) closeStorage(); return; }
+    written = false;
     flushing = true;
     velmoraStorageCopy(FS.lookupPath('/data').node.mount, (failed) => {
       flushing = false;
       if (failed) {
+        written = true;  // tried again with the next copy
         console.warn(`velmora: the browser did not keep the ${failed.part}: ${failed.error}`);
         showNote(failed.part === 'photos' ? MESSAGES.storageFullPhotos : MESSAGES.storageFullProgress);
         window.velmoraStorageFull = failed.part;
       }
       else if (progressExists()) askToKeepStorage();
       window.velmoraFlushes = (window.velmoraFlushes || 0) + 1;
-      if (flushAgain) { flushAgain = false; flushStorage(); }
+      if (flushAgain) { flushAgain = false; flushStorage(); } else if (leaving) closeStorage();
     });
   }
 
@@ -148,11 +165,20 @@
     }
   };
 
-  // The browser's back button is the game's back key: one history entry stays ahead of it.
+  // The browser's back button is the game's back key: one history entry stays ahead of it. The
+  // entry is made on a gesture (a touch's end, a click, a key): Safari and Chromium skip, on
+  // the back button, an entry a page made by itself, so one made at load (or right after a
+  // back) would let the back button leave the game.
   function holdBackButton() {
-    history.pushState({ velmora: true }, '');
-    addEventListener('popstate', () => {
+    let held = false;
+    const hold = () => {
+      if (held) return;
+      held = true;
       history.pushState({ velmora: true }, '');
+    };
+    for (const name of ['touchend', 'pointerup', 'click', 'keydown']) document.addEventListener(name, hold, true);
+    addEventListener('popstate', () => {
+      held = false;
       if (Module._velmora_back_key) Module._velmora_back_key();
     });
   }
@@ -294,7 +320,7 @@
         const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
         if (m && Number(m[2]) > 0) setProgress(0.1 + 0.9 * Number(m[1]) / Number(m[2]));
       },
-      velmoraStorageWritten: flushStorage,
+      velmoraStorageWritten: storageWritten,
       velmoraLeave: leaveGame,
       velmoraDrawingChosen: () => { if (Module.velmoraDrawing === 'software') watchSoftwareDrawing(); },
       velmoraCannotStart: showMessage,
@@ -316,7 +342,11 @@
       if (Module._velmora_finish_jobs) Module._velmora_finish_jobs();
       flushStorage();
     };
-    addEventListener('pagehide', keepAll);
+    addEventListener('pagehide', () => {
+      leaving = true;
+      keepAll();
+    });
+    addEventListener('pageshow', () => { leaving = false; });
     // Hidden, the game gets no frames: its time and its sound hold at once, and come back together.
     document.addEventListener('visibilitychange', () => {
       if (Module._velmora_page_hidden) Module._velmora_page_hidden(document.hidden ? 1 : 0);

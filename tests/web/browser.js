@@ -208,6 +208,20 @@ async function playFootWash(page) {
   await until(page, 'pref LevelUnloced == 2', 2);
 }
 
+// Once the object has stopped moving (a panel sliding in): the same place on three looks in a row.
+async function settled(page, selector, seconds = 5) {
+  const end = Date.now() + seconds * 1000;
+  let last = null, same = 0;
+  while (Date.now() < end) {
+    const p = await where(page, selector).catch(() => null);
+    same = p && last && p.x === last.x && p.y === last.y ? same + 1 : 0;
+    if (same >= 2) return p;
+    last = p;
+    await sleep(50);
+  }
+  throw new Error(`${selector} did not stop moving within ${seconds} s`);
+}
+
 // On the decoration level: a ring, a chain and a sticker (a ring crossing the feet lands on the
 // first toe it meets), then on to the preview.
 async function decorateAndPreview(page) {
@@ -215,7 +229,7 @@ async function decorateAndPreview(page) {
   for (const [item, dragged, spot] of [['Ring4', 'Ring', 'RingFourthToe1'],
     ['Neck3', 'FootNeck', 'NeckAnkle1'], ['Sticker0', 'FootSticker', 'StickerMiddle1']]) {
     await tap(page, 'RingIcon');
-    await sleep(600);
+    await settled(page, item);
     await tap(page, item);
     await drag(page, dragged, spot, 0.3);
   }

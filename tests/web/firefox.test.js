@@ -12,7 +12,5 @@ test('the game in Firefox', async (t) => {
   const { browser, site, close } = await b.openFirefox(x.display);
   t.after(close);
   const page = await b.openPage(browser, 'about:blank', { touch: false });
-  await playEverywhere(t, page, site.url, 'webgl', {
-    'a photo taken': 'by mouse, the decoration items do not land on the feet yet (Next stays off)',
-  });
+  await playEverywhere(t, page, site.url, 'webgl');
 });

@@ -19,8 +19,5 @@ test('the game in WebKit', async (t) => {
   t.after(close);
   await page.setViewport({ width: 1280, height: 720 });
   page.pointer = 'mouse';
-  const afterReload = { skip: 'the page loaded a second time does not start the game yet in MiniBrowser' };
-  await playEverywhere(t, page, site.url, 'webgl', {
-    'after a reload': afterReload, 'the browser back button': afterReload, 'a photo taken': afterReload,
-  });
+  await playEverywhere(t, page, site.url, 'webgl');
 });

@@ -121,26 +121,31 @@ class Routine {
 
 // co_await on a routine: the outer one suspends and the inner one runs at once; the awaiter
 // holds the inner routine, so the outer's frame frees it.
+// The hand-overs resume the other routine from inside await_suspend rather than returning its
+// handle: returning one asks the compiler for a guaranteed tail call, which WebAssembly without
+// its tail-call feature (the browser build's clang 14, and Safari before 18.2) cannot make.
+// Routines nest a few deep, so the stack this costs is small.
 struct Routine::Nested {
     Routine routine;
     bool await_ready() const noexcept { return !routine.handle; }
-    std::coroutine_handle<> await_suspend(Handle outer) noexcept {
+    void await_suspend(Handle outer) noexcept {
         Handle inner = routine.handle;
         inner.promise().outer = outer;
         outer.promise().inner = inner;
-        return inner;
+        inner.resume();
     }
     void await_resume() const noexcept {}
 };
 
-// At its end an inner routine hands on to the outer one; an outermost routine stops there.
+// At its end an inner routine hands on to the outer one; an outermost routine stops there. The
+// outer one may end and free this frame before resume returns: nothing here touches it after.
 struct Routine::ReturnToOuter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle self) noexcept {
+    void await_suspend(Handle self) noexcept {
         Handle outer = self.promise().outer;
-        if (!outer) return std::noop_coroutine();
+        if (!outer) return;
         outer.promise().inner = nullptr;
-        return outer;
+        outer.resume();
     }
     void await_resume() const noexcept {}
 };
