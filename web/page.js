@@ -40,6 +40,7 @@
   function showNote(text) {
     if (notesShown.has(text)) return;
     notesShown.add(text);
+    window.velmoraNotes = [...notesShown];
     const note = document.getElementById('note');
     note.textContent = text;
     note.hidden = false;

@@ -68,23 +68,24 @@ test('the page on a phone', async (t) => {
     await page.close();
   });
 
-  // Chromium's quota override here counts IndexedDB's own log, which grows with every copy, and
-  // applies only when set before the page opens: no quota leaves the progress room and the
-  // photo none, so this waits for a better way to fill the storage.
-  await t.test('full storage keeps progress, says once what it cannot keep, and keeps later writes', {
-    todo: 'no quota here fits the progress and not a photo',
-  }, async () => {
-    const full = await b.openPage(browser, site.url + '?fresh&offline=no');
-    // The quota is set on a DevTools session of the page, for as long as it lasts.
-    const cdp = await full.createCDPSession();
-    const quota = (quotaSize) => cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(site.url).origin, quotaSize });
+  // A full disk, as the page meets it: the browser aborts the copy of anything under the photos'
+  // folder (Chromium's own quota override counts IndexedDB's growing log and cannot be set to
+  // fit the progress and not a photo).
+  await t.test('full storage keeps progress, says once what it cannot keep, and keeps later writes', async () => {
+    const full = await b.openPage(browser, site.url + '?fresh&offline=no', {
+      before: () => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (value, key) {
+          const request = put.call(this, value, key);
+          if (String(key).includes('/DCIM/')) this.transaction.abort();
+          return request;
+        };
+      },
+    });
     await startMenu(full);
     await b.probe(full, { pref: 'LevelUnloced', value: 7 });
     await b.openLevel(full, 7, 'FootDecorationScene');
     await b.decorateAndPreview(full);
-    // Room for a few more copies of the progress, not for a photo (several hundred kB).
-    const used = await full.evaluate(async () => (await navigator.storage.estimate()).usage);
-    await quota(used + 150 * 1024);
     await b.tap(full, 'Camera');
     await full.waitForFunction(() => window.velmoraStorageFull, { timeout: 20000 });
     assert.strictEqual(await full.evaluate(() => window.velmoraStorageFull), 'photos', 'the photo did not fit, the progress did');
@@ -93,10 +94,13 @@ test('the page on a phone', async (t) => {
     const flushes = await full.evaluate(() => window.velmoraFlushes);
     await b.probe(full, { pref: 'LevelUnloced', value: 6 });
     await full.waitForFunction((n) => window.velmoraFlushes > n, { timeout: 10000 }, flushes);
+    const notes = await full.evaluate(() => window.velmoraNotes);
+    // Said once, and of the photos only: the progress was kept.
+    assert.deepStrictEqual(notes.filter((n) => /Storage is full/.test(n)), ['Storage is full: new photos will not be kept.']);
     await full.goto(site.url + '?offline=no');
     await b.waitForGame(full);
     await b.until(full, 'pref LevelUnloced == 6', 2);
-    await quota(undefined);
+    assert.deepStrictEqual(full.errors, []);
     await full.close();
   });
 
