@@ -231,6 +231,9 @@ async function decorateAndPreview(page) {
     await tap(page, 'RingIcon');
     await settled(page, item);
     await tap(page, item);
+    // The chosen item comes out of the panel: it is gripped once it has come to rest.
+    await until(page, `${dragged}.active`, 5);
+    await settled(page, dragged);
     await drag(page, dragged, spot, 0.3);
   }
   await until(page, 'Next.interactable', 5);
