@@ -37,7 +37,17 @@ Storage ChooseStorage(const Options& options) {
     return Storage::ForDesktop(DesktopEnvironment::FromProcess());
 }
 
+// Whether the path lies in the folder or below it.
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const auto relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 }  // namespace
+
+std::filesystem::path DataDirFor(const Options& options) {
+    return ChooseStorage(options).DataDir();
+}
 
 std::filesystem::path DefaultContentDir(const std::filesystem::path& sourceTree) {
     std::error_code ec;
@@ -53,7 +63,7 @@ void RemoveGameData(const std::filesystem::path& dataDir) {
     std::filesystem::remove_all(Storage::ForDataDir(dataDir).CameraDir().parent_path(), ec);
 }
 
-GameSession::GameSession(const Options& opts)
+GameSession::GameSession(const Options& opts, bool ownsDataDir)
     : options(opts), contentDir(opts.contentDir), storage(ChooseStorage(opts)) {
     if (options.fresh) RemoveGameData(storage.DataDir());
     engine = std::make_unique<Engine>(
@@ -81,8 +91,12 @@ GameSession::GameSession(const Options& opts)
     engine->SetService<PhotoCamera>(photos);
     if (options.headless) engine->AddLateSystem([this] { photos->HandOverDueResults(); });
     if (options.headless && !options.draw) photos->PrepareForScenes(HasPhotoCamera);
-    SharedBackgroundJobs().Post(
-        [folder = storage.CameraDir() / settings.productName] { RemoveStaleTempFiles(folder); });
+    if (ownsDataDir) {
+        SharedBackgroundJobs().Post([data = storage.DataDir(), camera = storage.CameraDir()] {
+            RemoveStaleTempFiles(data);
+            if (!IsWithin(camera, data)) RemoveStaleTempFiles(camera);
+        });
+    }
 
     DesktopAdsOptions ads;
     ads.headless = options.headless;

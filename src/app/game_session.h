@@ -21,6 +21,8 @@ namespace velmora {
 // The content folder when --content is not given: the source tree's content/ when it is there,
 // else content/ beside the program.
 std::filesystem::path DefaultContentDir(const std::filesystem::path& sourceTree);
+// The data folder the options name: --data, else the desktop's.
+std::filesystem::path DataDirFor(const Options& options);
 // The data folder's files that --fresh removes: the preference store and the device's files.
 void RemoveGameData(const std::filesystem::path& dataDir);
 
@@ -29,8 +31,9 @@ class PhotoCameraService;
 class GameSession {
   public:
     // Opens the data folder (emptied first with --fresh), the store, the engine and every device
-    // service; no scene is loaded until Start.
-    explicit GameSession(const Options& options);
+    // service; no scene is loaded until Start. `ownsDataDir`: this process holds the folder's
+    // lock, so the temporary files in it are left over from games that are gone.
+    explicit GameSession(const Options& options, bool ownsDataDir = false);
     ~GameSession();
     GameSession(const GameSession&) = delete;
 

@@ -13,6 +13,7 @@
 #include "app/options.h"
 #include "app/window_front_end.h"
 #include "platform/core/log.h"
+#include "platform/device/data_folder_lock.h"
 
 namespace velmora {
 namespace {
@@ -86,7 +87,13 @@ int Run(Options options) {
         std::cerr << "velmora: " << error << "\n";
         return 2;
     }
-    GameSession session(options);
+    // Held until the game ends: a second copy on the same folder would roll progress back.
+    auto folderLock = DataFolderLock::Take(DataDirFor(options));
+    if (!folderLock) {
+        std::cerr << "velmora: the game cannot start: " << folderLock.Error() << "\n";
+        return 1;
+    }
+    GameSession session(options, folderLock.Value()->Held());
     if (options.autoplay && !options.window) return PlayBuiltIn(session, std::cout);
     if (options.headless)
         return RunScript(session, options, options.scriptFile == "-" ? std::cin : scriptFile);
