@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 #include "app/audio_state.h"
 #include "app/content_hookup.h"
 #include "app/photo_camera_service.h"
@@ -56,11 +58,18 @@ std::filesystem::path DefaultContentDir(const std::filesystem::path& sourceTree)
     return ProgramDir() / "content";
 }
 
-void RemoveGameData(const std::filesystem::path& dataDir) {
-    std::error_code ec;
+std::string RemoveGameData(const std::filesystem::path& dataDir) {
+    std::vector<std::filesystem::path> paths;
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        std::filesystem::remove(dataDir / (std::string(PREFS_FILE_NAME) + suffix), ec);
-    std::filesystem::remove_all(Storage::ForDataDir(dataDir).CameraDir().parent_path(), ec);
+        paths.push_back(dataDir / (std::string(PREFS_FILE_NAME) + suffix));
+    paths.push_back(Storage::ForDataDir(dataDir).CameraDir().parent_path());
+    for (const auto& path : paths) {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            return "cannot remove " + path.string() + ": " + ec.message();
+    }
+    return {};
 }
 
 GameSession::GameSession(const Options& opts, bool ownsDataDir)

@@ -23,8 +23,9 @@ namespace velmora {
 std::filesystem::path DefaultContentDir(const std::filesystem::path& sourceTree);
 // The data folder the options name: --data, else the desktop's.
 std::filesystem::path DataDirFor(const Options& options);
-// The data folder's files that --fresh removes: the preference store and the device's files.
-void RemoveGameData(const std::filesystem::path& dataDir);
+// Removes the data folder's files that --fresh removes: the preference store and the device's
+// files. What could not be removed, or empty when all of it went.
+std::string RemoveGameData(const std::filesystem::path& dataDir);
 
 class PhotoCameraService;
 

@@ -49,7 +49,12 @@ int RunScript(GameSession& session, const Options& options, std::istream& script
     hooks.startingAdFill = options.adFill;
     if (view) hooks.screenshot = [&view](const std::string& f) { return view->Screenshot(f); };
     HeadlessRunner runner(session.GetEngine(), hooks, std::cout, std::cerr, options.keepGoing);
-    return runner.Run(script);
+    const int status = runner.Run(script);
+    if (std::string logError = meter ? meter->CloseLog() : ""; !logError.empty()) {
+        std::cerr << "velmora: " << logError << "\n";
+        return 1;
+    }
+    return status;
 }
 
 int RunWindowed(GameSession& session) {
@@ -92,6 +97,13 @@ int Run(Options options) {
     if (!folderLock) {
         std::cerr << "velmora: the game cannot start: " << folderLock.Error() << "\n";
         return 1;
+    }
+    // A fresh start that keeps the old store would be a quiet lie (a read-only folder).
+    if (options.fresh) {
+        if (std::string error = RemoveGameData(DataDirFor(options)); !error.empty()) {
+            std::cerr << "velmora: --fresh cannot empty the data folder: " << error << "\n";
+            return 1;
+        }
     }
     GameSession session(options, folderLock.Value()->Held());
     if (options.autoplay && !options.window) return PlayBuiltIn(session, std::cout);

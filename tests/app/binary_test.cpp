@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -120,6 +121,24 @@ TEST_F(Binary, TheStoreLastsAcrossRunsUntilFresh) {
     EXPECT_EQ(fresh.status, 0) << fresh.err;
 }
 
+// --fresh on a folder that cannot be emptied (read-only) says so and does not start on the old
+// store as if it were new.
+TEST_F(Binary, FreshOnAFolderThatCannotBeEmptiedIsRefused) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    if (mount("velmora-test", data.c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "cannot mount a small disk here (needs root)";
+    ASSERT_EQ(Run(Headless({"--script", "-"}), "pref set Music 0\n").status, 0);
+    ASSERT_EQ(mount("velmora-test", data.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, ""), 0);
+    Outcome fresh = Run(Headless({"--fresh", "--script", "-"}), "until not pref Music timeout 0\n");
+    umount2(data.c_str(), MNT_DETACH);
+    EXPECT_EQ(fresh.status, 1);
+    EXPECT_NE(fresh.err.find("velmora: --fresh cannot empty the data folder: cannot remove " +
+                             (data / "prefs.sqlite").string() + ": Read-only file system"),
+              std::string::npos)
+        << fresh.err;
+}
+
 // What writes cut short by a kill left anywhere in the data folder is gone after the next start,
 // whatever process now has the number in its name (the folder's lock says the writer is gone);
 // the photos and other files stay.
@@ -185,6 +204,12 @@ TEST_F(Binary, DrawnHeadlessFramesGoToTheFrameLog) {
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("cannot write the frame log"), std::string::npos)
         << unwritable.err;
+    // A log the disk cannot take (full) is a failed run, not a quiet one.
+    Outcome full = Run(Headless({"--frame-log", "/dev/full", "--script", "-"}), "frames 3\n");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("the frame log /dev/full is incomplete: No space left on device"),
+              std::string::npos)
+        << full.err;
 }
 
 TEST_F(Binary, TheContentCheckReportsEveryFault) {
