@@ -55,8 +55,8 @@ TEST(Backgrounds, EveryShippedBackgroundsFrameIsTheSixteenByNineView) {
 }
 
 TEST(Backgrounds, EveryShippedBackgroundCoversTheViewFromTwoPointFourToOneToFourByThree) {
-    for (Screen screen : {Screen{2592, 1080}, Screen{2520, 1080}, Screen{2340, 1080}, Screen{1440, 1080},
-                          Screen{1600, 1200}, Screen{1280, 800}}) {
+    for (Screen screen : {Screen{2592, 1080}, Screen{2520, 1080}, Screen{2340, 1080},
+                          Screen{1440, 1080}, Screen{1600, 1200}, Screen{1280, 800}}) {
         Engine engine;
         engine.MainCamera().SetScreenSize(screen.width, screen.height);
         const Rect view = engine.MainCamera().ViewRect();
