@@ -43,12 +43,12 @@ double CanvasPixelRatio(double cssWidth, double cssHeight, double deviceRatio, d
 
 // The child said yes to leaving: the page leaves as a page can (web/page.js).
 EM_JS(void, velmora_leave_page, (), {
-    if (typeof Module.velmoraLeave === 'function') Module.velmoraLeave();
+    if (typeof Module.velmoraLeave == 'function') Module.velmoraLeave();
 });
 
 EM_JS(void, velmora_tell_page_drawing, (int software), {
     Module.velmoraDrawing = software ? 'software' : 'webgl';
-    if (typeof Module.velmoraDrawingChosen === 'function') Module.velmoraDrawingChosen();
+    if (typeof Module.velmoraDrawingChosen == 'function') Module.velmoraDrawingChosen();
 });
 
 class Page {
