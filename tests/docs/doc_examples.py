@@ -80,8 +80,8 @@ def kind_faults(path, blocks):
 
 def make_tree_copy(source, build, root):
     """A folder that looks like the top of the tree: each entry is a link to the source's, except
-    docs/ (its folders made, its files linked, so an example that writes a screenshot there
-    replaces a link, not the file) and build/ (links to the build folder's entries)."""
+    docs/ (its folders made and its files linked, but for the pictures, so a screenshot an
+    example takes lands in the copy) and build/ (links to the build folder's entries)."""
     shutil.rmtree(root, ignore_errors=True)
     os.makedirs(root)
     for name in os.listdir(source):
@@ -92,7 +92,8 @@ def make_tree_copy(source, build, root):
         mirror = os.path.join(root, os.path.relpath(folder, source))
         os.makedirs(mirror, exist_ok=True)
         for name in files:
-            os.symlink(os.path.join(folder, name), os.path.join(mirror, name))
+            if not name.endswith(".png"):  # the pictures are what examples write, never read
+                os.symlink(os.path.join(folder, name), os.path.join(mirror, name))
     os.makedirs(os.path.join(root, "build"))
     work = os.path.realpath(os.path.dirname(root))
     for name in os.listdir(build):
@@ -123,10 +124,10 @@ def run_block(block, path, args, root):
         return "", f"{where}: the {block.kind} block had not ended after {HUNG_AFTER_SECONDS} s"
     if done.returncode == 0:
         return done.stdout, None
-    # A script's faults name its own lines: give the document's instead.
-    message = re.sub(r"^script:(\d+):",
-                     lambda m: f"{path}:{block.line + int(m.group(1))}:",
-                     done.stderr.strip(), flags=re.M)
+    message = done.stderr.strip()
+    if block.kind == "vms":  # the script's faults name its own lines: give the document's
+        message = re.sub(r"^script:(\d+):", lambda m: f"{path}:{block.line + int(m.group(1))}:",
+                         message, flags=re.M)
     return done.stdout, (f"{where}: the {block.kind} block failed (exit status "
                          f"{done.returncode}):\n" + indent(message or "(nothing on stderr)"))
 
@@ -174,7 +175,9 @@ def main():
     args = parser.parse_args()
     args.source, args.build = os.path.realpath(args.source), os.path.realpath(args.build)
     args.work = os.path.realpath(args.work)
-    path = os.path.relpath(os.path.realpath(args.file), args.source)
+    path = os.path.realpath(args.file)
+    if path.startswith(args.source + os.sep):
+        path = os.path.relpath(path, args.source)
 
     blocks = read_blocks(args.file)
     faults = kind_faults(path, blocks)
