@@ -7,10 +7,10 @@
 #include "autoplay/level_hints.h"
 #include "autoplay/level_player.h"
 #include "autoplay/scene_survey.h"
+#include "common/const.h"
 #include "outreach/parental_gate_answer.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
-#include "shell/const.h"
 
 namespace velmora {
 namespace {
@@ -20,7 +20,8 @@ constexpr double SCENE_CHANGE_SECONDS = 20;
 constexpr int MAX_SCENES = 64;
 constexpr const char* PHOTO_BUTTON = "Save.SaveImg";
 constexpr const char* SHARE_BUTTON = "Save.ShareImage";
-constexpr float PHOTO_SECONDS = 2;  // the shutter, the flash and the file written off the main thread
+constexpr float PHOTO_SECONDS =
+    2;  // the shutter, the flash and the file written off the main thread
 
 class Autoplay {
   public:

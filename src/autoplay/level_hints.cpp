@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "common/const.h"
 #include "platform/core/game_object.h"
-#include "shell/const.h"
 
 namespace velmora {
 namespace {
@@ -57,7 +57,8 @@ std::string SpotTag(const GameObject& tool) {
     return {};
 }
 std::vector<std::string> PanelButtons(const std::string& scene) {
-    if (scene == Const::FOOT_DECORATION) return {"FootDecorSliders.RingIconPress", "FootDecorSliders.RingPress"};
+    if (scene == Const::FOOT_DECORATION)
+        return {"FootDecorSliders.RingIconPress", "FootDecorSliders.RingPress"};
     return {};
 }
 

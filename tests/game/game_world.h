@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "common/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/sound_manager.h"
 
 namespace velmora::testing {
 
@@ -53,7 +53,8 @@ struct GameWorld {
 };
 
 // A world object with a sprite of the given alpha and, optionally, a box collider.
-inline GameObject* Layer(Scene& s, const std::string& name, float alpha, GameObject* parent = nullptr) {
+inline GameObject* Layer(Scene& s, const std::string& name, float alpha,
+                         GameObject* parent = nullptr) {
     GameObject* o = s.CreateObject(name, parent);
     o->AddComponent<SpriteRenderer>()->color = Color::White(alpha);
     return o;

@@ -1,10 +1,10 @@
 #include "levels/foot_wash/cleaning_tool.h"
 
+#include "common/level_unlock.h"
+#include "common/sound_manager.h"
 #include "levels/layer_alpha.h"
 #include "levels/stage_progress.h"
 #include "platform/core/engine.h"
-#include "shell/level_unlock.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 
@@ -21,8 +21,10 @@ void CleaningTool::OnTriggerStay(Collider2D& other) {
     GameObject& drop = *other.gameObject();
     if (drop.Tag() != "WaterBubble") return;
     const std::string& self = gameObject()->Name();
-    if (self == "Shower" && NextLvlImg && NextLvlImg->FillAmount() > 0.5f) FillDrop(drop);
-    else if (self == "Towel") DryDrop(drop);
+    if (self == "Shower" && NextLvlImg && NextLvlImg->FillAmount() > 0.5f)
+        FillDrop(drop);
+    else if (self == "Towel")
+        DryDrop(drop);
 }
 
 void CleaningTool::FillDrop(GameObject& drop) {

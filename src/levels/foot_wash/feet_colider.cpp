@@ -1,10 +1,10 @@
 #include "levels/foot_wash/feet_colider.h"
 
+#include "common/sound_manager.h"
 #include "levels/blink_animation.h"
 #include "levels/layer_alpha.h"
 #include "levels/stage_progress.h"
 #include "platform/core/engine.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 
@@ -48,9 +48,12 @@ void FeetColider::Start() {
 
 void FeetColider::OnTriggerStay(Collider2D& other) {
     GameObject& tool = *other.gameObject();
-    if (tool.Name() == "Soap") Soap(tool);
-    else if (tool.Name() == "Sponge") Sponge(tool);
-    else if (tool.Name() == "Shower" && NextLevelImg && NextLevelImg->FillAmount() < 0.5f) Rinse(tool);
+    if (tool.Name() == "Soap")
+        Soap(tool);
+    else if (tool.Name() == "Sponge")
+        Sponge(tool);
+    else if (tool.Name() == "Shower" && NextLevelImg && NextLevelImg->FillAmount() < 0.5f)
+        Rinse(tool);
 }
 
 void FeetColider::OnTriggerExit(Collider2D& other) {
