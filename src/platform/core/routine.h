@@ -71,7 +71,6 @@ struct WaitForSceneLoad {
 
 class Routine {
     struct Nested;
-    struct ReturnToOuter;
 
   public:
     struct promise_type {
@@ -83,7 +82,9 @@ class Routine {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        ReturnToOuter final_suspend() noexcept;
+        // An inner routine that ends stays at its end; whoever resumed it (the outer routine's
+        // wait, or the scheduler) goes on with the outer one.
+        std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
 
@@ -119,33 +120,25 @@ class Routine {
     Handle handle;
 };
 
-// co_await on a routine: the outer one suspends and the inner one runs at once; the awaiter
-// holds the inner routine, so the outer's frame frees it.
+// co_await on a routine: the inner one runs at once; when it ends without waiting the outer one
+// goes straight on, else the outer one waits until the scheduler has seen the inner one end
+// (scheduler.cpp). The awaiter holds the inner routine, so the outer's frame frees it. No
+// symmetric transfer: the browser build's WebAssembly has no tail calls.
 struct Routine::Nested {
     Routine routine;
     bool await_ready() const noexcept { return !routine.handle; }
-    std::coroutine_handle<> await_suspend(Handle outer) noexcept {
+    bool await_suspend(Handle outer) {
         Handle inner = routine.handle;
         inner.promise().outer = outer;
         outer.promise().inner = inner;
-        return inner;
-    }
-    void await_resume() const noexcept {}
-};
-
-// At its end an inner routine hands on to the outer one; an outermost routine stops there.
-struct Routine::ReturnToOuter {
-    bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle self) noexcept {
-        Handle outer = self.promise().outer;
-        if (!outer) return std::noop_coroutine();
+        inner.resume();
+        if (!inner.done()) return true;
         outer.promise().inner = nullptr;
-        return outer;
+        return false;
     }
     void await_resume() const noexcept {}
 };
 
-inline Routine::ReturnToOuter Routine::promise_type::final_suspend() noexcept { return {}; }
 inline Routine::Nested Routine::promise_type::await_transform(Routine routine) {
     return Nested{std::move(routine)};
 }
