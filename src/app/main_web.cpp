@@ -13,10 +13,13 @@
 
 namespace {
 
+// The body is JavaScript, which clang-format would break (=== becomes == =).
+// clang-format off
 EM_JS(void, velmora_cannot_start, (const char* message), {
-    if (typeof Module.velmoraCannotStart == = 'function')
+    if (typeof Module.velmoraCannotStart === 'function')
         Module.velmoraCannotStart(UTF8ToString(message));
 });
+// clang-format on
 
 void CannotStart(const std::string& message) {
     std::cerr << "velmora: " << message << "\n";
