@@ -13,7 +13,7 @@
 
 namespace {
 
-// The body is JavaScript, which clang-format would break (=== becomes == =).
+// Kept from the formatter, which would split JavaScript's ===.
 // clang-format off
 EM_JS(void, velmora_cannot_start, (const char* message), {
     if (typeof Module.velmoraCannotStart === 'function')

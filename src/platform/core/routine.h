@@ -71,20 +71,21 @@ struct WaitForSceneLoad {
 
 class Routine {
     struct Nested;
+    struct ReturnToOuter;
 
   public:
     struct promise_type {
         Wait pending;
         // While this routine waits on another, the inner one; while it is waited on, the outer.
         std::coroutine_handle<promise_type> inner, outer;
+        // True while a co_await runs it up to its first wait.
+        bool starting = false;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        // An inner routine that ends stays at its end; whoever resumed it (the outer routine's
-        // wait, or the scheduler) goes on with the outer one.
-        std::suspend_always final_suspend() noexcept { return {}; }
+        ReturnToOuter final_suspend() noexcept;
         void return_void() {}
         void unhandled_exception();
 
@@ -120,25 +121,43 @@ class Routine {
     Handle handle;
 };
 
-// co_await on a routine: the inner one runs at once; when it ends without waiting the outer one
-// goes straight on, else the outer one waits until the scheduler has seen the inner one end
-// (scheduler.cpp). The awaiter holds the inner routine, so the outer's frame frees it. No
-// symmetric transfer: the browser build's WebAssembly has no tail calls.
+// co_await on a routine: the outer one suspends and the inner one runs at once; the awaiter
+// holds the inner routine, so the outer's frame frees it. The hand-overs resume by plain calls,
+// not by returning the next routine to run: that form needs tail calls, which the browser build's
+// WebAssembly does not have. Nesting is a few routines deep, so the stack stays small.
 struct Routine::Nested {
     Routine routine;
     bool await_ready() const noexcept { return !routine.handle; }
-    bool await_suspend(Handle outer) {
+    bool await_suspend(Handle outer) noexcept {
         Handle inner = routine.handle;
         inner.promise().outer = outer;
         outer.promise().inner = inner;
+        inner.promise().starting = true;
         inner.resume();
+        inner.promise().starting = false;
         if (!inner.done()) return true;
+        // It ended without waiting: the outer one goes straight on.
         outer.promise().inner = nullptr;
         return false;
     }
     void await_resume() const noexcept {}
 };
 
+// At its end an inner routine hands on to the outer one (unless it ended while starting, which
+// Nested sees); an outermost routine stops there. Resuming the outer one may free this routine's
+// frame, so nothing here is touched after it.
+struct Routine::ReturnToOuter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Handle self) noexcept {
+        Handle outer = self.promise().outer;
+        if (!outer || self.promise().starting) return;
+        outer.promise().inner = nullptr;
+        outer.resume();
+    }
+    void await_resume() const noexcept {}
+};
+
+inline Routine::ReturnToOuter Routine::promise_type::final_suspend() noexcept { return {}; }
 inline Routine::Nested Routine::promise_type::await_transform(Routine routine) {
     return Nested{std::move(routine)};
 }

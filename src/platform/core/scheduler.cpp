@@ -42,18 +42,10 @@ RoutineId Scheduler::Start(Behaviour* owner, Routine routine) {
 
 void Scheduler::Step(Entry& e) {
     e.running = true;
-    // A routine waiting on another resumes where the innermost one waits; each inner routine
-    // that ends hands on to its outer one, in the same step.
+    // A routine waiting on another resumes where the innermost one waits.
     Routine::Handle active = Routine::Innermost(e.handle);
     active.promise().pending = Wait{};
     active.resume();
-    while (!e.dead && active.done() && active.promise().outer) {
-        Routine::Handle outer = active.promise().outer;
-        outer.promise().inner = nullptr;
-        outer.promise().pending = Wait{};
-        outer.resume();  // its wait is over; the inner routine is freed with the wait
-        active = outer;
-    }
     e.running = false;
     if (e.dead || e.handle.done()) {
         e.dead = false;  // let Kill destroy the frame now that it is suspended
