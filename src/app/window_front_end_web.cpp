@@ -102,7 +102,7 @@ void Page::FitCanvas() {
     if (cssWidth < 1 || cssHeight < 1) return;
     const double ratio =
         CanvasPixelRatio(cssWidth, cssHeight, emscripten_get_device_pixel_ratio(),
-                         renderer->IsSoftware() ? SOFTWARE_VIEW_LINES : ART_VIEW_LINES);
+                         renderer.IsSoftware() ? SOFTWARE_VIEW_LINES : ART_VIEW_LINES);
     SDL_SetWindowSize(window, static_cast<int>(cssWidth * ratio + 0.5),
                       static_cast<int>(cssHeight * ratio + 0.5));
 }
