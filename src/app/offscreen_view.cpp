@@ -31,7 +31,10 @@ void OffscreenView::DrawEveryFrame(PhotoCameraService* photos) {
     // The picture keeps the last frame, so a frame draws only what changed, as a window does.
     engine.SetRenderer([this, photos] {
         scene.Prepare(engine);
+        // The picture keeps the frame before while this one's art is still being made.
+        if (hold.Hold(*renderer, scene, drewAFrame && !(photos && photos->FrameWanted()))) return;
         scene.DrawChanges();
+        drewAFrame = true;
         if (photos) photos->FrameDrawn(*renderer);
     });
     built = engine.Scenes().OnSceneBuilt(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/scene_manager.h"
+#include "platform/render/frame_hold.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
 
@@ -35,6 +36,8 @@ class OffscreenView {
     std::unique_ptr<Renderer> renderer;
     SceneRenderer scene;
     Connection built;  // with --draw: the scenes built, whose art starts at once
+    FrameHold hold;
+    bool drewAFrame = false;
 };
 
 }  // namespace velmora

@@ -7,6 +7,9 @@ namespace velmora {
 
 inline constexpr int MIN_RASTER_STEP = 16;
 inline constexpr int MAX_RASTER_SIZE = 4096;
+// A raster at its drawn size (RasterFit::Exact) may be larger than one texture: it is kept as a
+// grid of tiles (svg_cache.h), so a 4K screen's backgrounds are copied one to one, not scaled.
+inline constexpr int MAX_EXACT_RASTER_SIZE = 4 * MAX_RASTER_SIZE;
 
 // The raster size for a drawn size in pixels: at least 1, at most MAX_RASTER_SIZE.
 int SteppedRasterSize(float drawnPx);

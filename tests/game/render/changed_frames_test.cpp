@@ -30,11 +30,15 @@ class TwinPictures {
         // Taps land as in the game, on the art's visible parts.
         changedScene->ServeAlphaHitTests(engine);
         engine.SetRenderer([this] { DrawAndCompare(); });
+        scaledBefore = changed->ScaledCopyCount();
     }
     ~TwinPictures() {
         engine.SetRenderer(nullptr);
         engine.Ui().SetAlphaSampler(nullptr);
     }
+
+    // Pictures copied at another size than their own in the frames drawn in part.
+    size_t ScaledCopies() const { return changed->ScaledCopyCount() - scaledBefore; }
 
     int frames = 0;
     int framesDrawnInPart = 0;
@@ -66,6 +70,7 @@ class TwinPictures {
     Engine& engine;
     std::unique_ptr<Renderer> whole, changed;
     std::unique_ptr<SceneRenderer> wholeScene, changedScene;
+    size_t scaledBefore = 0;
 };
 
 constexpr int LEVEL_SELECTION = -1;
@@ -120,6 +125,29 @@ TEST(ChangedFrames, DrawTheSamePictureAsAWholeRedrawOnTheShippedScenes) {
         EXPECT_EQ(pictures.framesDiffering, 0)
             << "of " << pictures.frames << " frames; first: " << pictures.firstDifference;
         // Most frames change a little: were they drawn in part at all?
+        EXPECT_GT(pictures.framesDrawnInPart, pictures.frames / 2) << "of " << pictures.frames;
+    }
+}
+
+// At 3840x2160 the backgrounds' rasters (5040x2880 with their bleed) pass one texture's limit:
+// they are drawn in tiles, one to one, and nothing in these frames is resampled as it is
+// copied, so the damage boxes cut every item as they would cut an exact one.
+TEST(ChangedFrames, AtFourKNothingIsCopiedScaledAndFramesAreStillDrawnInPart) {
+    const Moment atFourK[] = {MOMENTS[1], {"the smelly feet's clouds wafting", 2, "", "wait 1\n"}};
+    for (const Moment* moment = atFourK; moment != std::end(atFourK); ++moment) {
+        SCOPED_TRACE(moment->what);
+        ShippedGame game(3840, 2160);
+        if (moment->level > 0) {
+            ASSERT_TRUE(game.EnterLevel(moment->level)) << game.Errors();
+        } else {
+            ASSERT_TRUE(game.OpenLevelSelection()) << game.Errors();
+        }
+        ASSERT_TRUE(game.Play(moment->before)) << game.Errors();
+        TwinPictures pictures(game);
+        ASSERT_TRUE(game.Play(moment->script)) << game.Errors();
+        EXPECT_EQ(pictures.framesDiffering, 0)
+            << "of " << pictures.frames << " frames; first: " << pictures.firstDifference;
+        EXPECT_EQ(pictures.ScaledCopies(), 0u) << "in " << pictures.frames << " frames";
         EXPECT_GT(pictures.framesDrawnInPart, pictures.frames / 2) << "of " << pictures.frames;
     }
 }

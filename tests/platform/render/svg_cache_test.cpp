@@ -78,8 +78,8 @@ TEST_F(SvgCacheTest, ArtDrawnAtItsOwnSizeIsRasterisedExactly) {
     };
     SvgCache& svgs = Cache();
     for (const Case& c : cases) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(svgs.Texture(c.path, c.width, c.height), nullptr, nullptr, &w, &h);
+        // A raster over SvgCache::TILE_SIDE is in tiles: its size is the whole grid's.
+        auto [w, h] = svgs.RasterSize(svgs.Texture(c.path, c.width, c.height));
         EXPECT_EQ(w, c.rasterWidth) << c.path << " at " << c.width << "x" << c.height;
         EXPECT_EQ(h, c.rasterHeight) << c.path << " at " << c.width << "x" << c.height;
     }
