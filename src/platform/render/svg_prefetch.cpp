@@ -171,6 +171,9 @@ size_t SvgCache::UploadMadeAhead(size_t maxTiles) {
         // A raster that failed, or whose texture cannot be made, is left to its drawing's warning.
         if (!drawn || !UploadTiles(task.raster, pending.uploaded, maxTiles - made)) continue;
         made += pending.uploaded.size() - before;
+        // Every tile made: the pixels live in the textures now (no job touches a made band).
+        if (pending.uploaded.size() == TileParts(task.width, task.height).size())
+            std::vector<uint32_t>().swap(task.raster.argb);
     }
     return made;
 }
