@@ -53,9 +53,14 @@ std::string CacheKey(const std::string& path, PixelSize size) {
 }
 
 // rowPixels: the words from one row of argb to the next (the whole raster's width for a tile).
-SDL_Texture* UploadArgb(SDL_Renderer* renderer, const uint32_t* argb, int w, int h, int rowPixels) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+// An opaque raster's texture has no alpha channel: SDL's software backend fades it (a tint's
+// alpha, a background cross-fading) with its fast blender for pictures without one, about three
+// times faster than its blender that multiplies a per-pixel alpha by the tint's; unfaded, it is
+// copied as fast as before.
+SDL_Texture* UploadArgb(SDL_Renderer* renderer, const uint32_t* argb, int w, int h, int rowPixels,
+                        bool opaque) {
+    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, argb, rowPixels * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -185,13 +190,13 @@ std::vector<SDL_Rect> SvgCache::TileParts(int width, int height) const {
     return parts;
 }
 
-bool SvgCache::UploadTiles(const SvgRaster& raster, std::vector<RasterTile>& tiles,
+bool SvgCache::UploadTiles(const SvgRaster& raster, bool opaque, std::vector<RasterTile>& tiles,
                            size_t maxTiles) {
     std::vector<SDL_Rect> parts = TileParts(raster.width, raster.height);
     for (size_t made = 0; tiles.size() < parts.size() && made < maxTiles; ++made) {
         const SDL_Rect& part = parts[tiles.size()];
         const uint32_t* first = raster.argb.data() + size_t(part.y) * raster.width + part.x;
-        SDL_Texture* texture = UploadArgb(renderer, first, part.w, part.h, raster.width);
+        SDL_Texture* texture = UploadArgb(renderer, first, part.w, part.h, raster.width, opaque);
         if (!texture) return false;
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         tiles.push_back({texture, part});
@@ -223,7 +228,7 @@ SDL_Texture* SvgCache::Store(const std::string& path, const SvgRaster& raster) {
 SDL_Texture* SvgCache::Store(const std::string& path, const SvgRaster& raster, RasterFacts facts,
                              std::vector<RasterTile> tiles) {
     PixelSize size{raster.width, raster.height};
-    if (!UploadTiles(raster, tiles, SIZE_MAX)) {
+    if (!UploadTiles(raster, facts.opaque, tiles, SIZE_MAX)) {
         DestroyTiles(tiles);
         WarnOnce(path, path + ": cannot make a texture: " + SDL_GetError());
         return nullptr;
@@ -268,8 +273,8 @@ SDL_Texture* SvgCache::Placeholder() {
             pixels[y * PLACEHOLDER_SIZE + x] = odd ? PLACEHOLDER_DARK : PLACEHOLDER_MAGENTA;
         }
     }
-    placeholder =
-        UploadArgb(renderer, pixels.data(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+    placeholder = UploadArgb(renderer, pixels.data(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE,
+                             PLACEHOLDER_SIZE, false);
     if (placeholder) SDL_SetTextureScaleMode(placeholder, SDL_ScaleModeNearest);
     return placeholder;
 }

@@ -113,9 +113,10 @@ class SvgCache {
     SDL_Texture* Rasterise(const std::string& path, const SvgDocument& doc, PixelSize size);
     // Where the tiles of a raster of that size lie, in the order they are made.
     std::vector<SDL_Rect> TileParts(int width, int height) const;
-    // Makes up to maxTiles more of the raster's textures after those in tiles; false when
-    // one cannot be made.
-    bool UploadTiles(const SvgRaster& raster, std::vector<RasterTile>& tiles, size_t maxTiles);
+    // Makes up to maxTiles more of the raster's textures after those in tiles (without an
+    // alpha channel for an opaque raster); false when one cannot be made.
+    bool UploadTiles(const SvgRaster& raster, bool opaque, std::vector<RasterTile>& tiles,
+                     size_t maxTiles);
     static void DestroyTiles(std::vector<RasterTile>& tiles);
     // Frees a raster's textures and what is known of them, given its first.
     void DestroyRaster(SDL_Texture* texture);

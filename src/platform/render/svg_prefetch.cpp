@@ -169,7 +169,9 @@ size_t SvgCache::UploadMadeAhead(size_t maxTiles) {
                                  [](const auto& band) { return band->drawn; });
         size_t before = pending.uploaded.size();
         // A raster that failed, or whose texture cannot be made, is left to its drawing's warning.
-        if (!drawn || !UploadTiles(task.raster, pending.uploaded, maxTiles - made)) continue;
+        if (!drawn ||
+            !UploadTiles(task.raster, task.Facts().opaque, pending.uploaded, maxTiles - made))
+            continue;
         made += pending.uploaded.size() - before;
         // Every tile made: the pixels live in the textures now (no job touches a made band).
         if (pending.uploaded.size() == TileParts(task.width, task.height).size())
