@@ -91,6 +91,7 @@ SDL_Texture* SvgCache::Texture(const std::string& path, float widthPx, float hei
     if (fit == RasterFit::Exact) {
         PixelSize exact{RasterSide(widthPx, 0, maxTextureSize, fit),
                         RasterSide(heightPx, 0, maxTextureSize, fit)};
+        if (!ExactRasterFits(exact.width, exact.height)) fit = RasterFit::Stepped;
         if (SDL_Texture* ready = TakePrefetched(path, exact)) return ready;
     }
     const SvgDocument* doc = Document(path);

@@ -32,6 +32,7 @@ int BandCount(int width, int height) {
 void SvgCache::Prefetch(const std::string& path, int width, int height) {
     width = std::clamp(width, 1, MAX_EXACT_RASTER_SIZE);
     height = std::clamp(height, 1, MAX_EXACT_RASTER_SIZE);
+    if (!ExactRasterFits(width, height)) return;  // drawn from a stepped raster
     std::string key = PrefetchKey(path, width, height);
     // Asked again (made ahead for a scene that is now built): it belongs to the new scene.
     if (auto pending = prefetched.find(key); pending != prefetched.end()) {
