@@ -37,6 +37,8 @@ set(VELMORA_WEB_DESKTOP_ONLY_game_tests "Gallery.ListsEveryFileNewestFirstAndSho
 # as tmpfs (a full disk, a read-only one): node's file system cannot mount.
 # The desktop's worker threads, their number and their priority.
 # A desktop window's renderer (SDL's video, which node has not).
+# Another program holding the store file while the store retries on a thread of its own.
 set(VELMORA_WEB_DESKTOP_ONLY_FILES tests/platform/device/prefs_no_room_test.cpp
   tests/platform/core/worker_pool_test.cpp
-  tests/game/render/changed_frames_window_test.cpp)
+  tests/game/render/changed_frames_window_test.cpp
+  tests/platform/device/prefs_held_back_test.cpp)
