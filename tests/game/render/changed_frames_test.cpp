@@ -133,7 +133,8 @@ TEST(ChangedFrames, DrawTheSamePictureAsAWholeRedrawOnTheShippedScenes) {
 // they are drawn in tiles, one to one, and nothing in these frames is resampled as it is
 // copied, so the damage boxes cut every item as they would cut an exact one.
 TEST(ChangedFrames, AtFourKNothingIsCopiedScaledAndFramesAreStillDrawnInPart) {
-    const Moment atFourK[] = {MOMENTS[1], {"the smelly feet's clouds wafting", 2, "", "wait 0.5\n"}};
+    const Moment atFourK[] = {MOMENTS[1],
+                              {"the smelly feet's clouds wafting", 2, "", "wait 0.5\n"}};
     for (const Moment* moment = atFourK; moment != std::end(atFourK); ++moment) {
         SCOPED_TRACE(moment->what);
         ShippedGame game(3840, 2160);
