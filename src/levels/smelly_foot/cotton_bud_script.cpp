@@ -1,9 +1,9 @@
 #include "levels/smelly_foot/cotton_bud_script.h"
 
+#include "common/sound_manager.h"
 #include "levels/layer_alpha.h"
 #include "levels/stage_progress.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 #include "levels/smelly_foot/nail_dropper.h"
 
+#include "common/sound_manager.h"
 #include "levels/layer_alpha.h"
 #include "levels/smelly_foot/cotton_bud_script.h"
 #include "levels/stage_progress.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 
