@@ -7,6 +7,7 @@
 #include "platform/content/content_check.h"
 #include "platform/content/content_loader.h"
 #include "platform/core/log.h"
+#include "platform/device/build_settings.h"
 
 namespace velmora {
 
@@ -38,6 +39,9 @@ int CheckGameContent(const std::filesystem::path& contentDir, std::ostream& out)
     // Warnings are not faults: the game plays, only more slowly than it could.
     std::vector<Fault> warnings = CheckArt(contentDir);
     for (const Fault& warning : warnings) out << "warning: " << warning.ToString() << "\n";
+    // A build setting that is wrong or missing keeps its default, so the game still plays.
+    for (const std::string& problem : LoadBuildSettings(contentDir / "build.json").problems)
+        out << "warning: " << problem << "\n";
     if (faults.empty())
         out << "velmora --check: " << contentDir.string() << ": no faults\n";
     else

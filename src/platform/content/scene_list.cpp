@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/asset_file_check.h"
 #include "platform/content/component_readers.h"
 #include "platform/content/json_document.h"
 
@@ -172,6 +173,10 @@ void CheckListedFiles(const SceneList& list, std::vector<Fault>& faults) {
     } else if (!std::filesystem::is_regular_file(list.settings.contentDir / list.font, ec)) {
         faults.push_back({list.file, list.fontLine, 0, "", "font",
                           "no file \"" + list.font + "\" in the content"});
+    } else if (std::string wrong = CheckAssetFile(list.settings.contentDir / list.font);
+               !wrong.empty()) {
+        faults.push_back(
+            {list.file, list.fontLine, 0, "", "font", "\"" + list.font + "\": " + wrong});
     }
 }
 
