@@ -84,11 +84,21 @@ std::unique_ptr<SvgDocument> SvgDocument::Load(const std::string& file, std::str
         error = file + ": no width/height in pixels and no viewBox";
         return nullptr;
     }
+    if (!(w <= MAX_DECLARED_SIDE && h <= MAX_DECLARED_SIDE)) {
+        error = file + ": it declares " + std::to_string(w) + " x " + std::to_string(h) +
+                " pixels, more than " + std::to_string(int(MAX_DECLARED_SIDE)) + " a side";
+        return nullptr;
+    }
     return std::unique_ptr<SvgDocument>(new SvgDocument(std::move(handle), w, h));
 }
 
 bool SvgDocument::Rasterise(int targetWidth, int targetHeight, SvgRaster& out,
                             std::string& error) const {
+    if (int64_t(targetWidth) * targetHeight > MAX_RASTER_PIXELS) {
+        error = "a " + std::to_string(targetWidth) + "x" + std::to_string(targetHeight) +
+                " raster is more than the game draws";
+        return false;
+    }
     std::vector<uint32_t> argb(size_t(std::max(targetWidth, 0)) * std::max(targetHeight, 0));
     if (!RasteriseRows(targetWidth, targetHeight, 0, targetHeight, argb.data(), error))
         return false;
