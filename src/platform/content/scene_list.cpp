@@ -32,6 +32,14 @@ bool ReadLayers(const JsonDocument& doc, std::vector<std::string>& layers,
                                      "expected the sorting layers, back to front"));
         return false;
     }
+    // Every sprite's layer is looked up in this list: a few dozen are plenty for any game.
+    constexpr size_t MAX_LAYERS = 64;
+    if (list->size() > MAX_LAYERS) {
+        faults.push_back(
+            doc.FaultAt("/sortingLayers", "", "sortingLayers",
+                        "at most 64 sorting layers, got " + std::to_string(list->size())));
+        return false;
+    }
     bool ok = true;
     for (size_t i = 0; i < list->size(); ++i) {
         std::string pointer = ChildPointer("/sortingLayers", i);
