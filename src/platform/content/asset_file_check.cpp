@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string_view>
 
+#include "platform/content/svg_cost.h"
 #include "platform/content/svg_size.h"
 
 namespace velmora {
@@ -30,6 +32,11 @@ Ends ReadEnds(const std::filesystem::path& file, std::uintmax_t size) {
     return ends;
 }
 
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::string Megabytes(std::uintmax_t bytes) {
     return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
 }
@@ -42,6 +49,7 @@ std::string CheckSvg(const std::filesystem::path& file, const Ends& ends) {
     if (last == std::string_view::npos || tail[last] != '>' ||
         tail.rfind("</svg") == std::string_view::npos)
         return "it is cut short (it does not end with </svg>)";
+    if (std::string costly = CheckSvgCost(ReadWhole(file)); !costly.empty()) return costly;
     if (auto size = ReadSvgSize(file); size && (size->x > MAX_SVG_SIDE || size->y > MAX_SVG_SIDE))
         return "it declares " + std::to_string(size->x) + " x " + std::to_string(size->y) +
                " pixels, more than the " + std::to_string(int(MAX_SVG_SIDE)) +

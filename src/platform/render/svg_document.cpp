@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "platform/content/svg_cost.h"
 
 namespace velmora {
 
@@ -72,6 +76,17 @@ SvgDocument::SvgDocument(std::unique_ptr<Handle> h, double w, double hgt)
 SvgDocument::~SvgDocument() = default;
 
 std::unique_ptr<SvgDocument> SvgDocument::Load(const std::string& file, std::string& error) {
+    // Counted before librsvg sees it: a picture that fans out through <use> would hold it for
+    // minutes.
+    {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        if (std::string costly = CheckSvgCost(text); !costly.empty()) {
+            error = file + ": " + costly;
+            return nullptr;
+        }
+    }
     GError* gerror = nullptr;
     auto handle = std::make_unique<Handle>();
     handle->rsvg = rsvg_handle_new_from_file(file.c_str(), &gerror);

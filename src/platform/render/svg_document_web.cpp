@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/content/svg_cost.h"
 #include "platform/render/svg_document.h"
 
 namespace velmora {
@@ -101,6 +102,10 @@ std::unique_ptr<SvgDocument> SvgDocument::Load(const std::string& file, std::str
     std::ostringstream text;
     text << in.rdbuf();
     handle->text = text.str();
+    if (std::string costly = CheckSvgCost(handle->text); !costly.empty()) {
+        error = file + ": " + costly;
+        return nullptr;
+    }
     double size[2] = {0, 0};
     if (!velmora_svg_size(handle->text.data(), int(handle->text.size()), size)) {
         error = file + ": " + SvgError();

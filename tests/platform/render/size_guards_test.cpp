@@ -23,6 +23,23 @@ TEST(SizeGuards, APictureDeclaringAVastSizeIsRefusedWhenLoaded) {
     }
 }
 
+// A picture that fans out through <use> is refused before the rasteriser sees it.
+TEST(SizeGuards, APictureThatFansOutWithoutEndIsRefusedWhenLoaded) {
+    test::TempDir dir("size-guards");
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+        "<defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
+    for (int level = 1; level <= 15; ++level) {
+        svg += "<g id=\"l" + std::to_string(level) + "\">";
+        for (int i = 0; i < 4; ++i) svg += "<use href=\"#l" + std::to_string(level - 1) + "\"/>";
+        svg += "</g>";
+    }
+    dir.Write("fan.svg", svg + "</defs><use href=\"#l15\"/></svg>");
+    std::string error;
+    EXPECT_EQ(SvgDocument::Load((dir / "fan.svg").string(), error), nullptr);
+    EXPECT_NE(error.find("more than 100000 elements"), std::string::npos) << error;
+}
+
 TEST(SizeGuards, ARasterPastTheCapIsRefusedWithoutAskingForItsMemory) {
     test::TempDir dir("size-guards");
     dir.Write("small.svg",
