@@ -156,7 +156,9 @@ TEST(PngTextures, PicturesAreDecodedAtTheSizeTheyAreDrawnAndInTheBackgroundForAW
     PngTextures preloaded(target.renderer, "", &SharedBackgroundJobs());
     preloaded.Preload(path, 40, 30);
     preloaded.Preload(path, 40, 30);
-    EXPECT_EQ(preloaded.Pending(), 1u) << "asked twice, decoded once";
+    // The first decode may be done (and taken in by the second ask) before the second ask: at
+    // most one is waiting, never two.
+    EXPECT_LE(preloaded.Pending(), 1u) << "asked twice, decoded once";
     SharedBackgroundJobs().WaitIdle();
     EXPECT_NE(preloaded.Texture(path, 40, 30), nullptr);
 }
