@@ -9,7 +9,7 @@
 namespace velmora {
 
 class SoundManager : public BehaviourOf<SoundManager> {
-public:
+  public:
     static inline Ref<SoundManager> instance;
 
     std::vector<AudioClip> Sounds;
@@ -28,7 +28,7 @@ public:
     void StartGatedLoop(int trackNumber);
     void EndGatedLoop();
 
-private:
+  private:
     AudioSource* Source();
     bool ValidIndex(int trackNumber) const;
 };
