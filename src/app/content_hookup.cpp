@@ -1,9 +1,11 @@
 #include "app/content_hookup.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "platform/ads/desktop_cross_promotion.h"
 #include "platform/content/art_check.h"
+#include "platform/content/asset_file_check.h"
 #include "platform/content/content_check.h"
 #include "platform/content/content_loader.h"
 #include "platform/core/log.h"
@@ -35,6 +37,16 @@ std::vector<std::string> ContentFaults(const std::filesystem::path& contentDir) 
 
 int CheckGameContent(const std::filesystem::path& contentDir, std::ostream& out) {
     std::vector<std::string> faults = ContentFaults(contentDir);
+    // Files no scene names are checked too (code draws some); those a scene names are already
+    // in its faults, with their line. The game itself plays on without such a file.
+    for (const Fault& broken : CheckContentFiles(contentDir)) {
+        const std::string relative =
+            std::filesystem::path(broken.file).lexically_relative(contentDir).string();
+        const bool named = std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.find("\"" + relative + "\"") != std::string::npos;
+        });
+        if (!named) faults.push_back(broken.ToString());
+    }
     for (const std::string& fault : faults) out << fault << "\n";
     // Warnings are not faults: the game plays, only more slowly than it could.
     std::vector<Fault> warnings = CheckArt(contentDir);

@@ -108,4 +108,20 @@ std::string CheckAssetFile(const std::filesystem::path& file) {
     return {};
 }
 
+std::vector<Fault> CheckContentFiles(const std::filesystem::path& contentDir) {
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {"art", "audio", "fonts"}) {
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(contentDir / folder, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (std::error_code entry; it->is_regular_file(entry)) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<Fault> faults;
+    for (const auto& file : files)
+        if (std::string wrong = CheckAssetFile(file); !wrong.empty())
+            faults.push_back({file.string(), 0, 0, "", "", wrong});
+    return faults;
+}
+
 }  // namespace velmora

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "platform/content/fault.h"
 
 namespace velmora {
 
@@ -19,5 +22,10 @@ inline constexpr float MAX_SVG_SIDE = 16384;
 // Empty when the file looks like what its extension says and is within its size; else what is
 // wrong, in words for the content's author. Files of other kinds are not looked into.
 std::string CheckAssetFile(const std::filesystem::path& file);
+
+// Every picture, sound and font under the content's art/, audio/ and fonts/ that is wrong, named
+// by its file: also those no scene names (code draws them, or no one does yet). Links that loop
+// or lead nowhere are skipped.
+std::vector<Fault> CheckContentFiles(const std::filesystem::path& contentDir);
 
 }  // namespace velmora
