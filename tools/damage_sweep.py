@@ -54,7 +54,10 @@ def scene_damages():
     """Damages of scene and setting files: (name, file relative to content, function)."""
     def first_sprite(edit):
         def apply(text):
-            scene = json.loads(text)
+            try:
+                scene = json.loads(text)
+            except json.JSONDecodeError:  # comments, which the game's reader allows
+                scene = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
             def walk(objects):
                 for o in objects:
                     for c in o.get("components", []):
@@ -128,6 +131,10 @@ def main():
     cases = []
     pictures = 0
     for folder, _, names in sorted(os.walk(CONTENT)):
+        # The cross-promotion's sources are made into its pictures by a tool; the game never
+        # reads them.
+        if os.path.relpath(folder, CONTENT).startswith(os.path.join("crosspromo", "source")):
+            continue
         for name in sorted(names):
             extension = os.path.splitext(name)[1]
             if extension not in FILE_DAMAGES:
