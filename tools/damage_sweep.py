@@ -21,6 +21,34 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 
 
+def without_comments(text):
+    """The JSON text without the // and /* */ comments the game's reader allows."""
+    out, i, quoted = [], 0, False
+    while i < len(text):
+        c = text[i]
+        if quoted:
+            out.append(c)
+            if c == "\\":
+                out.append(text[i + 1])
+                i += 1
+            elif c == '"':
+                quoted = False
+        elif c == '"':
+            quoted = True
+            out.append(c)
+        elif text.startswith("//", i):
+            i = text.find("\n", i)
+            i = len(text) if i < 0 else i
+            continue
+        elif text.startswith("/*", i):
+            i = text.find("*/", i) + 2
+            continue
+        else:
+            out.append(c)
+        i += 1
+    return "".join(out)
+
+
 def truncate_half(data):
     return data[: len(data) // 2]
 
@@ -54,10 +82,7 @@ def scene_damages():
     """Damages of scene and setting files: (name, file relative to content, function)."""
     def first_sprite(edit):
         def apply(text):
-            try:
-                scene = json.loads(text)
-            except json.JSONDecodeError:  # comments, which the game's reader allows
-                scene = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
+            scene = json.loads(without_comments(text))
             def walk(objects):
                 for o in objects:
                     for c in o.get("components", []):
@@ -85,12 +110,12 @@ def scene_damages():
                             '"type": "ParticleSystem", "maxParticles": 2147483647', 1)
 
     def layers(text):
-        listed = json.loads(text)
+        listed = json.loads(without_comments(text))
         listed["sortingLayers"] += ["Extra%d" % i for i in range(200000)]
         return json.dumps(listed)
 
     def product(text):
-        settings = json.loads(text)
+        settings = json.loads(without_comments(text))
         settings["productName"] = "V" * 300
         return json.dumps(settings, indent=2)
 
@@ -149,6 +174,7 @@ def main():
     cases += [(d, f, apply, False) for d, f, apply in scene_damages()]
 
     tally = {}
+    tried = 0
     with tempfile.TemporaryDirectory(prefix="velmora-sweep-") as scratch:
         for damage, relative, apply, binary in cases:
             content = os.path.join(scratch, "content")
@@ -158,8 +184,12 @@ def main():
             mode = "rb" if binary else "r"
             with open(target, mode) as f:
                 old = f.read()
+            new = apply(old)
+            if new == old or (not binary and json.loads(without_comments(old)) == json.loads(new)):
+                continue  # nothing there to damage (a scene without sprites)
             with open(target, "wb" if binary else "w") as f:
-                f.write(apply(old))
+                f.write(new)
+            tried += 1
             status, output = run_check(args.build, content, args.timeout)
             if status in ("hung", "crashed"):
                 verdict = status
@@ -171,7 +201,7 @@ def main():
             if verdict != "named":
                 print("%s: %s: %s %s" % (verdict, relative, damage, output[-200:].strip()))
     print("damage sweep: %d cases: %s" %
-          (len(cases), ", ".join("%d %s" % (n, v) for v, n in sorted(tally.items()))))
+          (tried, ", ".join("%d %s" % (n, v) for v, n in sorted(tally.items()))))
     return 0 if set(tally) <= {"named"} else 1
 
 
