@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "platform/content/svg_cost.h"
 #include "platform/content/svg_size.h"
+#include "platform/core/svg_cost.h"
 
 namespace velmora {
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/content/svg_cost.h"
+#include "platform/core/svg_cost.h"
 
 namespace velmora {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/content/svg_cost.h"
+#include "platform/core/svg_cost.h"
 #include "platform/render/svg_document.h"
 
 namespace velmora {

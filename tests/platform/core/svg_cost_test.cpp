@@ -1,5 +1,5 @@
 // Pictures that would hold the rasteriser for minutes are named before one is drawn.
-#include "platform/content/svg_cost.h"
+#include "platform/core/svg_cost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/content/svg_cost.h"
+#include "platform/core/svg_cost.h"
 
 #include <algorithm>
 #include <functional>
