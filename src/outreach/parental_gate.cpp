@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/words.h"
 
 namespace velmora {
 
@@ -19,8 +20,13 @@ namespace {
 
 // Factors from 2 to 9: products a grown-up knows by heart, questions a reader of four cannot.
 constexpr int LOWEST_FACTOR = 2, HIGHEST_FACTOR = 9;
-constexpr const char* FACTOR_WORDS[] = {"zero", "one", "two",   "three", "four",
-                                        "five", "six", "seven", "eight", "nine"};
+// The question and the factors' words come from the string tables ("number.7" is "seven").
+VELMORA_WORDS_USED("gate.question", "number.2", "number.3", "number.4", "number.5", "number.6",
+                   "number.7", "number.8", "number.9");
+
+std::string NumberWord(const Engine& engine, int n) {
+    return Say(engine, "number." + std::to_string(n));
+}
 
 // Two wrong answers close to the right one, so that the size of a number gives nothing away.
 std::vector<int> WrongAnswers(Engine& engine, int a, int b) {
@@ -88,7 +94,8 @@ void ParentalGate::PoseQuestion() {
     lastA = a;
     lastB = b;
     if (Text* question = Question.Get())
-        question->text = std::string("Tap ") + FACTOR_WORDS[a] + " times " + FACTOR_WORDS[b];
+        question->text = Say(engine, "gate.question",
+                             {{"a", NumberWord(engine, a)}, {"b", NumberWord(engine, b)}});
 
     std::vector<int> numbers = WrongAnswers(engine, a, b);
     int rightPlace = engine.RandomRange(0, static_cast<int>(Answers.size()));

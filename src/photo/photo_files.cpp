@@ -2,11 +2,14 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/words.h"
 #include "platform/device/android_bridge.h"
 #include "platform/device/application.h"
 #include "shell/const.h"
 
 namespace velmora {
+
+VELMORA_WORDS_USED(SHARE_TEXT);
 
 namespace {
 constexpr int FIRST_SCANNER_API = 19;
@@ -42,7 +45,8 @@ void RegisterPhoto(AndroidBridge& android, const std::string& path) {
     android.SendBroadcast(activity, intent);
 }
 
-void SharePhoto(AndroidBridge& android, const std::string& path, const std::string& name) {
+void SharePhoto(AndroidBridge& android, const std::string& path, const std::string& name,
+                const std::string& text) {
     Log::Info("photo", "Path: " + path);
     IntentRef intent = android.NewIntent();
     android.SetAction(intent, android.IntentConstant(IntentField::ActionSend));
@@ -50,8 +54,7 @@ void SharePhoto(AndroidBridge& android, const std::string& path, const std::stri
     android.PutExtra(intent, android.IntentConstant(IntentField::ExtraSubject),
                      Const::SHARE_IMAGE_SUBJECT);
     android.PutExtra(intent, android.IntentConstant(IntentField::ExtraTitle), name);
-    android.PutExtra(intent, android.IntentConstant(IntentField::ExtraText),
-                     Const::SHARE_IMAGE_TEXT);
+    android.PutExtra(intent, android.IntentConstant(IntentField::ExtraText), text);
     FileRef file = android.NewFile(path);
     UriRef uri = android.UriFromFile(file);
     bool exists = android.FileExists(file);

@@ -11,6 +11,7 @@
 #include "platform/device/android_bridge.h"
 #include "platform/device/file_system.h"
 #include "shell/sound_manager.h"
+#include "platform/core/words.h"
 
 namespace velmora {
 
@@ -161,7 +162,7 @@ Routine Save::SaveAndShare() {
     const std::string name =
         shot->path.empty() ? shot->name : std::filesystem::path(shot->path).filename().string();
     if (AndroidBridge* android = GetEngine().Service<AndroidBridge>())
-        SharePhoto(*android, shot->path, name);
+        SharePhoto(*android, shot->path, name, Say(GetEngine(), SHARE_TEXT));
 }
 
 }  // namespace velmora

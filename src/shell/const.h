@@ -20,8 +20,7 @@ struct Const {
 
     // Sharing a photo: the subject is the build's product name (see UseProductName).
     static inline std::string SHARE_IMAGE_SUBJECT = "Velmora";
-    static inline const std::string SHARE_IMAGE_TEXT =
-        "Look how I treated and decorated feet using Velmora game. You can do it too, just download for free.";
+    // The share text is the string "share.text" of the language in use.
 
     // Stored keys (integers; booleans are 0 and 1).
     static inline const std::string MUSIC = "Music";
@@ -34,6 +33,8 @@ struct Const {
     static inline const std::string FISH_SPA_BACK_EFFECT = "FishSpaBack";
     static inline const std::string NAIL_COLOR = "NailColor";
     static inline const std::string COLOR_RING_NECK = "ColorRingNeck";
+    // The grown-ups' choice of language (Words::StoredNumber of its code); none: the device's.
+    static inline const std::string LANGUAGE = "Language";
     // Prefixes of the per-spot decoration keys; the spot object's name follows.
     static inline const std::string FOOT_RING = "FootRing";
     static inline const std::string FOOT_NECK = "FootNeck";

@@ -25,6 +25,8 @@ struct ContentRun {
         options.seedGiven = true;
         options.seed = seed;
         options.contentDir = std::string(VELMORA_SOURCE_DIR) + "/content";
+        // The same words whatever the machine's own language is.
+        options.language = "en";
         session = std::make_unique<GameSession>(options);
     }
     ~ContentRun() {

@@ -36,14 +36,17 @@ float AlignedOffset(float space, float used, int place) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, SDL_Surface* s, bool isSoftware, const RendererOptions& options)
-    : renderer(r), surface(s), software(isSoftware), brokenPictureArt(options.brokenPictureArt) {
+    : renderer(r),
+      surface(s),
+      software(isSoftware),
+      contentRoot(options.contentRoot),
+      defaultFont(options.fontFile),
+      brokenPictureArt(options.brokenPictureArt) {
     svgs = std::make_unique<SvgCache>(renderer, options.contentRoot, options.svgBudgetBytes);
     pngs = std::make_unique<PngTextures>(
         renderer, options.contentRoot,
         options.decodePicturesInBackground ? &SharedBackgroundJobs() : nullptr);
-    bool rooted = options.contentRoot.empty() || options.fontFile.starts_with('/');
-    std::string font = rooted ? options.fontFile : options.contentRoot + "/" + options.fontFile;
-    texts = std::make_unique<TextCache>(renderer, font);
+    UseFont("");
     scaledCopies = std::make_unique<ScaledCopies>(renderer);
 }
 
@@ -212,6 +215,14 @@ const TextCache::Run* Renderer::PlaceText(const std::string& text, PixelRect rec
     float y = rect.y + AlignedOffset(rect.h, float(run->height), int(style.verticalAlign));
     placed = {std::round(x), std::round(y), float(run->width), float(run->height)};
     return run;
+}
+
+void Renderer::UseFont(const std::string& fontFile) {
+    const std::string& wanted = fontFile.empty() ? defaultFont : fontFile;
+    if (texts && wanted == fontInUse) return;
+    fontInUse = wanted;
+    bool rooted = contentRoot.empty() || wanted.starts_with('/');
+    texts = std::make_unique<TextCache>(renderer, rooted ? wanted : contentRoot + "/" + wanted);
 }
 
 void Renderer::DrawText(const std::string& text, PixelRect rect, const TextStyle& style) {

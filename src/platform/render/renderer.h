@@ -74,6 +74,9 @@ class Renderer : public PicturePreload {
     void DrawRect(PixelRect rect, Rgba color);
     // The text placed in rect by the style's alignment; lines wrap at rect.w when style.wrap.
     void DrawText(const std::string& text, PixelRect rect, const TextStyle& style);
+    // Text is drawn with this font from now on (a language's own; empty: the options' font).
+    // The runs of the font before are dropped: a language changes seldom.
+    void UseFont(const std::string& fontFile);
     // Later items draw only inside clip (output pixels); std::nullopt draws everywhere again.
     void SetClip(std::optional<PixelRect> clip);
 
@@ -164,6 +167,9 @@ class Renderer : public PicturePreload {
     std::unique_ptr<SvgCache> svgs;
     std::unique_ptr<PngTextures> pngs;
     std::unique_ptr<TextCache> texts;
+    std::string contentRoot;
+    std::string defaultFont;
+    std::string fontInUse;
     std::unique_ptr<ScaledCopies> scaledCopies;
     std::string brokenPictureArt;
     std::unordered_map<uint32_t, Target> targets;

@@ -11,6 +11,7 @@
 #include "platform/core/sprite_renderer.h"
 #include "platform/core/ui.h"
 #include "platform/core/ui_layout.h"
+#include "platform/core/words.h"
 
 namespace velmora {
 
@@ -104,6 +105,7 @@ void SceneRenderer::Render(Engine& engine, bool includeUi) {
 
 uint64_t SceneRenderer::Prepare(Engine& engine, bool includeUi) {
     items.clear();
+    if (const Words* words = engine.Service<Words>()) renderer.UseFont(words->Font());
     const Camera& camera = engine.MainCamera();
     // Whole pixels, so the bars have crisp edges and are the same on both sides.
     Rect v = camera.ViewRect();

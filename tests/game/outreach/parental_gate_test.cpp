@@ -318,7 +318,7 @@ TEST(ParentalGate, AsksAnotherQuestionEachTimeWithOneRightAnswer) {
         gate->Open([] {});
         std::string question = gate->Question->text;
         EXPECT_NE(question, last) << "the same question twice running";
-        EXPECT_EQ(question.rfind("Tap ", 0), 0u) << question;
+        EXPECT_EQ(question.rfind("What is ", 0), 0u) << question;
         int right = 0;
         std::set<int> numbers;
         for (const auto& answer : gate->Answers) {
