@@ -41,7 +41,8 @@ int CheckGameContent(const std::filesystem::path& contentDir, std::ostream& out)
     named.insert(WordsUsedByCode().begin(), WordsUsedByCode().end());
     // Only the check compares the tables: a language that lacks a string still plays (in
     // English there), so these are not faults that stop the game.
-    for (const Fault& fault : CheckWordTables(contentDir, named)) faults.push_back(fault.ToString());
+    for (const Fault& fault : CheckWordTables(contentDir, named))
+        faults.push_back(fault.ToString());
     for (const std::string& fault : faults) out << fault << "\n";
     // Warnings are not faults: the game plays, only more slowly than it could.
     std::vector<Fault> warnings = CheckArt(contentDir);

@@ -74,9 +74,9 @@ const std::map<std::string, Valued>& ValuedOptions() {
          }},
         {"--lang",
          [](Options& o, const std::string& v) {
-             if (v.empty() || v.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
-                                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") !=
-                                  std::string::npos)
+             if (v.empty() ||
+                 v.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") != std::string::npos)
                  return "--lang wants a language code such as de or pt-BR, got \"" + v + "\"";
              o.language = v;
              return std::string();

@@ -8,9 +8,9 @@
 #include "platform/core/log.h"
 #include "platform/core/ui.h"
 #include "platform/core/ui_layout.h"
+#include "platform/core/words.h"
 #include "platform/device/android_bridge.h"
 #include "platform/render/picture_preload.h"
-#include "platform/core/words.h"
 
 namespace velmora {
 

@@ -8,10 +8,10 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/ui.h"
+#include "platform/core/words.h"
 #include "platform/device/android_bridge.h"
 #include "platform/device/file_system.h"
 #include "shell/sound_manager.h"
-#include "platform/core/words.h"
 
 namespace velmora {
 

@@ -41,7 +41,9 @@ struct Const {
     static inline const std::string FOOT_STICKER = "FootSticker";
 
     // Set once at start-up from the build settings, before any scene runs.
-    static void UseProductName(const std::string& productName) { SHARE_IMAGE_SUBJECT = productName; }
+    static void UseProductName(const std::string& productName) {
+        SHARE_IMAGE_SUBJECT = productName;
+    }
 };
 
 }  // namespace velmora

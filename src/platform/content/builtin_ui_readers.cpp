@@ -105,8 +105,9 @@ std::vector<FieldError> ReadText(const nlohmann::json& entry, const ReadContext&
     context.CheckKeys(entry, {"key", "text", "fontSize", "color", "alignment"}, errors);
     auto* text = object.AddComponent<Text>();
     if (entry.contains("text"))
-        errors.push_back({"text", "a Text names its words by \"key\", a key of the string "
-                                  "tables in content/words/ (docs/words.md), never the words"});
+        errors.push_back({"text",
+                          "a Text names its words by \"key\", a key of the string "
+                          "tables in content/words/ (docs/words.md), never the words"});
     if (context.ReadKey(entry, "key", text->key, errors)) ReadWords(object, *text, errors);
     float size = text->fontSize;
     if (context.ReadKey(entry, "fontSize", size, errors)) {

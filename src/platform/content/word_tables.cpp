@@ -29,8 +29,8 @@ std::vector<std::string> TableCodes(const std::filesystem::path& contentDir) {
 bool ReadStrings(const JsonDocument& doc, WordTable& table, std::vector<Fault>& faults) {
     auto strings = doc.root.find("strings");
     if (strings == doc.root.end() || !strings->is_object()) {
-        faults.push_back(doc.FaultAt("/strings", "", "strings",
-                                     "expected an object of strings by key"));
+        faults.push_back(
+            doc.FaultAt("/strings", "", "strings", "expected an object of strings by key"));
         return false;
     }
     for (const auto& [key, value] : strings->items()) {
@@ -70,13 +70,14 @@ void ReadOptional(const JsonDocument& doc, WordTable& table, std::vector<Fault>&
     }
 }
 
-std::optional<WordTable> ReadTable(const std::filesystem::path& contentDir,
-                                   const std::string& code, std::vector<Fault>& faults) {
+std::optional<WordTable> ReadTable(const std::filesystem::path& contentDir, const std::string& code,
+                                   std::vector<Fault>& faults) {
     std::unique_ptr<JsonDocument> doc = ReadJsonDocument(TableFile(contentDir, code), faults);
     if (!doc) return std::nullopt;
     if (!doc->root.is_object()) {
-        faults.push_back(doc->FaultAt("", "", "", "expected an object with \"name\" and "
-                                                  "\"strings\""));
+        faults.push_back(doc->FaultAt("", "", "",
+                                      "expected an object with \"name\" and "
+                                      "\"strings\""));
         return std::nullopt;
     }
     WordTable table;
@@ -90,8 +91,8 @@ std::optional<WordTable> ReadTable(const std::filesystem::path& contentDir,
     table.name = name->get<std::string>();
     for (const auto& [key, value] : doc->root.items())
         if (key != "name" && key != "font" && key != "serves" && key != "strings")
-            faults.push_back(doc->FaultAt("/" + key, "", key,
-                                          "unknown entry (name, font, serves, strings)"));
+            faults.push_back(
+                doc->FaultAt("/" + key, "", key, "unknown entry (name, font, serves, strings)"));
     ReadOptional(*doc, table, faults);
     if (!ReadStrings(*doc, table, faults)) return std::nullopt;
     return table;
@@ -113,14 +114,13 @@ std::string Joined(const std::vector<std::string>& items) {
     return out.empty() ? "none" : out;
 }
 
-void CompareWithEnglish(const JsonDocument& doc, const WordTable& table,
-                        const WordTable& english, std::vector<Fault>& faults) {
+void CompareWithEnglish(const JsonDocument& doc, const WordTable& table, const WordTable& english,
+                        std::vector<Fault>& faults) {
     for (const auto& [key, text] : english.strings) {
         auto it = table.strings.find(key);
         if (it == table.strings.end()) {
-            faults.push_back(doc.FaultAt("/strings", "", key,
-                                         "this language lacks the key (English: \"" + text +
-                                             "\")"));
+            faults.push_back(doc.FaultAt(
+                "/strings", "", key, "this language lacks the key (English: \"" + text + "\")"));
         } else if (Marks(it->second) != Marks(text)) {
             faults.push_back(doc.FaultAt(ChildPointer("/strings", key), "", key,
                                          "fills in " + Joined(Marks(it->second)) +

@@ -84,9 +84,8 @@ bool Words::Has(const std::string& key) const {
     return english && english->strings.count(key);
 }
 
-std::string Words::Format(
-    const std::string& key,
-    std::initializer_list<std::pair<const char*, std::string>> values) const {
+std::string Words::Format(const std::string& key,
+                          std::initializer_list<std::pair<const char*, std::string>> values) const {
     std::string text = Get(key);
     for (const auto& [name, value] : values) {
         const std::string mark = std::string("{") + name + "}";

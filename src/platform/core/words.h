@@ -15,10 +15,10 @@ namespace velmora {
 class Engine;
 
 struct WordTable {
-    std::string code;                // the file's name: "en", "pt-BR", "zh-Hans"
-    std::string name;                // the language's own name: "Português (Brasil)"
-    std::string font;                // content-relative; empty: the game's default font
-    std::vector<std::string> serves; // other tags it is the nearest table for: "pt", "zh-CN"
+    std::string code;                 // the file's name: "en", "pt-BR", "zh-Hans"
+    std::string name;                 // the language's own name: "Português (Brasil)"
+    std::string font;                 // content-relative; empty: the game's default font
+    std::vector<std::string> serves;  // other tags it is the nearest table for: "pt", "zh-CN"
     std::map<std::string, std::string> strings;
 };
 

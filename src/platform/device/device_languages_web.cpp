@@ -11,9 +11,9 @@ namespace {
 
 // One tag a line; empty where there is no page (the unit tests under node).
 EM_JS(char*, velmora_page_languages, (), {
-    if (typeof navigator === 'undefined') return 0;
+    if (typeof navigator == = 'undefined') return 0;
     const tags = [];
-    if (typeof location !== 'undefined') {
+    if (typeof location != = 'undefined') {
         const asked = new URLSearchParams(location.search).get('lang');
         if (asked) tags.push(asked);
     }

@@ -40,21 +40,31 @@ TEST(WordTables, NamesTheFileAndLineOfWhatCannotBeUsed) {
         std::vector<std::string> faults;
     };
     const Case cases[] = {
-        {"not an object", "[1]", {"words/xx.json:1: expected an object with \"name\" and \"strings\""}},
-        {"no name", R"({"strings": {}})", {"words/xx.json:1: name: expected the language's own "
-                                           "name, such as \"Deutsch\""}},
-        {"no strings", R"({"name": "X"})",
+        {"not an object",
+         "[1]",
+         {"words/xx.json:1: expected an object with \"name\" and \"strings\""}},
+        {"no name",
+         R"({"strings": {}})",
+         {"words/xx.json:1: name: expected the language's own "
+          "name, such as \"Deutsch\""}},
+        {"no strings",
+         R"({"name": "X"})",
          {"words/xx.json:1: strings: expected an object of strings by key"}},
-        {"a string that is not one", "{\"name\": \"X\", \"strings\": {\n\"a\": 3,\n\"b\": \"\"}}",
+        {"a string that is not one",
+         "{\"name\": \"X\", \"strings\": {\n\"a\": 3,\n\"b\": \"\"}}",
          {"words/xx.json:2: a: expected the words, a non-empty string",
           "words/xx.json:3: b: expected the words, a non-empty string"}},
-        {"an unknown entry", "{\"name\": \"X\",\n\"fnot\": 1, \"strings\": {}}",
+        {"an unknown entry",
+         "{\"name\": \"X\",\n\"fnot\": 1, \"strings\": {}}",
          {"words/xx.json:2: fnot: unknown entry (name, font, serves, strings)"}},
-        {"a font outside the content", R"({"name": "X", "font": "../x.otf", "strings": {}})",
+        {"a font outside the content",
+         R"({"name": "X", "font": "../x.otf", "strings": {}})",
          {"words/xx.json:1: font: the file path \"../x.otf\" leaves the content folder"}},
-        {"malformed", "{\"name\": ", {"words/xx.json:1:10: malformed JSON: syntax error while "
-                                      "parsing value - unexpected end of input; expected '[', "
-                                      "'{', or a literal"}},
+        {"malformed",
+         "{\"name\": ",
+         {"words/xx.json:1:10: malformed JSON: syntax error while "
+          "parsing value - unexpected end of input; expected '[', "
+          "'{', or a literal"}},
     };
     for (const Case& c : cases) {
         ContentDir dir;
@@ -78,10 +88,11 @@ TEST(WordTables, WithoutEnglishTheTablesAreAFault) {
 TEST(WordTables, TheCheckNamesGapsStaleKeysWrongMarksAndUnusedKeys) {
     ContentDir dir;
     dir.Write("words/en.json", ENGLISH);
-    dir.Write("words/de.json", "{\"name\": \"Deutsch\", \"strings\": {\n"
-                               "\"room.title\": \"Mein Zimmer\",\n"
-                               "\"gate.question\": \"Wie viel ist {a} mal {c}?\",\n"
-                               "\"room.old\": \"Alt\"}}");
+    dir.Write("words/de.json",
+              "{\"name\": \"Deutsch\", \"strings\": {\n"
+              "\"room.title\": \"Mein Zimmer\",\n"
+              "\"gate.question\": \"Wie viel ist {a} mal {c}?\",\n"
+              "\"room.old\": \"Alt\"}}");
     std::set<std::string> named = {"room.title", "gate.question"};
     EXPECT_EQ(dir.Describe(CheckWordTables(dir.Path(), named)),
               (std::vector<std::string>{

@@ -90,8 +90,8 @@ TEST(Words, FormatFillsEveryMarkWithItsValue) {
 
 TEST(Words, StoredNumbersArePositiveAndDiffer) {
     std::set<int> seen;
-    for (const char* code : {"en", "es", "pt-BR", "fr", "de", "it", "tr", "ru", "pl", "id", "ja",
-                             "ko", "zh-Hans"}) {
+    for (const char* code :
+         {"en", "es", "pt-BR", "fr", "de", "it", "tr", "ru", "pl", "id", "ja", "ko", "zh-Hans"}) {
         int n = Words::StoredNumber(code);
         EXPECT_GT(n, 0) << code;
         EXPECT_TRUE(seen.insert(n).second) << code;
