@@ -77,6 +77,10 @@ class Renderer : public PicturePreload {
     // Text is drawn with this font from now on (a language's own; empty: the options' font).
     // The runs of the font before are dropped: a language changes seldom.
     void UseFont(const std::string& fontFile);
+    // The characters of the text the font in use cannot draw (they would show as boxes).
+    std::vector<char32_t> MissingGlyphs(const std::string& text) {
+        return texts->MissingGlyphs(text);
+    }
     // Later items draw only inside clip (output pixels); std::nullopt draws everywhere again.
     void SetClip(std::optional<PixelRect> clip);
 
