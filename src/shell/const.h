@@ -25,6 +25,9 @@ struct Const {
     // Stored keys (integers; booleans are 0 and 1).
     static inline const std::string MUSIC = "Music";
     static inline const std::string SOUND = "Sound";
+    // Their volumes, 0 to 100 (none: 100), kept in step with the switches: 0 is off.
+    static inline const std::string MUSIC_VOLUME = "MusicVolume";
+    static inline const std::string SOUND_VOLUME = "SoundVolume";
     static inline const std::string LEVEL_UNLOCKED = "LevelUnloced";
     static inline const std::string NEW_GAME = "LoadedFromPlay";
     static inline const std::string LOADED_GALERY = "LoadedGaleryFrom";

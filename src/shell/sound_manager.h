@@ -9,7 +9,7 @@
 namespace velmora {
 
 class SoundManager : public BehaviourOf<SoundManager> {
-public:
+  public:
     static inline Ref<SoundManager> instance;
 
     std::vector<AudioClip> Sounds;
@@ -17,6 +17,9 @@ public:
 
     void Start() override;
     bool SoundOnOrOff();
+    // The grown-ups' effects volume, 0 to 1 (SOUND_VOLUME / 100), given to the effects' source.
+    float Level();
+    void ApplyLevel();
     void PlayOneShotSound(int trackNumber);
     void PlayLoopSound(int trackNumber);
     void PlayMassageSound();
@@ -28,7 +31,7 @@ public:
     void StartGatedLoop(int trackNumber);
     void EndGatedLoop();
 
-private:
+  private:
     AudioSource* Source();
     bool ValidIndex(int trackNumber) const;
 };

@@ -14,6 +14,7 @@
 #include "platform/core/ui_layout.h"
 #include "platform/core/words.h"
 #include "platform/render/renderer.h"
+#include "shell/grown_ups_corner.h"
 
 namespace velmora::testing {
 namespace {
@@ -52,8 +53,8 @@ struct Fit {
         Rect r = ScreenRect(camera, object);
         PixelRect rect{r.x, r.y, r.w, r.h};
         TextStyle style;
-        style.sizePx = text.fontSize * camera.PixelsPerReferencePixel() *
-                       std::fabs(object.LossyScale().y);
+        style.sizePx =
+            text.fontSize * camera.PixelsPerReferencePixel() * std::fabs(object.LossyScale().y);
         style.wrap = true;
         style.align = text.alignment == Text::Align::Left    ? TextAlign::Left
                       : text.alignment == Text::Align::Right ? TextAlign::Right
@@ -145,12 +146,30 @@ TEST_P(WordsFit, EveryStringHasItsGlyphsAndFitsItsBoxInEveryScene) {
                 for (int a = 2; a <= 9; ++a)
                     for (int b = 2; b <= 9; ++b)
                         if (a * b >= 10)
-                            fit.Check(where, place, question,
-                                      words->Format("gate.question",
-                                                    {{"a", words->Get("number." + std::to_string(a))},
-                                                     {"b", words->Get("number." + std::to_string(b))}}));
+                            fit.Check(
+                                where, place, question,
+                                words->Format("gate.question",
+                                              {{"a", words->Get("number." + std::to_string(a))},
+                                               {"b", words->Get("number." + std::to_string(b))}}));
                 fit.Check(where, place, question, words->Get("gate.wait"));
             }
+            // The grown-ups' corner's texts filled in by code.
+            VisitAllObjects(engine, [&](GameObject& o) {
+                GrownUpsCorner* corner = o.GetComponent<GrownUpsCorner>();
+                if (!corner) return;
+                auto check = [&](const Ref<Text>& text, const std::string& said) {
+                    ASSERT_TRUE(text);
+                    fit.Check(where, *text->gameObject(), *text, said);
+                };
+                check(corner->LanguageName, words->Current().name);
+                check(corner->Version, words->Format("corner.version", {{"version", "10.10.10"}}));
+                for (const char* key : {"corner.delete_photos.ask", "corner.start_again.ask"})
+                    check(corner->ConfirmQuestion, words->Get(key));
+                for (const char* key : {"privacy.title", "licences.title"})
+                    check(corner->PageTitle, words->Get(key));
+                for (const char* key : {"privacy.body", "licences.body"})
+                    check(corner->PageBody, words->Get(key));
+            });
         }
         EXPECT_GT(texts, 20) << "the scenes' texts were not found";
         EXPECT_EQ(fit.faults, std::vector<std::string>{});
