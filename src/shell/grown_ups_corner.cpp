@@ -12,6 +12,7 @@
 #include "platform/device/file_system.h"
 #include "shell/const.h"
 #include "shell/music_manager.h"
+#include "shell/privacy_board.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_start.h"
 
@@ -45,7 +46,7 @@ VELMORA_BEHAVIOUR(GrownUpsCorner, t) {
 namespace {
 
 VELMORA_WORDS_USED("corner.version", "corner.delete_photos.ask", "corner.start_again.ask",
-                   "privacy.title", "privacy.body", "licences.title", "licences.body");
+                   "licences.title", "licences.body");
 
 // What a fresh start forgets: how far the child got and what the levels kept for the preview.
 // The grown-ups' own choices (language, music, sounds) and anything else stored stay.
@@ -154,9 +155,7 @@ void GrownUpsCorner::AskDeletePhotos() {
     Ask("corner.delete_photos.ask", &GrownUpsCorner::DeletePhotos);
 }
 
-void GrownUpsCorner::AskStartAgain() {
-    Ask("corner.start_again.ask", &GrownUpsCorner::StartAgain);
-}
+void GrownUpsCorner::AskStartAgain() { Ask("corner.start_again.ask", &GrownUpsCorner::StartAgain); }
 
 void GrownUpsCorner::ConfirmYes() {
     void (GrownUpsCorner::*act)() = confirmed;
@@ -206,8 +205,16 @@ void GrownUpsCorner::ShowPage(const std::string& titleKey, const std::string& bo
     SetShown(Page, true);
 }
 
+// The policy's own scrolling board, the one the sub-menu opens, over the corner.
 void GrownUpsCorner::ShowPrivacy() {
-    ShowPage("privacy.title", Say(GetEngine(), "privacy.body"));
+    PrivacyBoard* board = nullptr;
+    GetEngine().VisitLive([&board](GameObject& o) {
+        if (!board) board = o.GetComponent<PrivacyBoard>();
+    });
+    if (board)
+        board->Open();
+    else
+        Log::Error("corner", "this scene has no privacy board to show");
 }
 
 void GrownUpsCorner::ShowLicences() {

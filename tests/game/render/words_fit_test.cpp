@@ -15,6 +15,7 @@
 #include "platform/core/words.h"
 #include "platform/render/renderer.h"
 #include "shell/grown_ups_corner.h"
+#include "shell/privacy_board.h"
 
 namespace velmora::testing {
 namespace {
@@ -153,6 +154,17 @@ TEST_P(WordsFit, EveryStringHasItsGlyphsAndFitsItsBoxInEveryScene) {
                                                {"b", words->Get("number." + std::to_string(b))}}));
                 fit.Check(where, place, question, words->Get("gate.wait"));
             }
+            // The privacy policy's lines, as its board wraps them, each on one line of its body.
+            VisitAllObjects(engine, [&](GameObject& o) {
+                PrivacyBoard* board = o.GetComponent<PrivacyBoard>();
+                if (!board || !board->Body) return;
+                std::vector<std::string> said;
+                for (const std::string& key : board->Paragraphs) said.push_back(words->Get(key));
+                const Text* body = board->Body->GetComponent<Text>();
+                ASSERT_TRUE(body);
+                for (const std::string& line : WrapParagraphs(said, board->LineLength))
+                    if (!line.empty()) fit.Check(where, *board->Body, *body, line);
+            });
             // The grown-ups' corner's texts filled in by code.
             VisitAllObjects(engine, [&](GameObject& o) {
                 GrownUpsCorner* corner = o.GetComponent<GrownUpsCorner>();
@@ -165,10 +177,8 @@ TEST_P(WordsFit, EveryStringHasItsGlyphsAndFitsItsBoxInEveryScene) {
                 check(corner->Version, words->Format("corner.version", {{"version", "10.10.10"}}));
                 for (const char* key : {"corner.delete_photos.ask", "corner.start_again.ask"})
                     check(corner->ConfirmQuestion, words->Get(key));
-                for (const char* key : {"privacy.title", "licences.title"})
-                    check(corner->PageTitle, words->Get(key));
-                for (const char* key : {"privacy.body", "licences.body"})
-                    check(corner->PageBody, words->Get(key));
+                check(corner->PageTitle, words->Get("licences.title"));
+                check(corner->PageBody, words->Get("licences.body"));
             });
         }
         EXPECT_GT(texts, 20) << "the scenes' texts were not found";
