@@ -15,21 +15,21 @@ class GrownUpsCorner : public BehaviourOf<GrownUpsCorner> {
   public:
     static constexpr int VOLUME_STEP = 10;
 
-    Ref<GameObject> Panel;     // the corner's board
-    Ref<Text> LanguageName;    // the language in use, in its own words
-    Ref<Text> MusicValue;      // "80 %"
+    Ref<GameObject> Panel;   // the corner's board
+    Ref<Text> LanguageName;  // the language in use, in its own words
+    Ref<Text> MusicValue;    // "80 %"
     Ref<Text> SoundValue;
     Ref<Text> Version;
-    Ref<GameObject> Confirm;   // the first asking: a question with yes and no
+    Ref<GameObject> Confirm;  // the first asking: a question with yes and no
     Ref<Text> ConfirmQuestion;
-    Ref<GameObject> Page;      // the privacy policy or the licences, over the corner
+    Ref<GameObject> Page;  // the privacy policy or the licences, over the corner
     Ref<Text> PageTitle;
     Ref<Text> PageBody;
 
     void Start() override;
     void Update() override;
 
-    void Open();   // behind the gate: the button carries BehindParentalGate
+    void Open();  // behind the gate: the button carries BehindParentalGate
     void Close();
     void ChangeLanguage(int step);  // the next (1) or previous (-1) shipped language
     void ChangeMusic(int step);     // by step percent, kept within 0 to 100

@@ -13,9 +13,9 @@ namespace {
 // One tag a line, written into out (size bytes); how many bytes they take. 0 where there is no
 // page (the unit tests under node).
 EM_JS(int, velmora_page_languages, (char* out, int size), {
-    if (typeof navigator === 'undefined') return 0;
+    if (typeof navigator == = 'undefined') return 0;
     const tags = [];
-    if (typeof location !== 'undefined') {
+    if (typeof location != = 'undefined') {
         const asked = new URLSearchParams(location.search).get('lang');
         if (asked) tags.push(asked);
     }

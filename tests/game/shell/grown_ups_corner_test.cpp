@@ -64,9 +64,7 @@ struct CornerRun : ContentRun {
         driver->Frames(1);
     }
     bool Shown() { return corner->Panel->ActiveInHierarchy(); }
-    std::filesystem::path PhotoDir() {
-        return Storage::ForDataDir(data).CameraDir() / "Velmora";
-    }
+    std::filesystem::path PhotoDir() { return Storage::ForDataDir(data).CameraDir() / "Velmora"; }
 };
 
 TEST(GrownUpsCorner, OpensOnlyBehindTheGate) {
