@@ -76,6 +76,7 @@ target_link_options(velmora PRIVATE -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
   "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"ccall\",\"FS\",\"IDBFS\"]"
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content" "--exclude-file=*.md"
   "--exclude-file=${CMAKE_SOURCE_DIR}/content/audio/*"
+  "--exclude-file=${CMAKE_SOURCE_DIR}/content/fonts/words/*"
   "--preload-file=${CMAKE_BINARY_DIR}/late_files.txt@/content/late_files.txt")
 set_target_properties(velmora PROPERTIES SUFFIX ".js")
 set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/late_files.txt

@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/fill_geometry.h"
+#include "platform/render/late_font.h"
 
 namespace velmora {
 namespace {
@@ -206,7 +207,8 @@ void Renderer::DrawRect(PixelRect rect, Rgba color) {
 
 const TextCache::Run* Renderer::PlaceText(const std::string& text, PixelRect rect,
                                           const TextStyle& style, SDL_FRect& placed) {
-    if (style.color.a <= 0 || text.empty()) return nullptr;
+    // No text while the language's font is on its way: a moment later, never boxes.
+    if (style.color.a <= 0 || text.empty() || fontComing) return nullptr;
     int wrapWidth = style.wrap ? std::max(1, int(rect.w)) : 0;
     const TextCache::Run* run =
         texts->Get(text, int(std::lround(style.sizePx)), wrapWidth, style.align);
@@ -218,11 +220,34 @@ const TextCache::Run* Renderer::PlaceText(const std::string& text, PixelRect rec
 }
 
 void Renderer::UseFont(const std::string& fontFile) {
-    const std::string& wanted = fontFile.empty() ? defaultFont : fontFile;
-    if (texts && wanted == fontInUse) return;
-    fontInUse = wanted;
+    const std::string& wanted =
+        fontFile.empty() || fontFile == missingFont ? defaultFont : fontFile;
+    if (texts && wanted == fontInUse) {
+        if (fontComing) ++fontGeneration;
+        fontComing = false;
+        return;
+    }
     bool rooted = contentRoot.empty() || wanted.starts_with('/');
-    texts = std::make_unique<TextCache>(renderer, rooted ? wanted : contentRoot + "/" + wanted);
+    const std::string path = rooted ? wanted : contentRoot + "/" + wanted;
+    if (texts && wanted != defaultFont) {
+        switch (LateFontState(path)) {
+            case FontState::Ready:
+                break;
+            case FontState::Coming:
+                if (!fontComing) ++fontGeneration;
+                fontComing = true;
+                return;
+            case FontState::Missing:
+                Log::Warning("render", path + ": no such font; the game's own font draws instead");
+                missingFont = wanted;
+                UseFont(defaultFont);
+                return;
+        }
+    }
+    fontInUse = wanted;
+    fontComing = false;
+    ++fontGeneration;
+    texts = std::make_unique<TextCache>(renderer, path);
 }
 
 void Renderer::DrawText(const std::string& text, PixelRect rect, const TextStyle& style) {

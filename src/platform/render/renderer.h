@@ -77,6 +77,9 @@ class Renderer : public PicturePreload {
     // Text is drawn with this font from now on (a language's own; empty: the options' font).
     // The runs of the font before are dropped: a language changes seldom.
     void UseFont(const std::string& fontFile);
+    // Counts the changes of the font text is drawn with (a new font, one on its way, its coming):
+    // a frame drawn with another generation is drawn again whole.
+    int FontGeneration() const { return fontGeneration; }
     // The characters of the text the font in use cannot draw (they would show as boxes).
     std::vector<char32_t> MissingGlyphs(const std::string& text) {
         return texts->MissingGlyphs(text);
@@ -174,6 +177,9 @@ class Renderer : public PicturePreload {
     std::string contentRoot;
     std::string defaultFont;
     std::string fontInUse;
+    std::string missingFont;  // a language's font that is not there (drawn with the default)
+    bool fontComing = false;
+    int fontGeneration = 0;
     std::unique_ptr<ScaledCopies> scaledCopies;
     std::string brokenPictureArt;
     std::unordered_map<uint32_t, Target> targets;

@@ -197,8 +197,9 @@ void SceneRenderer::DrawOne(const Item& item) {
 uint64_t SceneRenderer::Fingerprint() const {
     // The view and every item's hash.
     Fnv1a print;
-    float view[] = {viewport.x,   viewport.y,   viewport.w,   viewport.h,
-                    background.r, background.g, background.b, background.a};
+    float view[] = {viewport.x,   viewport.y,   viewport.w,
+                    viewport.h,   background.r, background.g,
+                    background.b, background.a, float(renderer.FontGeneration())};
     print.Mix(view, sizeof view);
     for (const Item& item : items) {
         uint64_t hash = HashOf(item);
