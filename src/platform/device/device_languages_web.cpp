@@ -11,11 +11,12 @@ namespace velmora {
 namespace {
 
 // One tag a line, written into out (size bytes); how many bytes they take. 0 where there is no
-// page (the unit tests under node).
+// page (the unit tests under node). Kept from the formatter, which would split JavaScript's ===.
+// clang-format off
 EM_JS(int, velmora_page_languages, (char* out, int size), {
-    if (typeof navigator == = 'undefined') return 0;
+    if (typeof navigator === 'undefined') return 0;
     const tags = [];
-    if (typeof location != = 'undefined') {
+    if (typeof location !== 'undefined') {
         const asked = new URLSearchParams(location.search).get('lang');
         if (asked) tags.push(asked);
     }
@@ -25,6 +26,7 @@ EM_JS(int, velmora_page_languages, (char* out, int size), {
     stringToUTF8(joined, out, size);
     return lengthBytesUTF8(joined);
 });
+// clang-format on
 
 }  // namespace
 

@@ -9,32 +9,33 @@
 namespace velmora {
 namespace {
 
-// 1 on its way, -1 it could not come, 0 where there is no page to fetch from (node).
+// 1 on its way, -1 it could not come, 0 where there is no page to fetch from (node). Kept from
+// the formatter, which would split JavaScript's === and =>.
+// clang-format off
 EM_JS(int, velmora_fetch_font, (const char* path), {
-    if (typeof fetch == = 'undefined' || typeof window == = 'undefined') return 0;
+    if (typeof fetch === 'undefined' || typeof window === 'undefined') return 0;
     const file = UTF8ToString(path);
     const name = file.split('/').pop();
     const fonts = Module.velmoraFonts = Module.velmoraFonts || {};
-    if (fonts[name]) return fonts[name] == = 'failed' ? -1 : 1;
+    if (fonts[name]) return fonts[name] === 'failed' ? -1 : 1;
     fonts[name] = 'coming';
     fetch('fonts/' + name)
-        .then((response) = >
-                           {
-                               if (!response.ok) throw new Error('HTTP ' + response.status);
-                               return response.arrayBuffer();
-                           })
-        .then((bytes) = >
-                        {
-                            FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
-                            FS.writeFile(file, new Uint8Array(bytes));
-                            fonts[name] = 'here';
-                        })
-        .catch((error) = > {
+        .then((response) => {
+            if (!response.ok) throw new Error('HTTP ' + response.status);
+            return response.arrayBuffer();
+        })
+        .then((bytes) => {
+            FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
+            FS.writeFile(file, new Uint8Array(bytes));
+            fonts[name] = 'here';
+        })
+        .catch((error) => {
             console.warn('velmora: the font ' + name + ' did not come (' + error + ')');
             fonts[name] = 'failed';
         });
     return 1;
 });
+// clang-format on
 
 }  // namespace
 
