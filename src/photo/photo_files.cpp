@@ -1,11 +1,11 @@
 #include "photo/photo_files.h"
 
+#include "common/const.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/words.h"
 #include "platform/device/android_bridge.h"
 #include "platform/device/application.h"
-#include "shell/const.h"
 
 namespace velmora {
 
@@ -14,15 +14,7 @@ VELMORA_WORDS_USED(SHARE_TEXT);
 namespace {
 constexpr int FIRST_SCANNER_API = 19;
 
-std::string ProductName(const Engine& engine) {
-    if (const auto* app = engine.Service<Application>()) return app->ProductName();
-    return Const::SHARE_IMAGE_SUBJECT;
-}
 }  // namespace
-
-std::string PhotoFolder(const Engine& engine) {
-    return "/mnt/sdcard/DCIM/" + ProductName(engine) + "/";
-}
 
 std::string PhotoFileName(const Engine& engine, std::time_t when) {
     std::tm local{};

@@ -3,14 +3,13 @@
 #include <ctime>
 #include <string>
 
+#include "common/photo_folder.h"
+
 namespace velmora {
 
 class AndroidBridge;
 class Engine;
 
-// "/mnt/sdcard/DCIM/" + the build's product name + "/": the folder the photos go to and the
-// gallery lists.
-std::string PhotoFolder(const Engine& engine);
 // product name + " " + local time "yyyy-MM-dd-HHmmss" + ".png".
 std::string PhotoFileName(const Engine& engine, std::time_t when);
 

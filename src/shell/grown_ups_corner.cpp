@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "common/const.h"
+#include "common/music_manager.h"
+#include "common/photo_folder.h"
+#include "common/sound_manager.h"
 #include "outreach/parental_gate.h"
-#include "photo/photo_files.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/ui.h"
 #include "platform/core/words.h"
 #include "platform/device/application.h"
 #include "platform/device/file_system.h"
-#include "shell/const.h"
-#include "shell/music_manager.h"
 #include "shell/privacy_board.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_start.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include "shell/on_start.h"
 
+#include "common/const.h"
 #include "platform/core/preference_store.h"
-#include "shell/const.h"
 #include "shell/shell_calls.h"
 
 namespace velmora {

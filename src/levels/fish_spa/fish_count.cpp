@@ -1,8 +1,8 @@
 #include "levels/fish_spa/fish_count.h"
 
+#include "common/level_unlock.h"
 #include "platform/core/time_state.h"
 #include "platform/core/ui.h"
-#include "shell/level_unlock.h"
 
 namespace velmora {
 

@@ -18,6 +18,7 @@
 #include "app/handler_name.h"
 #include "app/selector.h"
 #include "autoplay/autoplay.h"
+#include "common/const.h"
 #include "game/content_run.h"
 #include "outreach/advertisement_manager.h"
 #include "outreach/behind_parental_gate.h"
@@ -25,7 +26,6 @@
 #include "platform/core/ui.h"
 #include "platform/core/ui_input.h"
 #include "platform/core/ui_layout.h"
-#include "shell/const.h"
 
 namespace velmora::testing {
 namespace {

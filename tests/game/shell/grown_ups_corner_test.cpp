@@ -8,14 +8,14 @@
 #include <fstream>
 
 #include "app/selector.h"
+#include "common/const.h"
+#include "common/music_manager.h"
 #include "game/content_run.h"
 #include "outreach/parental_gate.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/ui.h"
 #include "platform/core/words.h"
 #include "platform/device/storage.h"
-#include "shell/const.h"
-#include "shell/music_manager.h"
 
 namespace velmora::testing {
 namespace {

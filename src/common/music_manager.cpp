@@ -1,11 +1,11 @@
-#include "shell/music_manager.h"
+#include "common/music_manager.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "common/const.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "shell/const.h"
 
 namespace velmora {
 

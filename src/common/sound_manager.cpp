@@ -1,10 +1,10 @@
-#include "shell/sound_manager.h"
+#include "common/sound_manager.h"
 
 #include <algorithm>
 
+#include "common/const.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "shell/const.h"
 
 namespace velmora {
 
