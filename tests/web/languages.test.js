@@ -7,9 +7,9 @@ const assert = require('assert');
 const b = require('./browser');
 
 const CASES = [
-  { languages: ['ja-JP', 'ja', 'en-US'], title: 'Velmoraについて' },
-  { languages: ['es-ES', 'es'], title: 'Sobre Velmora' },
-  { languages: ['sv-SE', 'sv'], title: 'About Velmora' },
+  { languages: ['ja-JP', 'ja', 'en-US'], title: 'ライセンス' },
+  { languages: ['es-ES', 'es'], title: 'Licencias' },
+  { languages: ['sv-SE', 'sv'], title: 'Licences' },
 ];
 
 for (const { languages, title } of CASES) {
@@ -28,7 +28,8 @@ for (const { languages, title } of CASES) {
     await page.goto(site.url + '?fresh');
     await b.waitForGame(page);
     await b.passSplash(page);
-    await b.until(page, `scene == StartScene and Info/Title.text == "${title}"`, 10);
+    // The licences board's title: one word in each of these languages.
+    await b.until(page, `scene == StartScene and Licenses/Title.text == ${title}`, 10);
     assert.deepStrictEqual(page.errors, [], 'errors in the page console');
   });
 }
