@@ -1,4 +1,4 @@
-// The game's entry point in the browser page. The page (web/velmora.js) mounts the browser's
+// The game's entry point in the browser page. The page (web/page.js) mounts the browser's
 // storage at /data, the content is at /content, and it calls main with "--data /data" (and
 // "--fresh" when a test asks for a fresh start). The session lives as long as the page.
 #include <emscripten.h>

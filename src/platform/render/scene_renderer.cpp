@@ -176,6 +176,13 @@ void SceneRenderer::Draw() {
     drawnWhole = true;
 }
 
+bool SceneRenderer::ArtReady() const {
+    return std::all_of(items.begin(), items.end(), [this](const Item& item) {
+        bool art = item.kind == Item::Kind::Sprite || item.kind == Item::Kind::Filled;
+        return !art || renderer.SpriteReady(item.what, item.rect, item.fit);
+    });
+}
+
 void SceneRenderer::DrawOne(const Item& item) {
     switch (item.kind) {
         case Item::Kind::Sprite:
