@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/fill_geometry.h"
+#include "platform/render/late_font.h"
 
 namespace velmora {
 namespace {
@@ -36,14 +37,17 @@ float AlignedOffset(float space, float used, int place) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, SDL_Surface* s, bool isSoftware, const RendererOptions& options)
-    : renderer(r), surface(s), software(isSoftware), brokenPictureArt(options.brokenPictureArt) {
+    : renderer(r),
+      surface(s),
+      software(isSoftware),
+      contentRoot(options.contentRoot),
+      defaultFont(options.fontFile),
+      brokenPictureArt(options.brokenPictureArt) {
     svgs = std::make_unique<SvgCache>(renderer, options.contentRoot, options.svgBudgetBytes);
     pngs = std::make_unique<PngTextures>(
         renderer, options.contentRoot,
         options.decodePicturesInBackground ? &SharedBackgroundJobs() : nullptr);
-    bool rooted = options.contentRoot.empty() || options.fontFile.starts_with('/');
-    std::string font = rooted ? options.fontFile : options.contentRoot + "/" + options.fontFile;
-    texts = std::make_unique<TextCache>(renderer, font);
+    UseFont("");
     scaledCopies = std::make_unique<ScaledCopies>(renderer);
 }
 
@@ -259,7 +263,8 @@ void Renderer::DrawRect(PixelRect rect, Rgba color) {
 
 const TextCache::Run* Renderer::PlaceText(const std::string& text, PixelRect rect,
                                           const TextStyle& style, SDL_FRect& placed) {
-    if (style.color.a <= 0 || text.empty()) return nullptr;
+    // No text while the language's font is on its way: a moment later, never boxes.
+    if (style.color.a <= 0 || text.empty() || fontComing) return nullptr;
     int wrapWidth = style.wrap ? std::max(1, int(rect.w)) : 0;
     const TextCache::Run* run =
         texts->Get(text, int(std::lround(style.sizePx)), wrapWidth, style.align);
@@ -268,6 +273,37 @@ const TextCache::Run* Renderer::PlaceText(const std::string& text, PixelRect rec
     float y = rect.y + AlignedOffset(rect.h, float(run->height), int(style.verticalAlign));
     placed = {std::round(x), std::round(y), float(run->width), float(run->height)};
     return run;
+}
+
+void Renderer::UseFont(const std::string& fontFile) {
+    const std::string& wanted =
+        fontFile.empty() || fontFile == missingFont ? defaultFont : fontFile;
+    if (texts && wanted == fontInUse) {
+        if (fontComing) ++fontGeneration;
+        fontComing = false;
+        return;
+    }
+    bool rooted = contentRoot.empty() || wanted.starts_with('/');
+    const std::string path = rooted ? wanted : contentRoot + "/" + wanted;
+    if (texts && wanted != defaultFont) {
+        switch (LateFontState(path)) {
+            case FontState::Ready:
+                break;
+            case FontState::Coming:
+                if (!fontComing) ++fontGeneration;
+                fontComing = true;
+                return;
+            case FontState::Missing:
+                Log::Warning("render", path + ": no such font; the game's own font draws instead");
+                missingFont = wanted;
+                UseFont(defaultFont);
+                return;
+        }
+    }
+    fontInUse = wanted;
+    fontComing = false;
+    ++fontGeneration;
+    texts = std::make_unique<TextCache>(renderer, path);
 }
 
 void Renderer::DrawText(const std::string& text, PixelRect rect, const TextStyle& style) {

@@ -78,6 +78,16 @@ class Renderer : public PicturePreload {
     void DrawRect(PixelRect rect, Rgba color);
     // The text placed in rect by the style's alignment; lines wrap at rect.w when style.wrap.
     void DrawText(const std::string& text, PixelRect rect, const TextStyle& style);
+    // Text is drawn with this font from now on (a language's own; empty: the options' font).
+    // The runs of the font before are dropped: a language changes seldom.
+    void UseFont(const std::string& fontFile);
+    // Counts the changes of the font text is drawn with (a new font, one on its way, its coming):
+    // a frame drawn with another generation is drawn again whole.
+    int FontGeneration() const { return fontGeneration; }
+    // The characters of the text the font in use cannot draw (they would show as boxes).
+    std::vector<char32_t> MissingGlyphs(const std::string& text) {
+        return texts->MissingGlyphs(text);
+    }
     // Later items draw only inside clip (output pixels); std::nullopt draws everywhere again.
     void SetClip(std::optional<PixelRect> clip);
 
@@ -179,6 +189,12 @@ class Renderer : public PicturePreload {
     std::unique_ptr<SvgCache> svgs;
     std::unique_ptr<PngTextures> pngs;
     std::unique_ptr<TextCache> texts;
+    std::string contentRoot;
+    std::string defaultFont;
+    std::string fontInUse;
+    std::string missingFont;  // a language's font that is not there (drawn with the default)
+    bool fontComing = false;
+    int fontGeneration = 0;
     std::unique_ptr<ScaledCopies> scaledCopies;
     std::string brokenPictureArt;
     std::unordered_map<uint32_t, Target> targets;

@@ -103,6 +103,7 @@ class SceneRenderer {
         RenderTargetId target;
         int width = 0;
         int height = 0;
+        int fontGeneration = 0;
     };
     std::optional<Drawn> drawn;
     bool drawnWhole = true;
