@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "platform/core/background_jobs.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
 #include "support/shipped_game.h"
@@ -77,6 +78,9 @@ TEST_P(ChangedFramesInAWindow, DrawTheSamePictureAsAWholeRedraw) {
         int frames = 0, differing = 0;
         std::string first;
         engine.SetRenderer([&] {
+            // Each renderer decodes its pictures on the shared jobs; one may finish a frame
+            // before the other's. Waiting for both makes every frame show the same pictures.
+            SharedBackgroundJobs().WaitIdle();
             RgbaImage expected = whole.Frame(engine, false), actual = changed.Frame(engine, true);
             ++frames;
             if (expected.pixels == actual.pixels || ++differing > 1) return;
