@@ -112,6 +112,9 @@ class Engine {
     void QueueStart(Behaviour* behaviour);
     // The user interface's pointer handling (button clicks, hit tests).
     UiInput& Ui() { return uiInput; }
+    // Lets go of what the pointer holds in the world now, as a release would ("released" goes
+    // to it at once); the rest of that press, until the finger lifts, reaches nothing.
+    void ReleasePointer();
 
   private:
     friend class SceneManager;

@@ -81,6 +81,12 @@ GameObject* Engine::PickWorldObject(Vec2 screen) {
     return best;
 }
 
+void Engine::ReleasePointer() {
+    GameObject* held = pressed.Get();
+    pressed = nullptr;
+    SendPointer(held, PointerEvent::Up);
+}
+
 void Engine::RunPointer() {
     Input::Event event;
     bool pressedThisFrame = false;
