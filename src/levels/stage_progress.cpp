@@ -1,6 +1,7 @@
 #include "levels/stage_progress.h"
 
 #include "levels/blink_animation.h"
+#include "shell/sound_manager.h"
 
 namespace velmora {
 
@@ -16,10 +17,17 @@ void OfferTool(GameObject* next) {
     EnableCollider(next);
 }
 
+// Shown once: a stage that reports the level's end again changes nothing.
 void ShowNextButton(GameObject* next) {
     if (!next) return;
+    auto* button = next->GetComponent<Button>();
+    if (next->ActiveInHierarchy() && (!button || button->interactable)) return;
     next->SetActive(true);
-    if (auto* button = next->GetComponent<Button>()) button->interactable = true;
+    if (!button) return;  // the smelly-foot brush hands a tool over the same way
+    button->interactable = true;
+    if (BlinkAnimation* pulse = BlinkAnimation::On(next)) pulse->SetEnabled(true);
+    if (SoundManager* sound = SoundManager::instance.Get())
+        sound->PlayOneShotSound(SoundManager::READY_EFFECT);
 }
 
 void HideBarFrame(Image* bar) {

@@ -49,8 +49,7 @@ Routine FillDecorBar(Ref<GameObject> top, Ref<GameObject> bot, Ref<GameObject> n
         co_await WaitForEndOfGameFrame{};
         if (top) top->SetActive(false);
         if (bot) bot->SetActive(false);
-        if (Button* button = next ? next->GetComponent<Button>() : nullptr)
-            button->interactable = true;
+        ShowNextButton(next.Get());
     }
 }
 

@@ -177,8 +177,7 @@ Routine SmellyFeetColider::FillIt(float value, Ref<GameObject> NextToactivate,
 void SmellyFeetColider::EndLevel(Image& bar) {
     UnlockLevelAfter(Prefs(), SMELLY_FOOT_LEVEL);
     bar.SetFillAmount(1);
-    if (GameObject* next = Next.Get())
-        if (auto* button = next->GetComponent<Button>()) button->interactable = true;
+    ShowNextButton(Next.Get());
     HideBarFrame(&bar);
 }
 

@@ -38,7 +38,7 @@ inline std::string BuildSplash(Scene& s) {
     GameObject* sound = Child(s, "SoundManager", nullptr);
     sound->AddComponent<AudioSource>()->SetLoop(true);
     auto* effects = sound->AddComponent<SoundManager>();
-    for (int i = 0; i <= 20; ++i) {
+    for (int i = 0; i <= 22; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "audio/effect_%02d.wav", i);
         effects->Sounds.push_back({name});
