@@ -1,6 +1,7 @@
 #include "levels/stage_progress.h"
 
 #include "levels/blink_animation.h"
+#include "levels/coming_tool.h"
 #include "shell/sound_manager.h"
 
 namespace velmora {
@@ -10,8 +11,17 @@ void EnableCollider(GameObject* object, bool enabled) {
     if (auto* box = object->GetComponent<BoxCollider2D>()) box->SetEnabled(enabled);
 }
 
+void HeraldTool(GameObject* next) {
+    if (!next || BlinkAnimation::On(next) == nullptr) return;
+    auto* coming = next->GetComponent<ComingTool>();
+    if (!coming) coming = next->AddComponent<ComingTool>();
+    coming->SetEnabled(true);
+}
+
 void OfferTool(GameObject* next) {
     if (!next) return;
+    // The gentle breath ends first, so the pulse starts from the tool's own size.
+    if (auto* coming = next->GetComponent<ComingTool>()) coming->SetEnabled(false);
     // The pulse to enable is found on the argument, so no pulse needs to have started before.
     if (BlinkAnimation* pulse = BlinkAnimation::On(next)) pulse->SetEnabled(true);
     EnableCollider(next);

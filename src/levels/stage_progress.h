@@ -11,6 +11,8 @@ void EnableCollider(GameObject* object, bool enabled = true);
 // The tool hand-over: the next tool starts pulsing (its own pulse or its first child's) and its
 // collider is enabled so that it can be picked up and touch the feet.
 void OfferTool(GameObject* next);
+// The tool that will be offered next breathes gently until it is (levels/coming_tool.h).
+void HeraldTool(GameObject* next);
 // Shows the level's next-level button and makes it usable, once: it pulses and chimes until
 // pressed. Given an object that is no button (a tool handed over this way), it only shows it.
 void ShowNextButton(GameObject* next);

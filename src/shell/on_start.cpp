@@ -1,5 +1,6 @@
 #include "shell/on_start.h"
 
+#include "levels/level_arrival.h"
 #include "platform/core/preference_store.h"
 #include "shell/const.h"
 #include "shell/shell_calls.h"
@@ -9,6 +10,7 @@ namespace velmora {
 VELMORA_BEHAVIOUR(OnStart, t) {
     t.Field("firstToActivate", &OnStart::firstToActivate);
     t.Field("BackEndEffect", &OnStart::BackEndEffect);
+    t.Field("Feet", &OnStart::Feet);
     t.Field("Timer", &OnStart::Timer);
 }
 
@@ -33,7 +35,10 @@ void OnStart::Start() {
 }
 
 Routine OnStart::ActiveIt(float timer) {
+    ToolArrival arrival(GetEngine(), firstToActivate, timer);
+    for (Routine& move : arrival.Moves(Feet)) StartRoutine(std::move(move));
     co_await WaitForSeconds(timer);
+    arrival.Finish();
     for (const Ref<GameObject>& object : firstToActivate) SetActive(object, true);
 }
 

@@ -25,8 +25,10 @@ void CleaningTool::OnTriggerStay(Collider2D& other) {
     GameObject& drop = *other.gameObject();
     if (drop.Tag() != "WaterBubble") return;
     const std::string& self = gameObject()->Name();
-    if (self == "Shower" && NextLvlImg && NextLvlImg->FillAmount() > 0.5f) FillDrop(drop);
-    else if (self == "Towel" && LayerAlpha(&drop) > DRY) DryDrop(drop);
+    if (self == "Shower" && NextLvlImg && NextLvlImg->FillAmount() > 0.5f)
+        FillDrop(drop);
+    else if (self == "Towel" && LayerAlpha(&drop) > DRY)
+        DryDrop(drop);
 }
 
 void CleaningTool::FillDrop(GameObject& drop) {

@@ -9,7 +9,7 @@
 namespace velmora {
 
 class CleaningTool : public BehaviourOf<CleaningTool> {
-public:
+  public:
     float cleanSpeed = 0.02f;
     Ref<Image> NextLvlImg;
     Ref<GameObject> WetFeet;
@@ -19,7 +19,7 @@ public:
 
     void OnTriggerStay(Collider2D& other) override;
 
-private:
+  private:
     void FillDrop(GameObject& drop);
     void DryDrop(GameObject& drop);
     bool FeetStillWet(const GameObject& dried) const;

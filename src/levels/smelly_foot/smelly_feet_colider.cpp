@@ -119,6 +119,7 @@ void SmellyFeetColider::Powder(GameObject& powder) {
 
 Routine SmellyFeetColider::WaitForMassage(float timer, Ref<GameObject> tool, float target,
                                           Ref<GameObject> next) {
+    HeraldTool(next.Get());
     co_await WaitForSeconds(timer);
     if (IsActive(CreamOnFeet)) {
         while (LayerAlpha(CreamOnFeet.Get()) >= 0.1f) {

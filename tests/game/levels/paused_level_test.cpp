@@ -30,8 +30,8 @@ TEST(PausedLevel, NothingAdvancesBehindTheQuitDialog) {
     ASSERT_TRUE(game.EnterLevel(1)) << game.Errors();
     ASSERT_TRUE(
         game.Play("until Soap.active timeout 10\n"
-                  // The soap's stage ends after about 2 s of rubbing, counting the drag's way to the
-                  // feet: the bar has just started to fill when the dialog opens.
+                  // The soap's stage ends after about 2 s of rubbing, counting the drag's way to
+                  // the feet: the bar has just started to fill when the dialog opens.
                   "drag Soap to Care/Feet hold 1.9\n"
                   "until Bar.fill > 0.02 timeout 1\n"
                   "click @UiLevels.OnQuitPress\n"))

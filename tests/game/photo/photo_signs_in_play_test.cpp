@@ -31,8 +31,9 @@ TEST(PhotoSignsInPlay, TheSignsKeepBesideTheCameraOnEveryScreenShape) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         ShippedGame game(size.width, size.height);
         ASSERT_TRUE(game.Open("FootPreviewScene")) << game.Errors();
-        ASSERT_TRUE(game.Play("until Camera.active timeout 5\nclick Camera\n"
-                              "until SavedSign.active timeout 3\n"))
+        ASSERT_TRUE(
+            game.Play("until Camera.active timeout 5\nclick Camera\n"
+                      "until SavedSign.active timeout 3\n"))
             << game.Errors();
         const Offset saved = SignOffset(game, "Care/Ui/SavedSign");
         const Offset notKept = SignOffset(game, "Care/Ui/NotKeptSign");

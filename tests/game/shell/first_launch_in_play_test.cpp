@@ -17,11 +17,12 @@ const AudioSource* MenuMusic() {
 TEST(FirstLaunchInPlay, TheStartMenuPlaysItsTrackOnAFreshInstall) {
     ShippedGame game;
     ASSERT_EQ(game.Pref("Music"), -1) << "the data folder is fresh";
-    ASSERT_TRUE(game.Play("until StartButton.active timeout 10\n"
-                          "click @SimpleHideSplash.OnStartButtonClicked\n"
-                          "until scene == StartScene timeout 10\n"
-                          "wait 2\n"
-                          "until MusicBtn.sprite == art/common/btn_music_on.svg timeout 0.1\n"))
+    ASSERT_TRUE(
+        game.Play("until StartButton.active timeout 10\n"
+                  "click @SimpleHideSplash.OnStartButtonClicked\n"
+                  "until scene == StartScene timeout 10\n"
+                  "wait 2\n"
+                  "until MusicBtn.sprite == art/common/btn_music_on.svg timeout 0.1\n"))
         << game.Errors();
     const AudioSource* music = MenuMusic();
     ASSERT_NE(music, nullptr);
