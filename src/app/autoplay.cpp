@@ -32,7 +32,12 @@ int PlayBuiltIn(GameSession& session, std::ostream& out) {
         view->DrawEveryFrame(&session.Photos());
     }
     FrameDriver driver(engine);
-    return RunAutoplay(session.GetEngine(), driver, out);
+    const int status = RunAutoplay(session.GetEngine(), driver, out);
+    if (std::string logError = meter ? meter->CloseLog() : ""; !logError.empty()) {
+        out << "autoplay: " << logError << "\n";
+        return 1;
+    }
+    return status;
 }
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #include "app/frame_meter.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/engine.h"
@@ -21,10 +23,14 @@ FrameMeter::FrameMeter(Engine& engine, bool presentWaits)
 
 FrameMeter::~FrameMeter() {
     engine.SetFrameListener(nullptr);
-    if (log.is_open()) {
-        log.flush();
-        if (!log) Log::Error("app", "the frame log " + logFile + " is incomplete");
-    }
+    if (std::string error = CloseLog(); !error.empty()) Log::Error("app", error);
+}
+
+std::string FrameMeter::CloseLog() {
+    if (!log.is_open()) return {};
+    log.close();
+    if (log) return {};
+    return "the frame log " + logFile + " is incomplete: " + std::strerror(errno);
 }
 
 std::string FrameMeter::OpenLog(const std::string& file) {

@@ -30,6 +30,9 @@ class FrameMeter {
     FrameMeter(const FrameMeter&) = delete;
     // Writes every later frame to file; an error message naming the file, empty on success.
     std::string OpenLog(const std::string& file);
+    // Writes out and closes the log; an error message naming the file when not all of it was
+    // written (a full disk), empty otherwise or when no log is open.
+    std::string CloseLog();
     // The front end says how long presenting took within the current frame's drawing.
     void AddPresent(double ms) { presentMs += ms; }
     const FrameRecord& Last() const { return last; }

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 #include "app/audio_state.h"
 #include "app/content_hookup.h"
 #include "app/photo_camera_service.h"
@@ -37,7 +39,17 @@ Storage ChooseStorage(const Options& options) {
     return Storage::ForDesktop(DesktopEnvironment::FromProcess());
 }
 
+// Whether the path lies in the folder or below it.
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const auto relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 }  // namespace
+
+std::filesystem::path DataDirFor(const Options& options) {
+    return ChooseStorage(options).DataDir();
+}
 
 std::filesystem::path DefaultContentDir(const std::filesystem::path& sourceTree) {
     std::error_code ec;
@@ -46,14 +58,21 @@ std::filesystem::path DefaultContentDir(const std::filesystem::path& sourceTree)
     return ProgramDir() / "content";
 }
 
-void RemoveGameData(const std::filesystem::path& dataDir) {
-    std::error_code ec;
+std::string RemoveGameData(const std::filesystem::path& dataDir) {
+    std::vector<std::filesystem::path> paths;
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        std::filesystem::remove(dataDir / (std::string(PREFS_FILE_NAME) + suffix), ec);
-    std::filesystem::remove_all(Storage::ForDataDir(dataDir).CameraDir().parent_path(), ec);
+        paths.push_back(dataDir / (std::string(PREFS_FILE_NAME) + suffix));
+    paths.push_back(Storage::ForDataDir(dataDir).CameraDir().parent_path());
+    for (const auto& path : paths) {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            return "cannot remove " + path.string() + ": " + ec.message();
+    }
+    return {};
 }
 
-GameSession::GameSession(const Options& opts)
+GameSession::GameSession(const Options& opts, bool ownsDataDir)
     : options(opts), contentDir(opts.contentDir), storage(ChooseStorage(opts)) {
     if (options.fresh) RemoveGameData(storage.DataDir());
     engine = std::make_unique<Engine>(
@@ -81,8 +100,12 @@ GameSession::GameSession(const Options& opts)
     engine->SetService<PhotoCamera>(photos);
     if (options.headless) engine->AddLateSystem([this] { photos->HandOverDueResults(); });
     if (options.headless && !options.draw) photos->PrepareForScenes(HasPhotoCamera);
-    SharedBackgroundJobs().Post(
-        [folder = storage.CameraDir() / settings.productName] { RemoveStaleTempFiles(folder); });
+    if (ownsDataDir) {
+        SharedBackgroundJobs().Post([data = storage.DataDir(), camera = storage.CameraDir()] {
+            RemoveStaleTempFiles(data);
+            if (!IsWithin(camera, data)) RemoveStaleTempFiles(camera);
+        });
+    }
 
     DesktopAdsOptions ads;
     ads.headless = options.headless;

@@ -21,16 +21,20 @@ namespace velmora {
 // The content folder when --content is not given: the source tree's content/ when it is there,
 // else content/ beside the program.
 std::filesystem::path DefaultContentDir(const std::filesystem::path& sourceTree);
-// The data folder's files that --fresh removes: the preference store and the device's files.
-void RemoveGameData(const std::filesystem::path& dataDir);
+// The data folder the options name: --data, else the desktop's.
+std::filesystem::path DataDirFor(const Options& options);
+// Removes the data folder's files that --fresh removes: the preference store and the device's
+// files. What could not be removed, or empty when all of it went.
+std::string RemoveGameData(const std::filesystem::path& dataDir);
 
 class PhotoCameraService;
 
 class GameSession {
   public:
     // Opens the data folder (emptied first with --fresh), the store, the engine and every device
-    // service; no scene is loaded until Start.
-    explicit GameSession(const Options& options);
+    // service; no scene is loaded until Start. `ownsDataDir`: this process holds the folder's
+    // lock, so the temporary files in it are left over from games that are gone.
+    explicit GameSession(const Options& options, bool ownsDataDir = false);
     ~GameSession();
     GameSession(const GameSession&) = delete;
 

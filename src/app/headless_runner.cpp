@@ -64,6 +64,11 @@ HeadlessRunner::HeadlessRunner(Engine& engine, RunnerHooks hooks, std::ostream& 
 bool HeadlessRunner::Fail(const std::string& message) {
     ++failures;
     err << "script:" << lineNumber << ": " << message << std::endl;
+    if (keepGoing && failures == MAX_FAILURES) {
+        err << "script:" << lineNumber << ": stopped: " << MAX_FAILURES
+            << " lines failed, too many to go on with (the input may be no script)" << std::endl;
+        return false;
+    }
     return keepGoing;
 }
 

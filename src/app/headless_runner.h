@@ -29,6 +29,9 @@ class HeadlessRunner {
   public:
     // A script line is a command of a few words; longer lines are refused, not read on and on.
     static constexpr size_t MAX_LINE_BYTES = 16384;
+    // --keep-going stops at this many failing lines: past it the input is not a script (such
+    // as random bytes), and going on would only fill the disk with messages.
+    static constexpr int MAX_FAILURES = 100;
 
     // out receives `dump -`, err the failures; both must outlive the runner.
     HeadlessRunner(Engine& engine, RunnerHooks hooks, std::ostream& out, std::ostream& err,

@@ -13,6 +13,7 @@
 #include "app/options.h"
 #include "app/window_front_end.h"
 #include "platform/core/log.h"
+#include "platform/device/data_folder_lock.h"
 
 namespace velmora {
 namespace {
@@ -48,7 +49,12 @@ int RunScript(GameSession& session, const Options& options, std::istream& script
     hooks.startingAdFill = options.adFill;
     if (view) hooks.screenshot = [&view](const std::string& f) { return view->Screenshot(f); };
     HeadlessRunner runner(session.GetEngine(), hooks, std::cout, std::cerr, options.keepGoing);
-    return runner.Run(script);
+    const int status = runner.Run(script);
+    if (std::string logError = meter ? meter->CloseLog() : ""; !logError.empty()) {
+        std::cerr << "velmora: " << logError << "\n";
+        return 1;
+    }
+    return status;
 }
 
 int RunWindowed(GameSession& session) {
@@ -86,7 +92,20 @@ int Run(Options options) {
         std::cerr << "velmora: " << error << "\n";
         return 2;
     }
-    GameSession session(options);
+    // Held until the game ends: a second copy on the same folder would roll progress back.
+    auto folderLock = DataFolderLock::Take(DataDirFor(options));
+    if (!folderLock) {
+        std::cerr << "velmora: the game cannot start: " << folderLock.Error() << "\n";
+        return 1;
+    }
+    // A fresh start that keeps the old store would be a quiet lie (a read-only folder).
+    if (options.fresh) {
+        if (std::string error = RemoveGameData(DataDirFor(options)); !error.empty()) {
+            std::cerr << "velmora: --fresh cannot empty the data folder: " << error << "\n";
+            return 1;
+        }
+    }
+    GameSession session(options, folderLock.Value()->Held());
     if (options.autoplay && !options.window) return PlayBuiltIn(session, std::cout);
     if (options.headless)
         return RunScript(session, options, options.scriptFile == "-" ? std::cin : scriptFile);

@@ -27,6 +27,8 @@ bool ParseInt(const std::string& text, int& out) {
 
 // A day of game time is past any run; beyond it the wait's frame count no longer fits an int.
 constexpr float MAX_SCRIPT_SECONDS = 86400;
+// The same day in frames at the runner's 60 a second.
+constexpr int MAX_SCRIPT_FRAMES = 5184000;
 
 std::string Seconds(const std::string& what, const std::string& text, float& out) {
     if (!ParseFloat(text, out) || out < 0 || out > MAX_SCRIPT_SECONDS)
@@ -141,8 +143,9 @@ const std::map<std::string, std::pair<CommandKind, Reader>>& Readers() {
          {K::Frames,
           [](const Words& w, Command& c) {
               if (auto e = Count(w, 1, "frames N"); !e.empty()) return e;
-              if (!ParseInt(w[0], c.number) || c.number < 0)
-                  return "frames wants a whole number, 0 or more, got \"" + w[0] + "\"";
+              if (!ParseInt(w[0], c.number) || c.number < 0 || c.number > MAX_SCRIPT_FRAMES)
+                  return "frames wants a whole number from 0 to 5184000 (a day), got \"" + w[0] +
+                         "\"";
               return std::string();
           }}},
         {"tap",

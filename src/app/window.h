@@ -47,6 +47,8 @@ class Window {
 
     // Writes the frame log to file; an error message, empty on success.
     std::string OpenFrameLog(const std::string& file) { return meter.OpenLog(file); }
+    // Closes the frame log; an error message when not all of it was written.
+    std::string CloseFrameLog() { return meter.CloseLog(); }
     // The player plays; the built-in player plays while the window shows it.
     int Run();
     int RunBuiltInPlayer();

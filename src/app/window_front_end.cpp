@@ -182,6 +182,10 @@ int RunWindow(GameSession& session) {
             Log::Error("app", logError);
         else
             status = options.autoplay ? front.RunBuiltInPlayer() : front.Run();
+        if (std::string closeError = front.CloseFrameLog(); !closeError.empty()) {
+            Log::Error("app", closeError);
+            status = 1;
+        }
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -78,15 +78,13 @@ void AdvertisementManager::Start() {
         adMob->SetAudience(audience);
         adMob->Initialize(AdMobAppID);
     }
-    RequestAdmobInterstitial_1();
-    RequestAdmobInterstitial_2();
-    RequestAdmobInterstitial_3();
+    for (size_t slot = 0; slot < adMobSlots.size(); ++slot) RequestAdMobInterstitial(slot);
     RequestAdMobBanner();
     if (IronSourceClient* ironSource = GetEngine().Service<IronSourceClient>()) {
         ironSource->SetAudience(audience);
         ironSource->Init(IronSourceAppKey);
     }
-    RequestIronSourceInterstitial_1();
+    RequestIronSourceInterstitial();
     InitializeCrossPromotion();
 }
 
@@ -101,19 +99,10 @@ void AdvertisementManager::OnDisable() { sceneLoaded.connection.Disconnect(); }
 
 // Placements.
 
-void AdvertisementManager::ShowEntranceInterstitial() {
-    if (!ShowAdmobInterstitial_1()) ShowIronSourceInterstitial_1();
+void AdvertisementManager::ShowInterstitial(Placement placement) {
+    AdMobSlot* slot = SlotOf(placement);
+    if (!slot || !ShowAdMobInterstitial(*slot)) ShowIronSourceInterstitial();
 }
-
-void AdvertisementManager::ShowChooseLevelInterstitial() {
-    if (!ShowAdmobInterstitial_2()) ShowIronSourceInterstitial_1();
-}
-
-void AdvertisementManager::ShowLeavingGalleryInterstitial() {
-    if (!ShowAdmobInterstitial_3()) ShowIronSourceInterstitial_1();
-}
-
-void AdvertisementManager::ShowExitInterstitial() { ShowIronSourceInterstitial_1(); }
 
 void AdvertisementManager::ShowAdMobBanner() {
     if (adMob_Banner) adMob_Banner->Show();
@@ -125,67 +114,46 @@ void AdvertisementManager::HideAdMobBanner() {
 
 // AdMob interstitial slots: requested, loaded, shown, closed, destroyed and requested again.
 
-bool AdvertisementManager::ShowAdmobInterstitial(int k) {
-    const auto& ad = slots[k - 1];
-    if (!ad || !ad->IsLoaded()) return false;
+AdvertisementManager::AdMobSlot* AdvertisementManager::SlotOf(Placement placement) {
+    auto index = static_cast<size_t>(placement);
+    return index < adMobSlots.size() ? &adMobSlots[index] : nullptr;
+}
+
+const std::shared_ptr<AdMobInterstitial>& AdvertisementManager::AdMobInterstitialOf(
+    Placement placement) const {
+    static const std::shared_ptr<AdMobInterstitial> none;
+    auto index = static_cast<size_t>(placement);
+    return index < adMobSlots.size() ? adMobSlots[index].ad : none;
+}
+
+bool AdvertisementManager::ShowAdMobInterstitial(AdMobSlot& slot) {
+    if (!slot.ad || !slot.ad->IsLoaded()) return false;
     FadeIn();
-    ad->Show();
+    slot.ad->Show();
     return true;
 }
 
-void AdvertisementManager::RequestAdmobInterstitial(int k) {
+void AdvertisementManager::RequestAdMobInterstitial(size_t slot) {
     AdMobClient* adMob = GetEngine().Service<AdMobClient>();
     if (!adMob) return;
-    const std::string& unit =
-        k == 1 ? AdMobInterstitialID_1 : (k == 2 ? AdMobInterstitialID_2 : AdMobInterstitialID_3);
-    auto& ad = slots[k - 1];
-    ad = adMob->NewInterstitial(unit);
+    auto& ad = adMobSlots[slot].ad;
+    ad = adMob->NewInterstitial(this->*adMobSlots[slot].unitId);
     ad->LoadAd(AdRequest{});
     Ref<AdvertisementManager> self(this);
-    ad->OnAdClosed([self, k](const void* sender, const AdEventArgs& args) {
-        AdvertisementManager* m = self.Get();
-        if (!m) return;
-        if (k == 1)
-            m->AdMob_Insterstitial_1_OnAdClosed(sender, args);
-        else if (k == 2)
-            m->AdMob_Insterstitial_2_OnAdClosed(sender, args);
-        else
-            m->AdMob_Insterstitial_3_OnAdClosed(sender, args);
+    ad->OnAdClosed([self, slot](const void*, const AdEventArgs&) {
+        if (AdvertisementManager* m = self.Get()) m->AdMobInterstitialClosed(slot);
     });
 }
 
-void AdvertisementManager::DestroyAdmobInterstitial(int k) {
-    if (auto& ad = slots[k - 1]) ad->Destroy();
-}
-
-void AdvertisementManager::AdMobInterstitialClosed(int k) {
+void AdvertisementManager::AdMobInterstitialClosed(size_t slot) {
     FadeOut(true);
-    DestroyAdmobInterstitial(k);
-    RequestAdmobInterstitial(k);
-}
-
-bool AdvertisementManager::ShowAdmobInterstitial_1() { return ShowAdmobInterstitial(1); }
-bool AdvertisementManager::ShowAdmobInterstitial_2() { return ShowAdmobInterstitial(2); }
-bool AdvertisementManager::ShowAdmobInterstitial_3() { return ShowAdmobInterstitial(3); }
-void AdvertisementManager::RequestAdmobInterstitial_1() { RequestAdmobInterstitial(1); }
-void AdvertisementManager::RequestAdmobInterstitial_2() { RequestAdmobInterstitial(2); }
-void AdvertisementManager::RequestAdmobInterstitial_3() { RequestAdmobInterstitial(3); }
-void AdvertisementManager::DestroyAdmobInterstitial_1() { DestroyAdmobInterstitial(1); }
-void AdvertisementManager::DestroyAdmobInterstitial_2() { DestroyAdmobInterstitial(2); }
-void AdvertisementManager::DestroyAdmobInterstitial_3() { DestroyAdmobInterstitial(3); }
-void AdvertisementManager::AdMob_Insterstitial_1_OnAdClosed(const void*, const AdEventArgs&) {
-    AdMobInterstitialClosed(1);
-}
-void AdvertisementManager::AdMob_Insterstitial_2_OnAdClosed(const void*, const AdEventArgs&) {
-    AdMobInterstitialClosed(2);
-}
-void AdvertisementManager::AdMob_Insterstitial_3_OnAdClosed(const void*, const AdEventArgs&) {
-    AdMobInterstitialClosed(3);
+    if (auto& ad = adMobSlots[slot].ad) ad->Destroy();
+    RequestAdMobInterstitial(slot);
 }
 
 // IronSource: one interstitial, held by the network.
 
-void AdvertisementManager::RequestIronSourceInterstitial_1() {
+void AdvertisementManager::RequestIronSourceInterstitial() {
     IronSourceClient* ironSource = GetEngine().Service<IronSourceClient>();
     if (!ironSource) return;
     ironSource->LoadInterstitial();
@@ -195,7 +163,7 @@ void AdvertisementManager::RequestIronSourceInterstitial_1() {
     });
 }
 
-bool AdvertisementManager::ShowIronSourceInterstitial_1() {
+bool AdvertisementManager::ShowIronSourceInterstitial() {
     IronSourceClient* ironSource = GetEngine().Service<IronSourceClient>();
     if (!ironSource || !ironSource->IsInterstitialReady()) return false;
     FadeIn();
@@ -205,7 +173,7 @@ bool AdvertisementManager::ShowIronSourceInterstitial_1() {
 
 void AdvertisementManager::InterstitialAdClosedEvent() {
     FadeOut(true);
-    RequestIronSourceInterstitial_1();
+    RequestIronSourceInterstitial();
 }
 
 // The banner: made and hidden at start-up, then shown and hidden by the screens.
@@ -216,18 +184,10 @@ void AdvertisementManager::RequestAdMobBanner() {
     adMob_Banner = adMob->NewBanner(AdMobBannerID, AdSize::SmartBanner, AdPosition::Bottom);
     adMob_Banner->LoadAd(AdRequest{});
     adMob_Banner->Hide();
-    Ref<AdvertisementManager> self(this);
-    adMob_Banner->OnAdLoaded([self](const void* sender, const AdEventArgs& args) {
-        if (AdvertisementManager* m = self.Get()) m->AdMob_Banner_OnAdLoaded(sender, args);
-    });
-    adMob_Banner->OnAdFailedToLoad([self](const void* sender, const AdEventArgs& args) {
-        if (AdvertisementManager* m = self.Get()) m->AdMob_Banner_OnAdFailedToLoad(sender, args);
-    });
+    // Neither answer changes anything: a banner that failed stays empty and hidden.
+    adMob_Banner->OnAdLoaded([](const void*, const AdEventArgs&) {});
+    adMob_Banner->OnAdFailedToLoad([](const void*, const AdEventArgs&) {});
 }
-
-// Neither answer changes anything: a banner that failed stays empty and hidden.
-void AdvertisementManager::AdMob_Banner_OnAdLoaded(const void*, const AdEventArgs&) {}
-void AdvertisementManager::AdMob_Banner_OnAdFailedToLoad(const void*, const AdEventArgs&) {}
 
 // The fade overlay.
 

@@ -3,6 +3,7 @@
 // over AdMob and IronSource, the banner, the fade overlay with its loading caption, and the
 // cross-promotion button that the start menu, the care levels and the gallery hand over. Lives
 // in the splash scene and survives every load.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -50,33 +51,21 @@ class AdvertisementManager : public BehaviourOf<AdvertisementManager> {
     void OnDisable() override;
     void Update() override;
 
+    // The four moments that offer an interstitial. Each but the exit has its own AdMob ad unit;
+    // IronSource's one interstitial stands in when AdMob has none ready.
+    enum class Placement { Entrance, ChooseLevel, LeavingGallery, Exit };
+
     // Placements: each shows an advertisement when one is ready, and tells no one whether it did.
-    void ShowEntranceInterstitial();
-    void ShowChooseLevelInterstitial();
-    void ShowLeavingGalleryInterstitial();
-    void ShowExitInterstitial();
+    void ShowInterstitial(Placement placement);
+    void ShowEntranceInterstitial() { ShowInterstitial(Placement::Entrance); }
+    void ShowChooseLevelInterstitial() { ShowInterstitial(Placement::ChooseLevel); }
+    void ShowLeavingGalleryInterstitial() { ShowInterstitial(Placement::LeavingGallery); }
+    void ShowExitInterstitial() { ShowInterstitial(Placement::Exit); }
     void ShowAdMobBanner();
     void HideAdMobBanner();
 
-    bool ShowAdmobInterstitial_1();
-    bool ShowAdmobInterstitial_2();
-    bool ShowAdmobInterstitial_3();
-    bool ShowIronSourceInterstitial_1();
-    void RequestAdmobInterstitial_1();
-    void RequestAdmobInterstitial_2();
-    void RequestAdmobInterstitial_3();
-    void RequestIronSourceInterstitial_1();
-    void RequestAdMobBanner();
-    void DestroyAdmobInterstitial_1();
-    void DestroyAdmobInterstitial_2();
-    void DestroyAdmobInterstitial_3();
-
-    void AdMob_Insterstitial_1_OnAdClosed(const void* sender, const AdEventArgs& args);
-    void AdMob_Insterstitial_2_OnAdClosed(const void* sender, const AdEventArgs& args);
-    void AdMob_Insterstitial_3_OnAdClosed(const void* sender, const AdEventArgs& args);
+    // IronSource's interstitial closed: the overlay fades and the next one is requested.
     void InterstitialAdClosedEvent();
-    void AdMob_Banner_OnAdLoaded(const void* sender, const AdEventArgs& args);
-    void AdMob_Banner_OnAdFailedToLoad(const void* sender, const AdEventArgs& args);
 
     // The overlay: shown at once, faded out in real time, or faded 0.3 s of game time after an
     // advertisement closed (not on the level-selection screen when keepOnChooseLevel is set:
@@ -93,8 +82,8 @@ class AdvertisementManager : public BehaviourOf<AdvertisementManager> {
     // Starts talking to the plug-in; the manager starts it itself (see docs/ads.md).
     void InitializeCrossPromotion();
 
-    // Read by tests and the dump.
-    const std::shared_ptr<AdMobInterstitial>& Slot(int k) const { return slots[k - 1]; }
+    // Read by tests and the dump: the current AdMob interstitial of a placement that has one.
+    const std::shared_ptr<AdMobInterstitial>& AdMobInterstitialOf(Placement placement) const;
     const std::shared_ptr<AdMobBanner>& Banner() const { return adMob_Banner; }
     int NumberOfAds() const { return numberOfAds; }
     Button* CrossPromoButton() const { return buttonCrossPromotion.Get(); }
@@ -107,18 +96,29 @@ class AdvertisementManager : public BehaviourOf<AdvertisementManager> {
     void TakeBuildSettings();
     // The build's audience; the child settings when the game runs without its build settings.
     AdAudience Audience();
-    bool ShowAdmobInterstitial(int k);
-    void RequestAdmobInterstitial(int k);
-    void DestroyAdmobInterstitial(int k);
-    void AdMobInterstitialClosed(int k);
+    // An AdMob interstitial slot: the ad unit setting it is requested with, and its current
+    // interstitial, destroyed and requested again after each close.
+    struct AdMobSlot {
+        std::string AdvertisementManager::*unitId;
+        std::shared_ptr<AdMobInterstitial> ad;
+    };
+    AdMobSlot* SlotOf(Placement placement);
+    bool ShowAdMobInterstitial(AdMobSlot& slot);
+    void RequestAdMobInterstitial(size_t slot);
+    void AdMobInterstitialClosed(size_t slot);
+    bool ShowIronSourceInterstitial();
+    void RequestIronSourceInterstitial();
+    void RequestAdMobBanner();
     void ApplyOverlay();
     Routine DelayFadeOut();
     Routine DelayLoad();
     Routine StartAnimation();
     Routine ShakeScale(Ref<GameObject> target);
 
-    // adMob_Interstitial_1 to _3: each slot's current interstitial, replaced after each close.
-    std::shared_ptr<AdMobInterstitial> slots[3];
+    // The entrance, the level selection and leaving the gallery, in Placement's order.
+    std::array<AdMobSlot, 3> adMobSlots{{{&AdvertisementManager::AdMobInterstitialID_1, nullptr},
+                                         {&AdvertisementManager::AdMobInterstitialID_2, nullptr},
+                                         {&AdvertisementManager::AdMobInterstitialID_3, nullptr}}};
     std::shared_ptr<AdMobBanner> adMob_Banner;
     OverlayFade imageAlpha, textAlpha;
     float captionBaseAlpha = 1;

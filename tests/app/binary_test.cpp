@@ -1,7 +1,9 @@
 // The game binary from the outside: exit statuses, messages, the store across runs, screenshots
 // and a script fed through a real pipe, on a two-scene fixture game (tests/app/data/content).
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,19 +121,51 @@ TEST_F(Binary, TheStoreLastsAcrossRunsUntilFresh) {
     EXPECT_EQ(fresh.status, 0) << fresh.err;
 }
 
-// What writes cut short by a kill left in the photo folder is gone after the next start; the
-// photos stay.
-TEST_F(Binary, AStartClearsTheTemporaryFilesOfKilledPhotoWrites) {
-    const fs::path photos = dir / "data" / "sdcard" / "DCIM" / "Velmora";
-    fs::create_directories(photos);
-    for (const char* name : {".velmora-writing-Velmora 1.png.999999999.0",
-                             "Velmora 1.png.999999999-0.tmp", "Velmora 1.png"})
-        std::ofstream(photos / name) << "half a photo";
+// --fresh on a folder that cannot be emptied (read-only) says so and does not start on the old
+// store as if it were new.
+TEST_F(Binary, FreshOnAFolderThatCannotBeEmptiedIsRefused) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    if (mount("velmora-test", data.c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "cannot mount a small disk here (needs root)";
+    ASSERT_EQ(Run(Headless({"--script", "-"}), "pref set Music 0\n").status, 0);
+    ASSERT_EQ(mount("velmora-test", data.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, ""), 0);
+    Outcome fresh = Run(Headless({"--fresh", "--script", "-"}), "until not pref Music timeout 0\n");
+    umount2(data.c_str(), MNT_DETACH);
+    EXPECT_EQ(fresh.status, 1);
+    EXPECT_NE(fresh.err.find("velmora: --fresh cannot empty the data folder: cannot remove " +
+                             (data / "prefs.sqlite").string() + ": Read-only file system"),
+              std::string::npos)
+        << fresh.err;
+}
+
+// What writes cut short by a kill left anywhere in the data folder is gone after the next start,
+// whatever process now has the number in its name (the folder's lock says the writer is gone);
+// the photos and other files stay.
+TEST_F(Binary, AStartClearsTheTemporaryFilesOfKilledWrites) {
+    const fs::path data = dir / "data";
+    const fs::path photos = data / "sdcard" / "DCIM" / "Velmora";
+    const std::string running = std::to_string(getpid());
+    const std::vector<std::pair<fs::path, std::vector<std::string>>> folders = {
+        {photos,
+         {".velmora-writing-Velmora 1.png.999999999.0", "Velmora 1.png.999999999-0.tmp",
+          ".velmora-writing-Velmora 2.png." + running + ".0"}},
+        {data, {".velmora-writing-notifications.json.1.3"}},
+        {data / "cache" / "pictures", {".velmora-writing-a.png." + running + ".1"}},
+    };
+    for (const auto& [folder, names] : folders) {
+        fs::create_directories(folder);
+        for (const std::string& name : names) std::ofstream(folder / name) << "cut short";
+    }
+    std::ofstream(photos / "Velmora 1.png") << "a photo";
     ASSERT_EQ(Run(Headless({"--script", "-"}), "frames 1\n").status, 0);
     std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(photos))
-        left.push_back(entry.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{"Velmora 1.png"});
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        if (entry.is_regular_file() &&
+            entry.path().filename().string().find("velmora-writing") != std::string::npos)
+            left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{}) << left.front();
+    EXPECT_TRUE(fs::exists(photos / "Velmora 1.png"));
 }
 
 TEST_F(Binary, ScreenshotsAreThePngOfTheScreenSize) {
@@ -170,6 +204,12 @@ TEST_F(Binary, DrawnHeadlessFramesGoToTheFrameLog) {
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("cannot write the frame log"), std::string::npos)
         << unwritable.err;
+    // A log the disk cannot take (full) is a failed run, not a quiet one.
+    Outcome full = Run(Headless({"--frame-log", "/dev/full", "--script", "-"}), "frames 3\n");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("the frame log /dev/full is incomplete: No space left on device"),
+              std::string::npos)
+        << full.err;
 }
 
 TEST_F(Binary, TheContentCheckReportsEveryFault) {
@@ -240,6 +280,30 @@ TEST_F(Binary, AnotherProgramDrivesTheGameLineByLine) {
     EXPECT_DOUBLE_EQ(second["time"].get<double>(), 1.0);
     game.Send("quit\n");
     EXPECT_EQ(game.Finish(), 0);
+}
+
+// A second copy of the game on a data folder in use says so and stops before touching it; the
+// lock goes with the first copy, so a start after it works without anything to clean up.
+TEST_F(Binary, ASecondCopyOnTheSameDataFolderIsRefused) {
+    Piped first(Headless({"--script", "-"}));
+    ASSERT_GT(first.pid, 0);
+    first.Send("pref set LevelUnloced 7\ndump -\n");
+    first.ReadLine();
+    Outcome second = Run(Headless({"--script", "-"}), "pref set LevelUnloced 2\n");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("the data folder " + (dir / "data").string() +
+                              " is in use by another copy of the game (process " +
+                              std::to_string(first.pid) + ")"),
+              std::string::npos)
+        << second.err;
+    Outcome elsewhere = Run(
+        {"--headless", "--content", FIXTURE, "--data", (dir / "other").string(), "--script", "-"},
+        "frames 1\n");
+    EXPECT_EQ(elsewhere.status, 0) << "another folder is no conflict: " << elsewhere.err;
+    kill(first.pid, SIGKILL);
+    first.Finish();
+    Outcome after = Run(Headless({"--script", "-"}), "until pref LevelUnloced == 7 timeout 0\n");
+    EXPECT_EQ(after.status, 0) << after.err;
 }
 
 }  // namespace

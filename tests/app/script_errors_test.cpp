@@ -1,6 +1,8 @@
 // Every way a script line can fail ends the run with "script:LINE: message" and status 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/tiny_scene.h"
 
 namespace velmora::testing {
@@ -22,8 +24,11 @@ const BadLine BAD_LINES[] = {
     {"drag Soap to Feet hold 1e30", "hold wants seconds (a number from 0 to 86400), got \"1e30\""},
     {"until Feet.active timeout 1e30",
      "timeout wants seconds (a number from 0 to 86400), got \"1e30\""},
-    {"frames -2", "frames wants a whole number, 0 or more, got \"-2\""},
-    {"frames 1.5", "frames wants a whole number, 0 or more, got \"1.5\""},
+    {"frames -2", "frames wants a whole number from 0 to 5184000 (a day), got \"-2\""},
+    {"frames 1.5", "frames wants a whole number from 0 to 5184000 (a day), got \"1.5\""},
+    {"frames 5184001", "frames wants a whole number from 0 to 5184000 (a day), got \"5184001\""},
+    {"frames 2147483647",
+     "frames wants a whole number from 0 to 5184000 (a day), got \"2147483647\""},
     {"tap Nothing", "no object matches \"Nothing\""},
     {"tap \"Soap", "unclosed quote"},
     {"tap @TestUi", "selector \"@TestUi\" wants @Class.Method"},
@@ -111,6 +116,23 @@ TEST(ScriptErrors, KeepGoingReportsEveryFailureRunsTheRestAndStillFails) {
     EXPECT_EQ(f.err.str(),
               "script:1: no object matches \"Nothing\"\nscript:3: unknown command \"jump\"\n");
     EXPECT_EQ(f.Ui().presses, 2);
+}
+
+// Input that is no script (random bytes, say) fails on nearly every line: keeping going stops
+// after a bounded number of them and says why, instead of writing messages without end.
+TEST(ScriptErrors, KeepGoingStopsAfterTooManyFailures) {
+    RunnerFixture f(/*keepGoing=*/true);
+    std::string script;
+    for (int i = 0; i < HeadlessRunner::MAX_FAILURES + 50; ++i) script += "jump\n";
+    EXPECT_EQ(f.Run(script + "click Play\n"), 1);
+    const std::string last = "script:" + std::to_string(HeadlessRunner::MAX_FAILURES) +
+                             ": stopped: " + std::to_string(HeadlessRunner::MAX_FAILURES) +
+                             " lines failed, too many to go on with (the input may be no script)\n";
+    const std::string err = f.err.str();
+    ASSERT_GE(err.size(), last.size());
+    EXPECT_EQ(err.substr(err.size() - last.size()), last);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), HeadlessRunner::MAX_FAILURES + 1);
+    EXPECT_EQ(f.Ui().presses, 0) << "nothing runs after the stop";
 }
 
 TEST(ScriptErrors, AGoodScriptEndsWithStatusZeroAndNoMessages) {

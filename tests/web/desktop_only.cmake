@@ -34,5 +34,7 @@ set(VELMORA_WEB_DESKTOP_ONLY_game_tests "Gallery.ListsEveryFileNewestFirstAndSho
 # Whole files that need what only the desktop's system has. A small disk of its own, mounted
 # as tmpfs (a full disk, a read-only one): node's file system cannot mount.
 # A desktop window's renderer (SDL's video, which node has not).
+# Another program holding the store file while the store retries on a thread of its own.
 set(VELMORA_WEB_DESKTOP_ONLY_FILES tests/platform/device/prefs_no_room_test.cpp
+  tests/platform/device/prefs_held_back_test.cpp
   tests/game/render/changed_frames_window_test.cpp)

@@ -4,6 +4,7 @@
 #include "levels/decoration/decor_placement.h"
 #include "levels/stage_progress.h"
 #include "platform/anim/animator.h"
+#include "platform/core/preference_store.h"
 #include "shell/const.h"
 #include "shell/sound_manager.h"
 

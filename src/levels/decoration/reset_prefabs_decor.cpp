@@ -1,6 +1,7 @@
 #include "levels/decoration/reset_prefabs_decor.h"
 
 #include "levels/decoration/decor_placement.h"
+#include "platform/core/preference_store.h"
 #include "shell/const.h"
 
 namespace velmora {

@@ -44,6 +44,17 @@ void SetAlpha(GameObject* layer, float alpha) {
     if (auto* sprite = layer ? layer->GetComponent<SpriteRenderer>() : nullptr)
         sprite->color.a = alpha;
 }
+
+// A layer worked in by the hands fades 0.01 a game frame; once faint it is switched off.
+Routine FadeLayerOut(Ref<GameObject> layer) {
+    while (layer && LayerAlpha(layer.Get()) > GONE) {
+        co_await WaitForEndOfGameFrame{};
+        if (!layer) co_return;
+        AddLayerAlpha(layer.Get(), -FADE_STEP);
+        if (LayerAlpha(layer.Get()) <= GONE) layer->SetActive(false);
+    }
+}
+
 }  // namespace
 
 void EssentialOilsTrigger::OnTriggerEnter(Collider2D& other) {
@@ -114,21 +125,12 @@ Routine EssentialOilsTrigger::FillIt(float value, Ref<GameObject> NextToActivate
     else
         co_await WaitForSeconds(MASSAGE_SECONDS);
 
-    if (Active(FeetOil)) {
-        while (FeetOil && LayerAlpha(FeetOil.Get()) > GONE) {
-            co_await WaitForEndOfGameFrame{};
-            AddLayerAlpha(FeetOil.Get(), -FADE_STEP);
-            if (LayerAlpha(FeetOil.Get()) <= GONE) FeetOil->SetActive(false);
-        }
-    } else if (Active(FeetOil1)) {
+    if (Active(FeetOil))
+        co_await FadeLayerOut(FeetOil);
+    else if (Active(FeetOil1))
         SetAlpha(FeetOil1.Get(), LEFT_FOR_TOWEL);
-    }
     if (Active(CreamOnFoot)) {
-        while (CreamOnFoot && LayerAlpha(CreamOnFoot.Get()) > GONE) {
-            co_await WaitForEndOfGameFrame{};
-            AddLayerAlpha(CreamOnFoot.Get(), -FADE_STEP);
-            if (LayerAlpha(CreamOnFoot.Get()) <= GONE) CreamOnFoot->SetActive(false);
-        }
+        co_await FadeLayerOut(CreamOnFoot);
         co_await WaitForSeconds(REST_SECONDS);
         if (Bar() && Bar()->FillAmount() >= LEVEL_DONE) {
             Bar()->SetFillAmount(1);

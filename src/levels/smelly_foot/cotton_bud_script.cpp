@@ -1,9 +1,6 @@
 #include "levels/smelly_foot/cotton_bud_script.h"
 
-#include <array>
-
 #include "levels/layer_alpha.h"
-#include "levels/pedicure/nail_table.h"
 #include "levels/stage_progress.h"
 #include "platform/core/sprite_renderer.h"
 #include "shell/sound_manager.h"
@@ -13,17 +10,7 @@ namespace velmora {
 VELMORA_BEHAVIOUR(CottonBudScript, t) {
     t.Field("cleanSpeed", &CottonBudScript::cleanSpeed);
     t.Field("FeetNailsWhite", &CottonBudScript::FeetNailsWhite);
-    t.Field("firstNailDone", &CottonBudScript::firstNailDone);
-    t.Field("secondNailDone", &CottonBudScript::secondNailDone);
-    t.Field("thirdNailDone", &CottonBudScript::thirdNailDone);
-    t.Field("fourthNailDone", &CottonBudScript::fourthNailDone);
-    t.Field("fifthNailDone", &CottonBudScript::fifthNailDone);
-    t.Field("firstNailDone1", &CottonBudScript::firstNailDone1);
-    t.Field("secondNailDone1", &CottonBudScript::secondNailDone1);
-    t.Field("thirdNailDone1", &CottonBudScript::thirdNailDone1);
-    t.Field("fourthNailDone1", &CottonBudScript::fourthNailDone1);
-    t.Field("fifthNailDone1", &CottonBudScript::fifthNailDone1);
-    t.Field("count", &CottonBudScript::count);
+    DescribeTenNails(t, &CottonBudScript::nails);
     t.Field("ActivateNext", &CottonBudScript::ActivateNext);
     t.Field("NextLvlImg", &CottonBudScript::NextLvlImg);
 }
@@ -37,16 +24,7 @@ constexpr float STUBBORN_WIPED_ALPHA = 0.1f;
 constexpr float STAGE_TARGET = 0.3f;
 constexpr float STEP = 0.02f;
 
-constexpr std::array<bool CottonBudScript::*, NAIL_COUNT> DONE = {
-    &CottonBudScript::firstNailDone,   &CottonBudScript::secondNailDone,
-    &CottonBudScript::thirdNailDone,   &CottonBudScript::fourthNailDone,
-    &CottonBudScript::fifthNailDone,   &CottonBudScript::firstNailDone1,
-    &CottonBudScript::secondNailDone1, &CottonBudScript::thirdNailDone1,
-    &CottonBudScript::fourthNailDone1, &CottonBudScript::fifthNailDone1};
-
 }  // namespace
-
-bool& CottonBudScript::DoneFlag(int nail) { return this->*DONE[nail]; }
 
 void CottonBudScript::OnEnable() {
     for (const Ref<GameObject>& nail : FeetNailsWhite) EnableCollider(nail.Get());
@@ -64,14 +42,13 @@ void CottonBudScript::OnTriggerStay(Collider2D& other) {
 void CottonBudScript::NailWiped(GameObject& nail, int index) {
     // Wiped clean, colour kept.
     if (auto* sprite = nail.GetComponent<SpriteRenderer>()) sprite->color.a = 0;
-    if (DoneFlag(index)) return;
+    if (!nails.Finish(index)) return;
     if (SoundManager* sound = SoundManager::instance.Get()) {
         sound->PlayOneShotSound(WIPE_SOUND);
         sound->canPlaySound = false;
     }
     EnableCollider(&nail, false);
-    DoneFlag(index) = true;
-    if (++count == NAIL_COUNT) StartRoutine(FillIt(STAGE_TARGET));
+    if (nails.count == NAIL_COUNT) StartRoutine(FillIt(STAGE_TARGET));
 }
 
 Routine CottonBudScript::FillIt(float value) {

@@ -56,7 +56,9 @@ std::vector<Fault> CheckArt(const std::filesystem::path& contentDir) {
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(contentDir / "art", ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".svg") files.push_back(it->path());
+        // The error-code form: a link that loops or leads nowhere is no art, not an abort.
+        if (std::error_code entry; it->is_regular_file(entry) && it->path().extension() == ".svg")
+            files.push_back(it->path());
     std::sort(files.begin(), files.end());
     std::vector<Fault> warnings;
     for (const auto& path : files) {

@@ -3,10 +3,10 @@
 // and the canvas's reference pixels.
 //
 // The game is laid out on a 1920x1080 frame that is always seen whole. The view widens with the
-// screen up to 21:9 (2520x1080 reference pixels) and, on screens narrower than 16:9, keeps the
-// frame's width and grows in height up to 4:3 (1920x1440); only beyond these does the screen show
-// bars. The frame's centre stays at the view's centre, so what sits inside the frame keeps its
-// place on every screen.
+// screen up to 2.4:1 (2592x1080 reference pixels: 21:9 phones and 64:27 ultra-wide monitors) and,
+// on screens narrower than 16:9, keeps the frame's width and grows in height up to 4:3 (1920x1440);
+// only beyond these does the screen show bars. The frame's centre stays at the view's centre, so
+// what sits inside the frame keeps its place on every screen.
 #include "platform/core/math.h"
 
 namespace velmora {
@@ -15,7 +15,7 @@ class Camera {
   public:
     static constexpr float REFERENCE_WIDTH = 1920;
     static constexpr float REFERENCE_HEIGHT = 1080;
-    static constexpr float WIDEST_ASPECT = 21.0f / 9;  // wider screens get bars left and right
+    static constexpr float WIDEST_ASPECT = 2.4f;       // wider screens get bars left and right
     static constexpr float TALLEST_ASPECT = 4.0f / 3;  // narrower screens get bars above and below
     static constexpr float PIXELS_PER_UNIT = 100;      // sprite pixels per world unit
 
@@ -29,7 +29,7 @@ class Camera {
     // user-interface elements keep inside what is left. Takes effect at once.
     void SetSafeInsets(float left, float top, float right, float bottom);
 
-    // The visible view's size in reference pixels (1920x1080 up to 2520x1080 or 1920x1440).
+    // The visible view's size in reference pixels (1920x1080 up to 2592x1080 or 1920x1440).
     Vec2 ViewSize() const;
     // The visible view inside the screen, in screen pixels (x, y top-left, y down); the rest of
     // the screen is bars.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -64,8 +65,10 @@ class TypeBuilder {
   public:
     explicit TypeBuilder(TypeInfo& info) : info(info) {}
 
-    template <class F>
-    void Field(const std::string& name, F T::*member) {
+    // A public field; it may be declared in a base class of T.
+    template <class F, class C>
+    requires std::is_base_of_v<C, T>
+    void Field(const std::string& name, F C::*member) {
         FieldInfo f;
         f.name = name;
         f.typeName = FieldCodec<F>::Name();
@@ -84,19 +87,49 @@ class TypeBuilder {
         info.fields.push_back(std::move(f));
     }
 
-    void Method(const std::string& name, void (T::*m)()) {
+    // A field held inside a member (an element of an array, a part of a struct): get returns it.
+    template <class F, class Get>
+    void FieldAt(const std::string& name, Get get) {
+        FieldInfo f;
+        f.name = name;
+        f.typeName = FieldCodec<F>::Name();
+        f.read = [get](Behaviour& b, const nlohmann::json& j, const ResolveContext& ctx) {
+            return FieldCodec<F>::Read(j, get(static_cast<T&>(b)), ctx);
+        };
+        f.write = [get](const Behaviour& b) {
+            return FieldCodec<F>::Write(get(const_cast<T&>(static_cast<const T&>(b))));
+        };
+        f.remap = [get](Behaviour& b, const RemapTable& table) {
+            FieldCodec<F>::Remap(get(static_cast<T&>(b)), table);
+        };
+        f.assets = [get](const Behaviour& b, std::vector<std::string>& out) {
+            FieldCodec<F>::Assets(get(const_cast<T&>(static_cast<const T&>(b))), out);
+        };
+        info.fields.push_back(std::move(f));
+    }
+
+    // Callable methods, by name; they too may be declared in a base class of T.
+    template <class C>
+    requires std::is_base_of_v<C, T>
+    void Method(const std::string& name, void (C::*m)()) {
         Add(name, ArgKind::None,
             [m](Behaviour& b, const MethodArg&) { (static_cast<T&>(b).*m)(); });
     }
-    void Method(const std::string& name, void (T::*m)(int)) {
+    template <class C>
+    requires std::is_base_of_v<C, T>
+    void Method(const std::string& name, void (C::*m)(int)) {
         Add(name, ArgKind::Int,
             [m](Behaviour& b, const MethodArg& a) { (static_cast<T&>(b).*m)(std::get<int>(a)); });
     }
-    void Method(const std::string& name, void (T::*m)(float)) {
+    template <class C>
+    requires std::is_base_of_v<C, T>
+    void Method(const std::string& name, void (C::*m)(float)) {
         Add(name, ArgKind::Float,
             [m](Behaviour& b, const MethodArg& a) { (static_cast<T&>(b).*m)(std::get<float>(a)); });
     }
-    void Method(const std::string& name, void (T::*m)(std::string)) {
+    template <class C>
+    requires std::is_base_of_v<C, T>
+    void Method(const std::string& name, void (C::*m)(std::string)) {
         Add(name, ArgKind::String, [m](Behaviour& b, const MethodArg& a) {
             (static_cast<T&>(b).*m)(std::get<std::string>(a));
         });
@@ -110,10 +143,13 @@ class TypeBuilder {
     TypeInfo& info;
 };
 
-// Gives a behaviour class its type name and Clone() from the registry.
-template <class Derived>
-class BehaviourOf : public Behaviour {
+// Gives a behaviour class its type name and Clone() from the registry. Base, a behaviour class
+// that is not registered itself, lets one behaviour be registered under several names, each a
+// small class that configures it (decor_item.h: FootRingTrigger, FootNeckTrigger, ...).
+template <class Derived, class Base = Behaviour>
+class BehaviourOf : public Base {
   public:
+    using Base::Base;
     std::string TypeName() const override {
         const TypeInfo* t = Reflection::Of(*this);
         return t ? t->name : "Behaviour";

@@ -12,6 +12,10 @@
 // Starting a routine runs it at once up to its first wait. A routine resumes only in the frame
 // phase its wait names (see engine.h for the frame order) and ends when its body returns or when
 // its owner stops it (StopAllRoutines, the object deactivated or destroyed).
+//
+// A routine may wait on another: `co_await FadeOut(layer);` runs FadeOut at once up to its first
+// wait, as starting it would, and goes on the moment FadeOut returns, in the same frame phase.
+// The inner routine belongs to the outer one: stopping the outer one stops both.
 #include <coroutine>
 #include <memory>
 
@@ -66,14 +70,20 @@ struct WaitForSceneLoad {
 };
 
 class Routine {
+    struct Nested;
+    struct ReturnToOuter;
+
   public:
     struct promise_type {
         Wait pending;
+        // While this routine waits on another, the inner one; while it is waited on, the outer.
+        std::coroutine_handle<promise_type> inner, outer;
+
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        ReturnToOuter final_suspend() noexcept;
         void return_void() {}
         void unhandled_exception();
 
@@ -82,8 +92,15 @@ class Routine {
             pending = w.wait;
             return std::suspend_always{};
         }
+        Nested await_transform(Routine routine);
     };
     using Handle = std::coroutine_handle<promise_type>;
+
+    // The routine that a resume runs: this one, or the innermost routine it waits on.
+    static Handle Innermost(Handle h) {
+        while (h.promise().inner) h = h.promise().inner;
+        return h;
+    }
 
     Routine(Routine&& o) noexcept : handle(o.handle) { o.handle = nullptr; }
     Routine& operator=(Routine&&) = delete;
@@ -101,6 +118,37 @@ class Routine {
     explicit Routine(Handle h) : handle(h) {}
     Handle handle;
 };
+
+// co_await on a routine: the outer one suspends and the inner one runs at once; the awaiter
+// holds the inner routine, so the outer's frame frees it.
+struct Routine::Nested {
+    Routine routine;
+    bool await_ready() const noexcept { return !routine.handle; }
+    std::coroutine_handle<> await_suspend(Handle outer) noexcept {
+        Handle inner = routine.handle;
+        inner.promise().outer = outer;
+        outer.promise().inner = inner;
+        return inner;
+    }
+    void await_resume() const noexcept {}
+};
+
+// At its end an inner routine hands on to the outer one; an outermost routine stops there.
+struct Routine::ReturnToOuter {
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle self) noexcept {
+        Handle outer = self.promise().outer;
+        if (!outer) return std::noop_coroutine();
+        outer.promise().inner = nullptr;
+        return outer;
+    }
+    void await_resume() const noexcept {}
+};
+
+inline Routine::ReturnToOuter Routine::promise_type::final_suspend() noexcept { return {}; }
+inline Routine::Nested Routine::promise_type::await_transform(Routine routine) {
+    return Nested{std::move(routine)};
+}
 
 // Names a started routine so that it can be stopped alone.
 struct RoutineId {

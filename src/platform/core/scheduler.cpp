@@ -42,15 +42,17 @@ RoutineId Scheduler::Start(Behaviour* owner, Routine routine) {
 
 void Scheduler::Step(Entry& e) {
     e.running = true;
-    e.handle.promise().pending = Wait{};
-    e.handle.resume();
+    // A routine waiting on another resumes where the innermost one waits.
+    Routine::Handle active = Routine::Innermost(e.handle);
+    active.promise().pending = Wait{};
+    active.resume();
     e.running = false;
     if (e.dead || e.handle.done()) {
         e.dead = false;  // let Kill destroy the frame now that it is suspended
         Kill(e);
         return;
     }
-    e.wait = e.handle.promise().pending;
+    e.wait = Routine::Innermost(e.handle).promise().pending;
     e.waitFrame = time.frameCount;
     if (e.wait.kind == WaitKind::Seconds) e.waitUntil = time.time + e.wait.seconds;
     if (e.wait.kind == WaitKind::RealSeconds) e.waitUntil = time.realTime + e.wait.seconds;

@@ -1,6 +1,5 @@
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/device/file_system.h"
 #include "platform/device/temp_file_names.h"
@@ -100,7 +100,7 @@ int MoveIntoPlaceIfFree(const std::filesystem::path& temp, const std::filesystem
 }
 
 // Temporary files of a write cut short: ours by prefix, and the "<name>.<pid>-<n>.tmp" of
-// earlier versions. The pid in either name says whether that writer may still be at work.
+// earlier versions. The pid in either name tells this process's own writes from others'.
 std::optional<pid_t> WriterOfTempFile(const std::string& name) {
     const bool ours = name.starts_with(TEMP_FILE_PREFIX);
     const bool older = name.ends_with(".tmp") && name.find(".png.") != std::string::npos;
@@ -111,8 +111,23 @@ std::optional<pid_t> WriterOfTempFile(const std::string& name) {
     return pid_t(std::atoi(name.substr(start + 1, end - start - 1).c_str()));
 }
 
-bool StillWriting(pid_t writer) {
-    return writer > 0 && (writer == getpid() || kill(writer, 0) == 0 || errno == EPERM);
+// The folders below the root, not following links: a link could lead out of the data folder.
+void CollectStaleTempFiles(const std::filesystem::path& folder,
+                           std::vector<std::filesystem::path>& stale) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+    if (!dir) return;
+    while (const dirent* item = readdir(dir.get())) {
+        const std::string name = item->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat info {};
+        if (lstat((folder / name).c_str(), &info) != 0) continue;
+        if (S_ISDIR(info.st_mode)) {
+            CollectStaleTempFiles(folder / name, stale);
+            continue;
+        }
+        const std::optional<pid_t> writer = WriterOfTempFile(name);
+        if (writer && *writer != getpid() && S_ISREG(info.st_mode)) stale.push_back(folder / name);
+    }
 }
 
 }  // namespace
@@ -156,15 +171,11 @@ DeviceResult<std::filesystem::path> WriteNewFile(const std::filesystem::path& fo
 }
 
 int RemoveStaleTempFiles(const std::filesystem::path& folder) {
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
-    if (!dir) return 0;
+    std::vector<std::filesystem::path> stale;
+    CollectStaleTempFiles(folder, stale);
     int removed = 0;
-    while (const dirent* item = readdir(dir.get())) {
-        const std::string name = item->d_name;
-        const std::optional<pid_t> writer = WriterOfTempFile(name);
-        if (!writer || StillWriting(*writer)) continue;
-        if (unlink((folder / name).c_str()) == 0) ++removed;
-    }
+    for (const auto& file : stale)
+        if (unlink(file.c_str()) == 0) ++removed;
     return removed;
 }
 

@@ -52,8 +52,9 @@ DeviceStatus WriteFileAtomically(const std::filesystem::path& file,
 DeviceResult<std::filesystem::path> WriteNewFile(const std::filesystem::path& folder,
                                                  const std::string& name,
                                                  std::span<const std::uint8_t> bytes);
-// Removes the temporary files that writes cut short (a crash, a kill) left in the folder, but
-// not those of a writer still running; how many went.
+// Removes the temporary files that writes cut short (a crash, a kill) left in the folder and
+// every folder below it, but not this process's own; how many went. Call it only while holding
+// the data folder's lock (data_folder_lock.h): then no other game can be writing them.
 int RemoveStaleTempFiles(const std::filesystem::path& folder);
 // Regular files directly in a host folder, with their last write times; temporary files of a
 // write in progress (or cut short by a crash) are left out.

@@ -2,6 +2,7 @@
 // reach, setting a damaged one aside, and falling back to memory when nothing else works.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -75,12 +76,60 @@ Rows Query(sqlite3* db, const std::string& sql) {
     return result;
 }
 
+constexpr const char* LOG_COMPANIONS[] = {"-wal", "-shm"};
+
+// The suffixes of the log files that lie beside the store now.
+std::vector<std::string> CompanionsPresent(const std::filesystem::path& file) {
+    std::vector<std::string> present;
+    std::error_code error;
+    for (const char* suffix : LOG_COMPANIONS)
+        if (std::filesystem::exists(file.string() + suffix, error)) present.push_back(suffix);
+    return present;
+}
+
+// The log files that looking at a damaged file made are ours, not its: they do not go aside
+// with it.
+void RemoveCompanionsMadeSince(const std::filesystem::path& file,
+                               const std::vector<std::string>& before) {
+    std::error_code error;
+    for (const char* suffix : LOG_COMPANIONS)
+        if (std::find(before.begin(), before.end(), suffix) == before.end())
+            std::filesystem::remove(file.string() + suffix, error);
+}
+
 Attempt FromQueryError(sqlite3* db, int rc) {
     return Fail(MeansDamaged(rc) ? Verdict::Damaged : Verdict::Unavailable, SqliteError(db));
 }
 
-// Reads, never writes: a file we end up setting aside stays exactly as it was found.
-Attempt Inspect(sqlite3* db, bool& fresh) {
+// What a readable store holds that this game does not use, in one phrase; empty when nothing.
+std::string Oddities(sqlite3* db, const Rows& objects, const std::string& version) {
+    std::vector<std::string> odd;
+    for (const auto& object : objects.rows) {
+        if (object != std::vector<std::string>{"table", PREFS_TABLE})
+            odd.push_back("the " + object[0] + " \"" + object[1] + "\"");
+    }
+    if (version != std::to_string(PREFS_SCHEMA_VERSION))
+        odd.push_back("layout version " + version + " (this game writes " +
+                      std::to_string(PREFS_SCHEMA_VERSION) + ")");
+    auto strays = Query(db,
+                        "SELECT quote(key) FROM prefs WHERE typeof(key) != 'text' OR "
+                        "typeof(value) != 'integer' OR value NOT BETWEEN -2147483648 AND "
+                        "2147483647 ORDER BY key LIMIT 11");
+    if (!strays.rows.empty()) {
+        std::string keys;
+        for (size_t i = 0; i < strays.rows.size(); ++i)
+            keys += (i ? ", " : "") + (i == 10 ? std::string("...") : strays.rows[i][0]);
+        odd.push_back("values that are not whole numbers under " + keys);
+    }
+    std::string said;
+    for (size_t i = 0; i < odd.size(); ++i) said += (i ? "; " : "") + odd[i];
+    return said;
+}
+
+// Reads, never writes: a file we end up setting aside stays exactly as it was found. Only a
+// file SQLite cannot read, or one without a preference table, is not a store; anything else it
+// holds is left as it is, named in the log, and every value that can be read is kept.
+Attempt Inspect(sqlite3* db, const std::filesystem::path& file, bool& fresh) {
     auto check = Query(db, "PRAGMA quick_check");
     if (check.rc != SQLITE_OK) return FromQueryError(db, check.rc);
     if (check.rows.empty() || check.rows[0][0] != "ok") {
@@ -93,21 +142,20 @@ Attempt Inspect(sqlite3* db, bool& fresh) {
     if (version.rc != SQLITE_OK) return FromQueryError(db, version.rc);
     fresh = objects.rows.empty() && version.rows[0][0] == "0";
     if (fresh) return {};
-    const std::vector<std::vector<std::string>> ourObjects = {{"table", PREFS_TABLE}};
     auto columns = Query(db, "SELECT name, type, pk FROM pragma_table_info('prefs')");
+    if (columns.rc != SQLITE_OK) return FromQueryError(db, columns.rc);
     const std::vector<std::vector<std::string>> ourColumns = {{"key", "TEXT", "1"},
                                                               {"value", "INTEGER", "0"}};
-    if (version.rows[0][0] != std::to_string(PREFS_SCHEMA_VERSION) || objects.rows != ourObjects ||
-        columns.rows != ourColumns) {
-        return Fail(Verdict::Damaged, "it is a database, but not laid out as a preference store");
-    }
-    auto strays =
-        Query(db,
-              "SELECT count(*) FROM prefs WHERE typeof(key) != 'text' OR "
-              "typeof(value) != 'integer' OR value NOT BETWEEN -2147483648 AND 2147483647");
-    if (strays.rc != SQLITE_OK) return FromQueryError(db, strays.rc);
-    if (strays.rows[0][0] != "0") {
-        return Fail(Verdict::Damaged, "it holds values that are not whole numbers");
+    if (columns.rows.empty())
+        return Fail(Verdict::Damaged, "it is a database, but holds no preference table");
+    if (columns.rows != ourColumns)
+        return Fail(Verdict::Damaged,
+                    "it is a database, but its preference table is laid out "
+                    "otherwise");
+    if (std::string odd = Oddities(db, objects, version.rows[0][0]); !odd.empty()) {
+        Log::Warning("prefs", "the preference store " + file.string() + " holds " + odd +
+                                  "; those are left as they are and not read, and every other "
+                                  "value is kept");
     }
     return {};
 }
@@ -151,7 +199,8 @@ Attempt TryOpen(const std::filesystem::path& file) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db, PREFS_BUSY_TIMEOUT_MS);
     bool fresh = false;
-    if (auto inspected = Inspect(db, fresh); inspected.verdict != Verdict::Usable) return inspected;
+    if (auto inspected = Inspect(db, file, fresh); inspected.verdict != Verdict::Usable)
+        return inspected;
     if (auto prepared = SetUpJournal(db, fresh); !prepared) {
         return Fail(Verdict::Unavailable, "cannot prepare it: " + prepared.Error());
     }
@@ -168,9 +217,11 @@ DeviceResult<std::unique_ptr<SqlitePreferenceStore>> SqlitePreferenceStore::Open
     const std::filesystem::path& file) {
     using Result = DeviceResult<std::unique_ptr<SqlitePreferenceStore>>;
     const std::string name = "the preference store " + file.string();
+    const auto companions = CompanionsPresent(file);
     Attempt attempt = TryOpen(file);
     if (attempt.verdict == Verdict::Damaged) {
         attempt.db.reset();
+        RemoveCompanionsMadeSince(file, companions);
         auto moved = SetAsideDamagedStore(file);
         if (!moved) {
             return Result::Fail(name + " is damaged (" + attempt.reason +

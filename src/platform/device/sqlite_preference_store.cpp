@@ -1,6 +1,7 @@
 #include "platform/device/sqlite_preference_store.h"
 
 #include "platform/core/log.h"
+#include "platform/device/held_back_writes.h"
 #include "platform/device/sqlite_checkpointer.h"
 #include "platform/device/sqlite_support.h"
 
@@ -32,10 +33,17 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path f, SqliteDb c
     // kernel, so no write waits for the disk inside a frame (docs/device.md: what a crash loses).
     else if (auto off = Exec(db.get(), "PRAGMA synchronous=OFF"); !off)
         Log::Warning("prefs", "commits keep their syncs: " + off.Error());
+    // A write in play never waits for another program holding the file: a refused one is
+    // held back and tried again on a thread of its own.
+    sqlite3_busy_timeout(db.get(), 0);
+    heldBack = std::make_unique<HeldBackWrites>(file, [this] {
+        if (checkpointer) checkpointer->NoteWrite();
+    });
 }
 
 // The checkpointer goes first, so the game's connection is the last and folds the log in.
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    heldBack.reset();
     checkpointer.reset();
     // The last checkpoint, on close, is the game connection's own: it syncs like the thread's.
     Exec(db.get(), "PRAGMA synchronous=NORMAL");
@@ -65,23 +73,23 @@ void SqlitePreferenceStore::DeleteKey(const std::string& key) {
     Write(key);
 }
 
-// The game goes on with the value in memory even when the disk refuses it (full, gone
-// read-only): such keys wait in `unsaved` and are written with the next write that succeeds.
+void SqlitePreferenceStore::WaitUntilWritten() { heldBack->WaitUntilWritten(); }
+
+// The game goes on with the value in memory even when the file refuses it. Once one change is
+// held back, every later one joins it, so the file never takes them out of order.
 void SqlitePreferenceStore::Write(const std::string& key) {
     if (!upsert || !remove) return;
-    if (!WriteKey(key)) {
-        unsaved.insert(key);
+    auto found = values.find(key);
+    const PrefsChange change =
+        found != values.end() ? PrefsChange(found->second) : PrefsChange(std::nullopt);
+    if (heldBack->Any()) {
+        heldBack->Hold(key, change, "");
         return;
     }
-    unsaved.erase(key);
-    while (!unsaved.empty() && WriteKey(*unsaved.begin())) unsaved.erase(unsaved.begin());
-    if (unsaved.empty() && refused) {
-        refused = false;
-        Log::Info("prefs", file.string() + " takes writes again; every kept change is written");
-    }
+    if (auto stored = WriteKey(key); !stored) heldBack->Hold(key, change, stored.Error());
 }
 
-bool SqlitePreferenceStore::WriteKey(const std::string& key) {
+DeviceStatus SqlitePreferenceStore::WriteKey(const std::string& key) {
     auto found = values.find(key);
     sqlite3_stmt* statement = found != values.end() ? upsert.get() : remove.get();
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -89,16 +97,9 @@ bool SqlitePreferenceStore::WriteKey(const std::string& key) {
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (rc != SQLITE_DONE) {
-        if (!refused)
-            Log::Error("prefs", "cannot store \"" + key + "\" in " + file.string() + ": " +
-                                    SqliteError(db.get()) +
-                                    "; changes are kept in memory and written when it has room");
-        refused = true;
-        return false;
-    }
+    if (rc != SQLITE_DONE) return DeviceStatus::Fail(SqliteError(db.get()));
     if (checkpointer) checkpointer->NoteWrite();
-    return true;
+    return DeviceOk();
 }
 
 }  // namespace velmora

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "platform/core/preference_store.h"
@@ -27,6 +26,7 @@ using SqliteDb = std::unique_ptr<sqlite3, SqliteCloser>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
 
 class SqliteCheckpointer;
+class HeldBackWrites;
 
 class SqlitePreferenceStore : public PreferenceStore {
   public:
@@ -39,29 +39,30 @@ class SqlitePreferenceStore : public PreferenceStore {
 
     int GetInt(const std::string& key, int defaultValue) const override;
     // Committed to the file before it returns; survives the game being killed right after.
-    // A change the disk refuses (full) is kept in memory and written with the next write that
-    // the disk takes.
+    // A change the file refuses (another program holds it, the disk is full) never waits: it is
+    // kept in memory, tried again every second off the frame and at quit (held_back_writes.h).
     void SetInt(const std::string& key, int value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     std::map<std::string, int> All() const override;
 
     const std::filesystem::path& File() const { return file; }
+    // Waits until every held-back change is in the file (for tests).
+    void WaitUntilWritten();
 
   private:
     SqlitePreferenceStore(std::filesystem::path file, SqliteDb db,
                           std::map<std::string, int> values);
     void Write(const std::string& key);
-    bool WriteKey(const std::string& key);
+    DeviceStatus WriteKey(const std::string& key);
 
     std::filesystem::path file;
     SqliteDb db;
     SqliteStatement upsert;
     SqliteStatement remove;
     std::map<std::string, int> values;
-    std::set<std::string> unsaved;  // changed here, refused by the disk so far
-    bool refused = false;           // the disk refuses writes; said once in the log
     std::unique_ptr<SqliteCheckpointer> checkpointer;
+    std::unique_ptr<HeldBackWrites> heldBack;  // goes first: it tells the checkpointer
 };
 
 // The game's store in its data folder. When the file may be read but not written (read-only,

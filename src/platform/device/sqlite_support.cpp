@@ -37,4 +37,29 @@ DeviceStatus Exec(sqlite3* db, const std::string& sql) {
     return DeviceOk();
 }
 
+DeviceStatus WriteChanges(sqlite3* db, const PrefsChanges& changes) {
+    if (auto begun = Exec(db, "BEGIN IMMEDIATE"); !begun) return begun;
+    auto upsert = Prepare(db,
+                          "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                          "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    auto remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
+    std::string failure = !upsert ? upsert.Error() : !remove ? remove.Error() : "";
+    for (auto change = changes.begin(); failure.empty() && change != changes.end(); ++change) {
+        sqlite3_stmt* statement = change->second ? upsert.Value().get() : remove.Value().get();
+        const std::string& key = change->first;
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (change->second) sqlite3_bind_int(statement, 2, *change->second);
+        if (sqlite3_step(statement) != SQLITE_DONE) failure = SqliteError(db);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    if (failure.empty()) {
+        auto committed = Exec(db, "COMMIT");
+        if (committed) return committed;
+        failure = committed.Error();
+    }
+    Exec(db, "ROLLBACK");
+    return DeviceStatus::Fail(failure);
+}
+
 }  // namespace velmora

@@ -3,7 +3,7 @@
 // layer, then order, then hierarchy order (so with the default layers every canvas comes after
 // the world); a canvas draws its images and texts in hierarchy order. The main camera is
 // orthographic, 100 pixels per world unit at the reference resolution, and the camera's view is
-// fitted into the target, with black bars beyond 21:9 or 4:3 that nothing draws over.
+// fitted into the target, with black bars beyond 2.4:1 or 4:3 that nothing draws over.
 //
 // A frame is prepared (the list of what to draw, and its fingerprint) before it is drawn, so a
 // window can leave the screen as it is when the fingerprint has not changed, and redraw only

@@ -11,7 +11,7 @@ namespace {
 
 // Rasters waiting to be drawn are held in memory; past this, art is rasterised when drawn.
 constexpr size_t PREFETCH_LIMIT = 256;
-// A picture is split into bands of about this many pixels (a background at 2520x1440 into
+// A picture is split into bands of about this many pixels (a background at 2592x1440 into
 // four, one a worker): each band parses the file again, so small pictures stay whole.
 constexpr int64_t PIXELS_PER_BAND = 800'000;
 constexpr int MAX_BANDS = 4;

@@ -7,12 +7,10 @@
 
 #include "game/game_world.h"
 #include "levels/blink_animation.h"
+#include "levels/decoration/decor_item.h"
 #include "levels/decoration/delete_decoration_script.h"
 #include "levels/decoration/foot_decor_sliders.h"
-#include "levels/decoration/foot_neck_trigger.h"
-#include "levels/decoration/foot_ring_trigger.h"
 #include "levels/decoration/reset_prefabs_decor.h"
-#include "levels/decoration/sticker_trigger.h"
 #include "levels/move_tool.h"
 #include "platform/core/physics.h"
 #include "platform/core/ui.h"
@@ -79,11 +77,11 @@ struct Decoration : GameWorld {
             ring = Item(s, "Ring", 3, r);
             neck = Item(s, "FootNeck", 0, n);
             sticker = Item(s, "FootSticker", -3, t);
-            r->RingIcon = icon, r->Top = bar->gameObject(), r->Bot = bot, r->Next = next,
-            r->Rings = RING_DESIGNS;
-            n->FootNeckIcon = icon, n->Top = bar->gameObject(), n->Bot = bot, n->Next = next,
-            n->Necks = NECK_DESIGNS;
-            t->StickerIcon = icon, t->Top = bar->gameObject(), t->Bot = bot, t->Next = next;
+            r->Icon = icon, r->Top = bar->gameObject(), r->Bot = bot, r->Next = next,
+            r->Designs = RING_DESIGNS;
+            n->Icon = icon, n->Top = bar->gameObject(), n->Bot = bot, n->Next = next,
+            n->Designs = NECK_DESIGNS;
+            t->Icon = icon, t->Top = bar->gameObject(), t->Bot = bot, t->Next = next;
 
             GameObject* ui = s.CreateObject("Panel");
             panel = ui->AddComponent<FootDecorSliders>();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/pedicure/nail_brush.h"
-#include "levels/pedicure/turpija_trigger.h"
+#include "levels/pedicure/nail_file.h"
 #include "platform/anim/animator.h"
 #include "platform/core/physics.h"
 #include "platform/core/sprite_renderer.h"
@@ -47,12 +47,12 @@ TEST(PedicureInPlay, OnlyTheBristlesPaintAndCountANail) {
     ASSERT_FALSE(Box(bristles).WorldBox().Overlaps(target));
     ASSERT_TRUE(game.Play("wait 0.5\n")) << game.Errors();
     auto& painter = *brush->GetComponent<NailBrush>();
-    EXPECT_EQ(painter.count, 0) << "the handle counted the nail";
+    EXPECT_EQ(painter.nails.count, 0) << "the handle counted the nail";
     EXPECT_FLOAT_EQ(nail->GetComponent<SpriteRenderer>()->color.a, 0) << "the handle whitened it";
 
     brush->SetPosition(nail->Position() - tipFromBrush);
     ASSERT_TRUE(game.Play("wait 0.5\n")) << game.Errors();
-    EXPECT_EQ(painter.count, 1);
+    EXPECT_EQ(painter.nails.count, 1);
     EXPECT_EQ(game.Pref("NailColorFirstNail"), 2) << "the bristles painted it";
 }
 

@@ -7,7 +7,7 @@
 #include "levels/pedicure/nail_brush.h"
 #include "levels/pedicure/nail_color_change.h"
 #include "levels/pedicure/nail_polish_effect_end.h"
-#include "levels/pedicure/nail_table.h"
+#include "levels/ten_nails.h"
 #include "platform/anim/animator.h"
 #include "platform/core/sprite_renderer.h"
 
@@ -64,15 +64,15 @@ TEST(PedicurePolish, PaintedNailsTakeTheChosenColourAndRememberIt) {
     EXPECT_EQ(w.ColorOf(0), PALETTE[2]);
     EXPECT_EQ(w.Stored(0), 2);
     EXPECT_EQ(w.Stored(1), -1) << "an untouched nail has no key";
-    EXPECT_EQ(w.brush->count, 1);
-    EXPECT_TRUE(w.brush->firstNailDone);
+    EXPECT_EQ(w.brush->nails.count, 1);
+    EXPECT_TRUE(w.brush->nails.done[0]);
     EXPECT_TRUE(w.TakeOneShots().empty()) << "the brush makes no sound in the pedicure";
 
     w.engine.Prefs().SetInt("NailColor", 4);
     w.Paint(0);
     EXPECT_EQ(w.ColorOf(0), PALETTE[4]) << "another colour paints over";
     EXPECT_EQ(w.Stored(0), 4);
-    EXPECT_EQ(w.brush->count, 1) << "a nail counts once";
+    EXPECT_EQ(w.brush->nails.count, 1) << "a nail counts once";
 
     w.engine.Prefs().DeleteKey("NailColor" + NAIL_NAMES[0]);
     w.Paint(0);
@@ -88,7 +88,7 @@ TEST(PedicurePolish, TheTenthNailUnlocksTheFishSpaAndEndsTheLevel) {
         w.bar->SetFillAmount(0.75f);
         for (int i = 0; i < 9; ++i) w.Paint(i);
         w.Paint(3);
-        EXPECT_EQ(w.brush->count, 9);
+        EXPECT_EQ(w.brush->nails.count, 9);
         EXPECT_EQ(w.engine.Prefs().GetInt("Fish_Spa_End_Effect", 1), 1)
             << "nine distinct nails are not the end";
         w.Paint(9);
@@ -107,11 +107,11 @@ TEST(PedicurePolish, ObjectsOutsideTheNailTableAndOtherPaintersChangeNothing) {
     w.nails[0]->SetName("FirstNail2");
     w.tip->SetName("Brush tip");
     w.Paint(0);
-    EXPECT_EQ(w.brush->count, 0);
+    EXPECT_EQ(w.brush->nails.count, 0);
     EXPECT_EQ(w.ColorOf(0), NATURAL);
     w.nails[1]->GetComponent<SpriteRenderer>()->color = NATURAL;
     w.Paint(1);
-    EXPECT_EQ(w.brush->count, 1) << "without a \"Nail\" the nail is counted";
+    EXPECT_EQ(w.brush->nails.count, 1) << "without a \"Nail\" the nail is counted";
     EXPECT_EQ(w.ColorOf(1), (Color{NATURAL.r, NATURAL.g, NATURAL.b, 1})) << "but keeps its colour";
 }
 

@@ -7,11 +7,8 @@
 #include "level_world.h"
 #include "levels/pedicure/disable_anim_chi.h"
 #include "levels/pedicure/nail_cut.h"
-#include "levels/pedicure/remove_extra_skin.h"
-#include "levels/pedicure/slide_cleaner.h"
-#include "levels/pedicure/turpija1_trigger.h"
-#include "levels/pedicure/turpija_trigger.h"
-#include "levels/pedicure/tweesers_col.h"
+#include "levels/pedicure/nail_file.h"
+#include "levels/pedicure/spot_cleaner.h"
 #include "platform/anim/animator.h"
 #include "platform/core/sprite_renderer.h"
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "level_world.h"
-#include "levels/pedicure/nail_brush.h"
-#include "levels/pedicure/nail_table.h"
 #include "levels/smelly_foot/cotton_bud_script.h"
+#include "levels/smelly_foot/nail_dropper.h"
 #include "levels/smelly_foot/smelly_feet_colider.h"
+#include "levels/ten_nails.h"
 #include "platform/core/sprite_renderer.h"
 
 namespace velmora::testing {
@@ -15,7 +15,7 @@ const Vec3 FEET{0, 0, 0};
 
 struct SmellyFoot : LevelWorld {
     SmellyFeetColider* feet = nullptr;
-    NailBrush* brush = nullptr;
+    NailDropper* dropping = nullptr;
     CottonBudScript* wiping = nullptr;
     std::vector<GameObject*> nails;
     GameObject *drops, *dropper, *closed, *cottonBud, *bud, *cream, *gel, *tissue, *sprayTool,
@@ -52,10 +52,10 @@ struct SmellyFoot : LevelWorld {
             powderBox = HintedTool(s, "PowderHandle", {4, -4, 0}, false);
             powder = Box(s, "Powder", {0, 0, 0}, 0.3f, false, powderBox);
 
-            brush = dropper->AddComponent<NailBrush>();
-            brush->ActivateNext = cottonBud;
-            brush->NextLvlImg = bar;
-            brush->OnlyDropsClosed = closed;
+            dropping = dropper->AddComponent<NailDropper>();
+            dropping->ActivateNext = cottonBud;
+            dropping->NextLvlImg = bar;
+            dropping->OnlyDropsClosed = closed;
             wiping = bud->AddComponent<CottonBudScript>();
             wiping->SetEnabled(false);
             wiping->cleanSpeed = 0.1f;
@@ -140,11 +140,11 @@ TEST(SmellyFoot, ADropGoesOnEachNailOnceWithItsOwnSound) {
     w.Touch(w.dropper, nail->Position(), 4);
     EXPECT_FLOAT_EQ(Alpha(nail), 1);
     EXPECT_FALSE(nail->GetComponent<BoxCollider2D>()->Enabled()) << "a nail takes drops once";
-    EXPECT_EQ(w.brush->count, 1);
-    EXPECT_TRUE(w.brush->thirdNailDone);
+    EXPECT_EQ(w.dropping->nails.count, 1);
+    EXPECT_TRUE(w.dropping->nails.done[2]);
     EXPECT_EQ(w.TakeOneShots(), std::vector<int>{17});
     w.Touch(w.dropper, nail->Position(), 4);
-    EXPECT_EQ(w.brush->count, 1);
+    EXPECT_EQ(w.dropping->nails.count, 1);
     EXPECT_TRUE(w.TakeOneShots().empty());
     EXPECT_TRUE(w.Sound().canPlaySound) << "a counted nail opens the gate for the next drop";
 }
@@ -187,7 +187,7 @@ TEST(SmellyFoot, CottonBudWipesEachNailDownToItsThreshold) {
         EXPECT_EQ(steps, c.stepsToCount) << c.nail;
         EXPECT_EQ(nail->GetComponent<SpriteRenderer>()->color, (Color{0.5f, 0.6f, 0.7f, 0}))
             << c.nail;
-        EXPECT_EQ(w.wiping->count, 1) << c.nail;
+        EXPECT_EQ(w.wiping->nails.count, 1) << c.nail;
         EXPECT_EQ(w.TakeOneShots(), std::vector<int>{18}) << c.nail;
         EXPECT_FALSE(w.Sound().canPlaySound) << "the wipe leaves the loop gate closed";
     }
@@ -201,10 +201,10 @@ TEST(SmellyFoot, CottonBudSwitchedOnEnablesTheNailsAndCountsEachOnce) {
     for (GameObject* nail : w.nails) EXPECT_TRUE(nail->GetComponent<BoxCollider2D>()->Enabled());
     GameObject* nail = w.NailNamed("FourthNail");
     // A second touch of a wiped nail (its collider switched back on by hand) does not count again.
-    w.Hold(w.bud, nail->Position(), [&] { return w.wiping->count == 1; });
+    w.Hold(w.bud, nail->Position(), [&] { return w.wiping->nails.count == 1; });
     nail->GetComponent<BoxCollider2D>()->SetEnabled(true);
     w.Touch(w.bud, nail->Position(), 10);
-    EXPECT_EQ(w.wiping->count, 1);
+    EXPECT_EQ(w.wiping->nails.count, 1);
     EXPECT_EQ(w.TakeOneShots(), std::vector<int>{18});
 }
 

@@ -5,6 +5,8 @@
 namespace velmora {
 namespace {
 
+using Placement = AdvertisementManager::Placement;
+
 class Placements : public ::testing::Test, protected testing::AdsWorld {};
 
 TEST_F(Placements, StartUpInitialisesBothNetworksAndRequestsEverySlotInOrder) {
@@ -106,17 +108,17 @@ TEST_F(Placements, ASlotThatFailedToLoadFallsBackToIronSourceForTheRestOfTheRun)
     Manager().ShowChooseLevelInterstitial();
     EXPECT_EQ(Showing(), "admob unit-2");
     CloseAndSettle();
-    EXPECT_FALSE(Manager().Slot(1)->IsLoaded());
+    EXPECT_FALSE(Manager().AdMobInterstitialOf(Placement::Entrance)->IsLoaded());
 }
 
 TEST_F(Placements, AClosedSlotIsDestroyedAndRequestedAgainForTheSameUnit) {
     Start();
     Load("StartScene");
-    auto first = Manager().Slot(3);
+    auto first = Manager().AdMobInterstitialOf(Placement::LeavingGallery);
     Manager().ShowLeavingGalleryInterstitial();
     CloseAndSettle();
-    ASSERT_NE(Manager().Slot(3), first);
-    EXPECT_TRUE(Manager().Slot(3)->IsLoaded());
+    ASSERT_NE(Manager().AdMobInterstitialOf(Placement::LeavingGallery), first);
+    EXPECT_TRUE(Manager().AdMobInterstitialOf(Placement::LeavingGallery)->IsLoaded());
     size_t destroyed = 0, made = 0;
     for (auto& c : recorder.CallsOf("admob")) {
         destroyed += c["call"] == "Interstitial.Destroy";

@@ -85,8 +85,8 @@ TEST(Save, ThePhotoIsAnRgbPngOfTheViewWithoutBarsInTheGamesFolder) {
     struct Case {
         int width, height, photoWidth, photoHeight;
     };
-    // The view widens up to 21:9 and grows up to 4:3; only beyond are there bars to leave out.
-    for (Case c : {Case{320, 180, 320, 180}, Case{400, 180, 400, 180}, Case{480, 180, 420, 180},
+    // The view widens up to 2.4:1 and grows up to 4:3; only beyond are there bars to leave out.
+    for (Case c : {Case{320, 180, 320, 180}, Case{400, 180, 400, 180}, Case{480, 180, 432, 180},
                    Case{320, 240, 320, 240}, Case{240, 240, 240, 180}}) {
         Preview w;
         w.engine.MainCamera().SetScreenSize(c.width, c.height);

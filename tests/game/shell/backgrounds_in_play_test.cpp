@@ -1,5 +1,5 @@
 // Every scene's background on the shipped content fills the whole view at the widest and the
-// tallest screens the view follows (21:9 and 4:3), so no black strip shows at its edges.
+// tallest screens the view follows (2.4:1 and 4:3), so no black strip shows at its edges.
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
@@ -13,7 +13,7 @@ struct Shape {
     const char* name;
     int width, height;
 };
-const Shape SHAPES[] = {{"21:9", 2520, 1080}, {"4:3", 1440, 1080}};
+const Shape SHAPES[] = {{"2.4:1", 2592, 1080}, {"4:3", 1440, 1080}};
 
 bool Covers(const Rect& outer, const Rect& inner) {
     return outer.x <= inner.x + 0.5f && outer.y <= inner.y + 0.5f &&

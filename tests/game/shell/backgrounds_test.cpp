@@ -1,6 +1,6 @@
 // The shipped scenes' world backgrounds: their 1920x1080 frame is the 16:9 view exactly (art
 // drawn larger than the screen costs rasterising pixels nobody sees and crops the picture's
-// edges), and their bleed covers the whole view on every screen from 21:9 to 4:3.
+// edges), and their bleed covers the whole view on every screen from 2.4:1 to 4:3.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,8 +14,8 @@
 namespace velmora {
 namespace {
 
-// The art bleeds 300 px left and right and 180 px above and below its frame.
-constexpr float BLEED_X = 300, BLEED_Y = 180;
+// The art bleeds 336 px left and right and 180 px above and below its frame.
+constexpr float BLEED_X = 336, BLEED_Y = 180;
 
 struct Screen {
     int width, height;
@@ -54,9 +54,9 @@ TEST(Backgrounds, EveryShippedBackgroundsFrameIsTheSixteenByNineView) {
     EXPECT_GE(backgrounds, 11);
 }
 
-TEST(Backgrounds, EveryShippedBackgroundCoversTheViewFromTwentyOneByNineToFourByThree) {
-    for (Screen screen : {Screen{2520, 1080}, Screen{2340, 1080}, Screen{1440, 1080},
-                          Screen{1600, 1200}, Screen{1280, 800}}) {
+TEST(Backgrounds, EveryShippedBackgroundCoversTheViewFromTwoPointFourToOneToFourByThree) {
+    for (Screen screen : {Screen{2592, 1080}, Screen{2520, 1080}, Screen{2340, 1080},
+                          Screen{1440, 1080}, Screen{1600, 1200}, Screen{1280, 800}}) {
         Engine engine;
         engine.MainCamera().SetScreenSize(screen.width, screen.height);
         const Rect view = engine.MainCamera().ViewRect();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "support/temp_dir.h"
+
 namespace velmora {
 namespace {
 
@@ -34,6 +38,20 @@ TEST(ArtCheck, WarnsOfOpacityOnSingleShapesOnly) {
         }
         EXPECT_EQ(lines, c.warnedLines) << c.name;
     }
+}
+
+// Links that loop or lead nowhere are no art: the check goes past them instead of aborting.
+TEST(ArtCheck, LinksThatLoopOrLeadNowhereAreSkipped) {
+    test::TempDir dir("art-links");
+    std::filesystem::create_directories(dir / "art" / "feet");
+    dir.Write("art/feet/feet.svg", "<svg>\n<rect opacity=\"0.5\"/></svg>");
+    std::filesystem::create_symlink("loop.svg", dir / "art" / "loop.svg");
+    std::filesystem::create_symlink("nowhere.svg", dir / "art" / "feet" / "gone.svg");
+    std::filesystem::create_symlink("..", dir / "art" / "feet" / "up");
+    std::vector<Fault> warnings;
+    ASSERT_NO_THROW(warnings = CheckArt(dir.Path()));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].line, 2);
 }
 
 TEST(ArtCheck, ShippedArtCarriesNoShapeOpacity) {

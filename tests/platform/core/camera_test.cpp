@@ -21,7 +21,9 @@ struct ViewCase {
 const ViewCase VIEW_CASES[] = {
     {"desktop 16:9", 1920, 1080, {0, 0, 1920, 1080}, {1920, 1080}},
     {"phone 19.5:9", 2340, 1080, {0, 0, 2340, 1080}, {2340, 1080}},
-    {"ultra-wide beyond 21:9", 2560, 1080, {20, 0, 2520, 1080}, {2520, 1080}},
+    {"ultra-wide 64:27", 2560, 1080, {0, 0, 2560, 1080}, {2560, 1080}},
+    {"widest 2.4:1", 2592, 1080, {0, 0, 2592, 1080}, {2592, 1080}},
+    {"beyond 2.4:1", 2880, 1080, {144, 0, 2592, 1080}, {2592, 1080}},
     {"laptop 16:10", 1280, 800, {0, 0, 1280, 800}, {1920, 1200}},
     {"tablet 4:3", 1600, 1200, {0, 0, 1600, 1200}, {1920, 1440}},
     {"square beyond 4:3", 400, 400, {0, 50, 400, 300}, {1920, 1440}},
@@ -53,11 +55,11 @@ TEST(Camera, TheViewWidensAndGrowsWithTheScreenWithBarsOnlyBeyond) {
 
 TEST(Camera, SafeInsetsCountOnlyWhereTheyReachIntoTheView) {
     Camera camera;
-    camera.SetScreenSize(2560, 1080);  // 20 px bars left and right
+    camera.SetScreenSize(2632, 1080);  // 20 px bars left and right
     camera.SetSafeInsets(120, 0, 10, 0);
     Rect safe = camera.SafeCanvasRect();
-    EXPECT_NEAR(safe.x, -1260 + 100, 0.5f) << "the notch's 120 px less the 20 px bar";
-    EXPECT_NEAR(safe.x + safe.w, 1260, 0.5f) << "a 10 px inset lies inside the bar";
+    EXPECT_NEAR(safe.x, -1296 + 100, 0.5f) << "the notch's 120 px less the 20 px bar";
+    EXPECT_NEAR(safe.x + safe.w, 1296, 0.5f) << "a 10 px inset lies inside the bar";
     EXPECT_NEAR(safe.y, -540, 0.5f);
     EXPECT_NEAR(safe.h, 1080, 0.5f);
 }

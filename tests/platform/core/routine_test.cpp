@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "probe.h"
 
 namespace velmora::testing {
@@ -154,6 +156,74 @@ TEST(Routine, TimeScaleZeroHoldsScaledWaitsAndLetsRealOnesRun) {
     w.driver.Frames(31);
     EXPECT_THAT(scaled, ElementsAre("step 0", "done"));
     EXPECT_THAT(perGameFrame, ElementsAre("step 0", "step 1", "done"));
+}
+
+// A routine waiting on another: the inner one runs at once, the outer one goes on the moment the
+// inner one returns, in the same frame, and stopping the outer one stops both.
+Routine Inner(Journal& j, const TimeState& time, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        j.push_back("inner " + std::to_string(i) + " at frame " + std::to_string(time.frameCount));
+        co_await WaitForNextFrame{};
+    }
+    j.push_back("inner returns at frame " + std::to_string(time.frameCount));
+}
+
+Routine Outer(Journal& j, const TimeState& time, int innerFrames) {
+    j.push_back("outer starts");
+    co_await Inner(j, time, innerFrames);
+    j.push_back("outer goes on at frame " + std::to_string(time.frameCount));
+    co_await Inner(j, time, 1);
+    j.push_back("done");
+}
+
+TEST(Routine, AWaitOnAnotherRoutineRunsItAtOnceAndGoesOnTheFrameItReturns) {
+    RoutineWorld w;
+    long start = w.engine.Time().frameCount;
+    auto at = [&](long frame) { return std::to_string(start + frame); };
+    w.probe->StartRoutine(Outer(*w.journal, w.engine.Time(), 2));
+    EXPECT_THAT(w.Take(), ElementsAre("outer starts", "inner 0 at frame " + at(0)));
+    w.driver.Frames(1);
+    EXPECT_THAT(w.Take(), ElementsAre("inner 1 at frame " + at(1)));
+    w.driver.Frames(1);
+    EXPECT_THAT(w.Take(),
+                ElementsAre("inner returns at frame " + at(2), "outer goes on at frame " + at(2),
+                            "inner 0 at frame " + at(2)));
+    w.driver.Frames(1);
+    EXPECT_THAT(w.Take(), ElementsAre("inner returns at frame " + at(3), "done"));
+    EXPECT_EQ(w.engine.Routines().RunningCount(), 0u);
+}
+
+TEST(Routine, AnInnerRoutineThatNeverWaitsLetsTheOuterOneGoOnWithoutAWait) {
+    RoutineWorld w;
+    long start = w.engine.Time().frameCount;
+    w.probe->StartRoutine(Outer(*w.journal, w.engine.Time(), 0));
+    auto now = std::to_string(start);
+    EXPECT_THAT(w.Take(), ElementsAre("outer starts", "inner returns at frame " + now,
+                                      "outer goes on at frame " + now, "inner 0 at frame " + now));
+}
+
+TEST(Routine, StoppingARoutineThatWaitsOnAnotherStopsBoth) {
+    struct Case {
+        const char* name;
+        std::function<void(RoutineWorld&, RoutineId)> stop;
+    };
+    const Case cases[] = {
+        {"its object deactivated", [](RoutineWorld& w, RoutineId) { w.obj->SetActive(false); }},
+        {"StopRoutine with the outer routine's id",
+         [](RoutineWorld& w, RoutineId id) { w.probe->StopRoutine(id); }},
+        {"StopAllRoutines", [](RoutineWorld& w, RoutineId) { w.probe->StopAllRoutines(); }},
+    };
+    for (const Case& c : cases) {
+        RoutineWorld w;
+        RoutineId id = w.probe->StartRoutine(Outer(*w.journal, w.engine.Time(), 100));
+        w.driver.Frames(2);
+        c.stop(w, id);
+        w.obj->SetActive(true);
+        w.Take();
+        w.driver.Frames(3);
+        EXPECT_TRUE(w.Take().empty()) << c.name;
+        EXPECT_EQ(w.engine.Routines().RunningCount(), 0u) << c.name;
+    }
 }
 
 TEST(Routine, DelayedCallsRunOnGameTimeAndAreCancelledWithTheirBehaviour) {

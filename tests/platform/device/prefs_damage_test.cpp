@@ -82,16 +82,10 @@ const std::vector<Damage> DAMAGES = {
      "malformed"},
     {"another program's database",
      [](const fs::path& f) { RunSql(f, "CREATE TABLE scores (name TEXT, points INTEGER)"); },
-     "not laid out as a preference store"},
+     "holds no preference table"},
     {"a prefs table of another shape",
      [](const fs::path& f) { RunSql(f, "CREATE TABLE prefs (k, v); PRAGMA user_version=1"); },
-     "not laid out as a preference store"},
-    {"a value that is not a whole number",
-     [](const fs::path& f) {
-         MakeGoodStore(f);
-         RunSql(f, "UPDATE prefs SET value = 'seven'");
-     },
-     "not whole numbers"},
+     "laid out otherwise"},
     {"a folder in place of the file", [](const fs::path& f) { fs::create_directory(f); },
      "not a regular file", false},
     {"a pipe in place of the file", [](const fs::path& f) { mkfifo(f.c_str(), 0644); },
@@ -151,6 +145,62 @@ std::string StampAt(std::time_t when) {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
+}
+
+// Looking at a damaged file must not leave log files of its own beside it where it is set aside.
+TEST_F(DamagedStoreTest, TheCheckLeavesNoLogFilesBesideTheSetAsideStore) {
+    RunSql(file, "PRAGMA journal_mode=WAL; CREATE TABLE scores (name TEXT, points INTEGER)");
+    ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+
+    auto opened = OpenPreferenceStore(dir.Path());
+    opened->SetInt("Music", 1);
+
+    std::string moved;
+    for (const auto& path : FilesStartingWith(dir.Path(), "prefs.sqlite.damaged-"))
+        moved += path.filename().string() + " ";
+    EXPECT_EQ(moved.find("-wal"), std::string::npos) << moved;
+    EXPECT_EQ(moved.find("-shm"), std::string::npos) << moved;
+    EXPECT_NE(moved, "") << "the foreign database was set aside";
+}
+
+// A store with something this game does not know in it is still the child's progress: every
+// value that can be read is kept, the rest is named and left as it is.
+struct Oddity {
+    const char* name;
+    const char* sql;   // run on a good store holding LevelUnloced 3
+    const char* said;  // part of the warning
+};
+
+const std::vector<Oddity> ODDITIES = {
+    {"a value that is not a whole number",
+     "INSERT INTO prefs VALUES ('Music', 'seven'), ('Sound', 1.5), ('Big', 9999999999)",
+     "not whole numbers under 'Big', 'Music', 'Sound'"},
+    {"another layout version", "PRAGMA user_version=7", "layout version 7"},
+    {"an extra table", "CREATE TABLE scores (name TEXT)", "the table \"scores\""},
+    {"an extra index", "CREATE INDEX by_value ON prefs (value)", "the index \"by_value\""},
+};
+
+TEST_F(DamagedStoreTest, AStoreWithSomethingUnknownKeepsEveryReadableValue) {
+    for (const auto& oddity : ODDITIES) {
+        SCOPED_TRACE(oddity.name);
+        test::TempDir caseDir{"device"};
+        const fs::path store = caseDir / PREFS_FILE_NAME;
+        Log::Clear();
+        MakeGoodStore(store);
+        RunSql(store, oddity.sql);
+
+        auto opened = OpenPreferenceStore(caseDir.Path());
+        ASSERT_NE(dynamic_cast<SqlitePreferenceStore*>(opened.get()), nullptr);
+        EXPECT_EQ(opened->GetInt("LevelUnloced", 0), 3) << "the child's progress was lost";
+        EXPECT_TRUE(test::LogHas(LogLevel::Warning, "prefs", {store.string(), oddity.said}));
+        EXPECT_TRUE(FilesStartingWith(caseDir.Path(), "prefs.sqlite.damaged-").empty());
+        opened->SetInt("LevelUnloced", 4);
+        opened->SetInt("Music", 1);
+        opened.reset();
+        auto reopened = OpenPreferenceStore(caseDir.Path());
+        EXPECT_EQ(reopened->GetInt("LevelUnloced", 0), 4);
+        EXPECT_EQ(reopened->GetInt("Music", 0), 1) << "a value the game writes replaces an odd one";
+    }
 }
 
 // Names already taken (by an earlier damage in the same second) are never overwritten.

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/device/prefs_read_only.h"
 #include "platform/device/sqlite_preference_store.h"
 #include "platform/device/support/device_files.h"
 
@@ -110,13 +111,32 @@ TEST_F(NoRoomTest, ADiskThatFillsInPlayKeepsTheValuesAndWritesThemWhenItHasRoom)
     EXPECT_FALSE(store->HasKey("Music"));
     EXPECT_EQ(LogLines(LogLevel::Error), 1u) << "said once, not at every write";
     disk.Empty();
+    // No later write is needed: the held-back changes are tried again on their own.
+    auto* sqlite = dynamic_cast<SqlitePreferenceStore*>(store.get());
+    ASSERT_NE(sqlite, nullptr);
+    sqlite->WaitUntilWritten();
+    auto inFile = ReadStoreValues(disk.path / PREFS_FILE_NAME);
+    ASSERT_TRUE(inFile) << inFile.Error();
+    EXPECT_EQ(inFile.Value().size(), 200u);
+    EXPECT_EQ(inFile.Value().count("Music"), 0u);
     store->SetInt("Sound", 1);
-    EXPECT_FALSE(store->HasKey("Music"));
     store.reset();
     auto reopened = OpenPreferenceStore(disk.path);
     EXPECT_EQ(reopened->GetInt("FootRingSpot199", 0), 199);
     EXPECT_EQ(reopened->GetInt("Sound", 0), 1);
     EXPECT_FALSE(reopened->HasKey("Music"));
+}
+
+TEST_F(NoRoomTest, RoomMadeJustBeforeQuitStillGetsEveryChange) {
+    auto store = OpenPreferenceStore(disk.path);
+    store->SetInt("Music", 1);
+    disk.Fill();
+    for (int i = 0; i < 300; ++i) store->SetInt("FootRingSpot" + std::to_string(i), i);
+    disk.Empty();
+    store.reset();
+    auto reopened = OpenPreferenceStore(disk.path);
+    EXPECT_EQ(reopened->All().size(), 301u);
+    EXPECT_EQ(reopened->GetInt("FootRingSpot299", 0), 299);
 }
 
 }  // namespace
