@@ -86,6 +86,7 @@ ToolArrival::ToolArrival(Engine& e, const std::vector<Ref<GameObject>>& firstObj
         for (size_t i = 0; GameObject* tool = container->Child(i); ++i)
             if (tool->ActiveSelf()) (OfferedFirst(*tool) ? first : later).push_back(tool);
     }
+    offeredFirst.assign(first.begin(), first.end());
     later.insert(later.end(), first.begin(), first.end());
     const float lastStart = std::max(0.0f, wait - SLIDE_SECONDS);
     const float firstStart = std::min(FIRST_SLIDE_AT, lastStart);

@@ -21,6 +21,8 @@ class ToolArrival {
     std::vector<Routine> Moves(Ref<GameObject> feet);
     // At the end of the wait: the pictures go (the real tools take their places).
     void Finish();
+    // The tools the child may take at once when the wait is over.
+    const std::vector<Ref<GameObject>>& FirstTools() const { return offeredFirst; }
 
   private:
     struct Arriving {
@@ -31,6 +33,7 @@ class ToolArrival {
     GameObject* PictureOf(GameObject& tool);
     Engine& engine;
     std::vector<Arriving> tools;
+    std::vector<Ref<GameObject>> offeredFirst;
     float wait;
 };
 

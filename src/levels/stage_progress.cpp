@@ -2,6 +2,7 @@
 
 #include "levels/blink_animation.h"
 #include "levels/coming_tool.h"
+#include "levels/tool_hints.h"
 #include "shell/sound_manager.h"
 
 namespace velmora {
@@ -25,6 +26,7 @@ void OfferTool(GameObject* next) {
     // The pulse to enable is found on the argument, so no pulse needs to have started before.
     if (BlinkAnimation* pulse = BlinkAnimation::On(next)) pulse->SetEnabled(true);
     EnableCollider(next);
+    if (ToolHints* hints = ToolHints::Of(next->GetEngine())) hints->Offered(next);
 }
 
 // Shown once: a stage that reports the level's end again changes nothing.

@@ -9,7 +9,8 @@ namespace velmora {
 // Enables the object's own box collider (not its children's).
 void EnableCollider(GameObject* object, bool enabled = true);
 // The tool hand-over: the next tool starts pulsing (its own pulse or its first child's) and its
-// collider is enabled so that it can be picked up and touch the feet.
+// collider is enabled so that it can be picked up and touch the feet; the first time in the
+// level, a hand shows the gesture (levels/tool_hints.h).
 void OfferTool(GameObject* next);
 // The tool that will be offered next breathes gently until it is (levels/coming_tool.h).
 void HeraldTool(GameObject* next);

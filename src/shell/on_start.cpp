@@ -1,6 +1,7 @@
 #include "shell/on_start.h"
 
 #include "levels/level_arrival.h"
+#include "levels/tool_hints.h"
 #include "platform/core/preference_store.h"
 #include "shell/const.h"
 #include "shell/shell_calls.h"
@@ -35,11 +36,14 @@ void OnStart::Start() {
 }
 
 Routine OnStart::ActiveIt(float timer) {
+    Ref<ToolHints> hints = ToolHints::Make(GetEngine(), Feet.Get());
     ToolArrival arrival(GetEngine(), firstToActivate, timer);
     for (Routine& move : arrival.Moves(Feet)) StartRoutine(std::move(move));
     co_await WaitForSeconds(timer);
     arrival.Finish();
     for (const Ref<GameObject>& object : firstToActivate) SetActive(object, true);
+    if (ToolHints* shown = hints.Get())
+        for (const Ref<GameObject>& tool : arrival.FirstTools()) shown->Offered(tool.Get());
 }
 
 }  // namespace velmora

@@ -115,6 +115,13 @@ class Engine {
     // Lets go of what the pointer holds in the world now, as a release would ("released" goes
     // to it at once); the rest of that press, until the finger lifts, reaches nothing.
     void ReleasePointer();
+    // A press of this frame that went to the world (not to the user interface): where, in screen
+    // pixels, and the object it went to (empty when it hit no enabled collider).
+    struct WorldPress {
+        Vec2 screen;
+        Ref<GameObject> picked;
+    };
+    const std::optional<WorldPress>& WorldPressThisFrame() const { return worldPress; }
 
   private:
     friend class SceneManager;
@@ -152,6 +159,7 @@ class Engine {
     std::function<void(const FrameTiming&)> frameListener;
     UiInput uiInput{*this};
     Ref<GameObject> pressed;  // the object the pointer went down on
+    std::optional<WorldPress> worldPress;
     bool justSwitched = false;
     long sceneSwitches = 0;
     double physicsClock = 0;

@@ -90,6 +90,7 @@ void Engine::ReleasePointer() {
 void Engine::RunPointer() {
     Input::Event event;
     bool pressedThisFrame = false;
+    worldPress.reset();
     while (input.NextEvent(event)) {
         switch (event.kind) {
             case Input::EventKind::Down:
@@ -97,6 +98,7 @@ void Engine::RunPointer() {
                 pressedThisFrame = true;
                 if (uiInput.Handle(event.kind, event.position)) break;
                 pressed = PickWorldObject(event.position);
+                worldPress = WorldPress{event.position, pressed};
                 SendPointer(pressed.Get(), PointerEvent::Down);
                 break;
             case Input::EventKind::Move:
