@@ -11,7 +11,7 @@ namespace velmora {
 namespace {
 
 class Wanderer : public Behaviour {
-public:
+  public:
     std::string TypeName() const override { return "Wanderer"; }
     std::shared_ptr<Component> Clone() const override { return std::make_shared<Wanderer>(*this); }
     float phase = 0;
@@ -26,7 +26,7 @@ public:
 };
 
 class Ticker : public Behaviour {
-public:
+  public:
     std::string TypeName() const override { return "Ticker"; }
     std::shared_ptr<Component> Clone() const override { return std::make_shared<Ticker>(*this); }
     void Start() override { StartRoutine(Tick()); }
@@ -42,7 +42,8 @@ public:
 void BuildScene(Scene& s) {
     for (int i = 0; i < 500; ++i) {
         GameObject* o = s.CreateObject("object" + std::to_string(i));
-        o->SetLocalPosition({static_cast<float>(i % 20) - 10, static_cast<float>(i / 20) * 0.4f - 5, 0});
+        o->SetLocalPosition(
+            {static_cast<float>(i % 20) - 10, static_cast<float>(i / 20) * 0.4f - 5, 0});
         if (i < 100) {
             o->AddComponent<BoxCollider2D>()->size = {0.6f, 0.6f};
             o->AddComponent<Wanderer>();
@@ -54,7 +55,8 @@ void BuildScene(Scene& s) {
 
 void BM_EngineFrame(benchmark::State& state) {
     Engine engine;
-    engine.Scenes().SetSceneList({{"Bench", [](Scene& s) { return BuildScene(s), std::string(); }}});
+    engine.Scenes().SetSceneList(
+        {{"Bench", [](Scene& s) { return BuildScene(s), std::string(); }}});
     engine.Scenes().LoadScene(0);
     FrameDriver driver(engine);
     driver.Frames(3);

@@ -1,7 +1,8 @@
 # Sourced by ./play and ./test: installs the Debian packages the build needs, if any is missing.
 VELMORA_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   librsvg2-dev libcairo2-dev libsqlite3-dev nlohmann-json3-dev libdeflate-dev libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-comic-neue xvfb xauth clang libclang-rt-14-dev"
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-comic-neue xvfb xauth clang libclang-rt-14-dev
+  clang-format python3 stress-ng"
 
 velmora_install_deps() {
     local missing=()

@@ -1,10 +1,11 @@
 #!/bin/bash
-# Screenshots of every scene at the phone, desktop, tablet and laptop sizes, for looking at a
-# layout change: tools/shots.sh BUILD_DIR OUT_DIR [SIZES...]. Pictures go to OUT_DIR/WxH/.
+# Screenshots of every scene at every screen shape the view follows (4:3, 16:10, 16:9, 19.5:9,
+# 21:9, 2.4:1), for looking at a layout or art change: tools/shots.sh BUILD_DIR OUT_DIR [SIZES...].
+# Pictures go to OUT_DIR/WxH/.
 # VELMORA_CONTENT=DIR runs on another content folder (an older one, for a before picture).
 set -e
 build=${1:-build}; out=${2:-build/shots}; shift 2 || true
-sizes=${*:-2340x1080 1920x1080 1600x1200 1280x800}
+sizes=${*:-1440x1080 1728x1080 1920x1080 2340x1080 2520x1080 2592x1080}
 here=$(cd "$(dirname "$0")/shots" && pwd)
 for size in $sizes; do
     dir="$out/$size"; mkdir -p "$dir"

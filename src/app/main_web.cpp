@@ -11,10 +11,13 @@
 
 namespace {
 
+// Kept from the formatter, which would split JavaScript's ===.
+// clang-format off
 EM_JS(void, velmora_cannot_start, (const char* message), {
     if (typeof Module.velmoraCannotStart === 'function')
         Module.velmoraCannotStart(UTF8ToString(message));
 });
+// clang-format on
 
 void CannotStart(const std::string& message) {
     std::cerr << "velmora: " << message << "\n";

@@ -20,7 +20,8 @@ constexpr double SCENE_CHANGE_SECONDS = 20;
 constexpr int MAX_SCENES = 64;
 constexpr const char* PHOTO_BUTTON = "Save.SaveImg";
 constexpr const char* SHARE_BUTTON = "Save.ShareImage";
-constexpr float PHOTO_SECONDS = 2;  // the shutter, the flash and the file written off the main thread
+constexpr float PHOTO_SECONDS =
+    2;  // the shutter, the flash and the file written off the main thread
 
 class Autoplay {
   public:

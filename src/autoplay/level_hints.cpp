@@ -57,7 +57,8 @@ std::string SpotTag(const GameObject& tool) {
     return {};
 }
 std::vector<std::string> PanelButtons(const std::string& scene) {
-    if (scene == Const::FOOT_DECORATION) return {"FootDecorSliders.RingIconPress", "FootDecorSliders.RingPress"};
+    if (scene == Const::FOOT_DECORATION)
+        return {"FootDecorSliders.RingIconPress", "FootDecorSliders.RingPress"};
     return {};
 }
 

@@ -111,7 +111,8 @@ LevelPlayer::Result LevelPlayer::Play() {
     float lastBar = BarFill();
     for (int stage = 1; offer.tool; ++stage) {
         if (stage > MAX_STAGES) {
-            Say(Format("%s: still offered tools after %d stages (bar %.2f)", scene.c_str(), MAX_STAGES, BarFill()));
+            Say(Format("%s: still offered tools after %d stages (bar %.2f)", scene.c_str(),
+                       MAX_STAGES, BarFill()));
             return Result::Stuck;
         }
         Ref<GameObject> tool(offer.tool);
@@ -148,20 +149,24 @@ LevelPlayer::Result LevelPlayer::PlayByTaps(const std::string& behaviour) {
     for (int tap = 1; tap <= TAPS; ++tap) {
         GameObject* target = FindFeet(engine, behaviour);
         // What is tapped may appear only after the level's start-up.
-        for (double until = Now() + PATIENCE_SECONDS; !target && Now() < until; target = FindFeet(engine, behaviour))
+        for (double until = Now() + PATIENCE_SECONDS; !target && Now() < until;
+             target = FindFeet(engine, behaviour))
             driver.Frames(1);
         if (!target) break;
         finger.Down(TouchPoint(engine, *target));
         driver.Frames(2);
         finger.Up();
         driver.Frames(TAP_PAUSE_FRAMES);
-        Say(Format("%s tap %d: %s, bar %.2f", scene.c_str(), tap, target->Name().c_str(), BarFill()));
+        Say(Format("%s tap %d: %s, bar %.2f", scene.c_str(), tap, target->Name().c_str(),
+                   BarFill()));
     }
     // The bar grows by itself now; a level of this kind may take a few minutes of game time.
     double until = Now() + TAP_LEVEL_SECONDS;
-    while (!NextButton() && Now() < until && engine.Scenes().ActiveScene().name == scene) driver.Frames(1);
+    while (!NextButton() && Now() < until && engine.Scenes().ActiveScene().name == scene)
+        driver.Frames(1);
     if (!NextButton()) {
-        Say(Format("%s: no next-level button after %.0f s (bar %.2f)", scene.c_str(), TAP_LEVEL_SECONDS, BarFill()));
+        Say(Format("%s: no next-level button after %.0f s (bar %.2f)", scene.c_str(),
+                   TAP_LEVEL_SECONDS, BarFill()));
         return Result::Stuck;
     }
     SayDone(start);
@@ -197,7 +202,8 @@ bool LevelPlayer::Work(GameObject& toolObject, GameObject& feet) {
     // never at the feet as a whole, so the stage does not hang on what the way there crosses.
     std::string tag = SpotTag(toolObject);
     auto aims = [&, from = Vec2{toolObject.Position().x, toolObject.Position().y}](GameObject& on) {
-        std::vector<Vec2> tagged = tag.empty() ? std::vector<Vec2>{} : TaggedSpots(engine, tag, from);
+        std::vector<Vec2> tagged =
+            tag.empty() ? std::vector<Vec2>{} : TaggedSpots(engine, tag, from);
         return tagged.empty() ? Spots(engine, on) : tagged;
     };
     std::vector<Vec2> spots = aims(feet);

@@ -107,8 +107,7 @@ GameObject* WorkingPart(GameObject& tool) {
     GameObject* part = nullptr;
     for (const auto& child : tool.Children())
         child->Visit([&](GameObject& o) {
-            if (!part && o.ActiveInHierarchy() && ColliderOn(o) && !IsDraggable(o))
-                part = &o;
+            if (!part && o.ActiveInHierarchy() && ColliderOn(o) && !IsDraggable(o)) part = &o;
         });
     return part ? part : &tool;
 }
@@ -161,9 +160,12 @@ std::vector<Vec2> TaggedSpots(Engine& engine, const std::string& tag, Vec2 from)
         if (o.ActiveInHierarchy() && o.Tag() == tag && ColliderOn(o))
             spots.push_back(Middle(o.GetComponent<Collider2D>()->WorldBox()));
     });
-    auto distance = [&](Vec2 p) { return (p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y); };
+    auto distance = [&](Vec2 p) {
+        return (p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y);
+    };
     // std::sort rather than std::ranges::sort: the browser build's libc++ 13 lacks the latter.
-    std::sort(spots.begin(), spots.end(), [&](Vec2 a, Vec2 b) { return distance(a) < distance(b); });
+    std::sort(spots.begin(), spots.end(),
+              [&](Vec2 a, Vec2 b) { return distance(a) < distance(b); });
     return spots;
 }
 

@@ -6,7 +6,7 @@
 namespace velmora {
 
 class BlinkAnimation : public BehaviourOf<BlinkAnimation> {
-public:
+  public:
     // The pulse that started last; only used to reach ActivateNextBlinkAnim.
     static inline Ref<BlinkAnimation> instance;
 
@@ -25,7 +25,7 @@ public:
     // The pulse on an object, or on its first child.
     static BlinkAnimation* On(GameObject* object);
 
-private:
+  private:
     Routine Pulse();
 };
 

@@ -6,17 +6,17 @@
 namespace velmora {
 
 class DisablorObj : public BehaviourOf<DisablorObj> {
-public:
+  public:
     void OnEnable() override;
     void DisableObject();
     void DeActivateObject();
 
-private:
+  private:
     Routine DisableAfterDelay();
 };
 
 class BubbleScript : public BehaviourOf<BubbleScript> {
-public:
+  public:
     float timer = 0;
     void Update() override;
 };

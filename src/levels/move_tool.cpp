@@ -37,7 +37,8 @@ void MoveTool::StopHintPulse() {
     GameObject* self = gameObject();
     if (auto* own = self->GetComponent<BlinkAnimation>()) return own->StopBlinkAnim();
     if (self->Parent())
-        if (auto* parent = self->Parent()->GetComponent<BlinkAnimation>()) return parent->StopBlinkAnim();
+        if (auto* parent = self->Parent()->GetComponent<BlinkAnimation>())
+            return parent->StopBlinkAnim();
     if (GameObject* first = self->Child(0))
         if (auto* child = first->GetComponent<BlinkAnimation>()) {
             child->StopBlinkAnim();
@@ -90,7 +91,8 @@ void MoveTool::CheckPos(Vec3 firstPos, Vec3 secondPos) {
     if (sprayer) return;
     Vec3 d = firstPos - secondPos;
     bool moved = d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f;
-    if (SoundManager* sound = SoundManager::instance.Get()) moved ? sound->UnPauseSound() : sound->PauseSound();
+    if (SoundManager* sound = SoundManager::instance.Get())
+        moved ? sound->UnPauseSound() : sound->PauseSound();
     SetEffectLooping(moved);
 }
 
@@ -110,7 +112,8 @@ void MoveTool::SetParentSprite(size_t index) {
 
 void SpriteChanger::Show(size_t index) {
     if (index >= defaultOther.size()) return;
-    if (auto* sr = gameObject()->GetComponent<SpriteRenderer>()) sr->sprite = defaultOther[index].path;
+    if (auto* sr = gameObject()->GetComponent<SpriteRenderer>())
+        sr->sprite = defaultOther[index].path;
 }
 
 void SpriteChanger::OnPointerDown() { Show(1); }

@@ -9,7 +9,7 @@
 namespace velmora {
 
 class MoveTool : public BehaviourOf<MoveTool> {
-public:
+  public:
     Ref<GameObject> ShowerEffect;
     std::vector<Sprite> PowderOpenClose;
     Vec3 LocalPos;
@@ -24,7 +24,7 @@ public:
     void PlaySound(int i);
     void CheckPos(Vec3 firstPos, Vec3 secondPos);
 
-private:
+  private:
     void StopHintPulse();
     void SetParentSprite(size_t index);
     void SetEffectLooping(bool looping);
@@ -32,12 +32,12 @@ private:
 
 // Shows another sprite while its tool is held.
 class SpriteChanger : public BehaviourOf<SpriteChanger> {
-public:
+  public:
     std::vector<Sprite> defaultOther;
     void OnPointerDown() override;
     void OnPointerUp() override;
 
-private:
+  private:
     void Show(size_t index);
 };
 

@@ -49,7 +49,8 @@ void ChangeParticleMat::Start() {
     running = true;
     int index = GetEngine().RandomRange(0, 9);
     auto* particles = gameObject()->GetComponent<ParticleSystem>();
-    if (particles && index < static_cast<int>(myMaterials.size())) particles->material = myMaterials[index].path;
+    if (particles && index < static_cast<int>(myMaterials.size()))
+        particles->material = myMaterials[index].path;
 }
 
 }  // namespace velmora

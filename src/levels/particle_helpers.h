@@ -11,15 +11,15 @@
 namespace velmora {
 
 class Destroyer : public BehaviourOf<Destroyer> {
-public:
+  public:
     void Start() override;
 
-private:
+  private:
     Routine StopThenGo();
 };
 
 class ParticleDontDestroy : public BehaviourOf<ParticleDontDestroy> {
-public:
+  public:
     ParticleDontDestroy() = default;
     ParticleDontDestroy(const ParticleDontDestroy& o) : BehaviourOf(o) {}
     void Start() override;
@@ -28,12 +28,12 @@ public:
     void OnLevelFinishedLoading(const SceneInfo& scene);
     void DestroyParticles();
 
-private:
+  private:
     Connection sceneLoaded;
 };
 
 class ChangeParticleMat : public BehaviourOf<ChangeParticleMat> {
-public:
+  public:
     std::vector<Sprite> myMaterials;
     bool running = false;
     void Start() override;

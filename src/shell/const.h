@@ -21,7 +21,8 @@ struct Const {
     // Sharing a photo: the subject is the build's product name (see UseProductName).
     static inline std::string SHARE_IMAGE_SUBJECT = "Velmora";
     static inline const std::string SHARE_IMAGE_TEXT =
-        "Look how I treated and decorated feet using Velmora game. You can do it too, just download for free.";
+        "Look how I treated and decorated feet using Velmora game. You can do it too, just "
+        "download for free.";
 
     // Stored keys (integers; booleans are 0 and 1).
     static inline const std::string MUSIC = "Music";
@@ -40,7 +41,9 @@ struct Const {
     static inline const std::string FOOT_STICKER = "FootSticker";
 
     // Set once at start-up from the build settings, before any scene runs.
-    static void UseProductName(const std::string& productName) { SHARE_IMAGE_SUBJECT = productName; }
+    static void UseProductName(const std::string& productName) {
+        SHARE_IMAGE_SUBJECT = productName;
+    }
 };
 
 }  // namespace velmora

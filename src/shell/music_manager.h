@@ -8,7 +8,7 @@
 namespace velmora {
 
 class MusicManager : public BehaviourOf<MusicManager> {
-public:
+  public:
     static inline Ref<MusicManager> instance;
 
     std::vector<AudioClip> musicClips;
@@ -24,13 +24,13 @@ public:
     Routine SoundFader();
     Routine SoundFadeOut();
 
-private:
+  private:
     AudioSource* Source();
 };
 
 // Selects its scene's track when the scene is created.
 class ThemeChanger : public BehaviourOf<ThemeChanger> {
-public:
+  public:
     int MusicNumber = 0;
     void Awake() override;
 };

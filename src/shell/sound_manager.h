@@ -9,7 +9,7 @@
 namespace velmora {
 
 class SoundManager : public BehaviourOf<SoundManager> {
-public:
+  public:
     static inline Ref<SoundManager> instance;
     // The effects past the first 21: the next-level button lighting up, and a tool pressed
     // before its turn.
@@ -32,7 +32,7 @@ public:
     void StartGatedLoop(int trackNumber);
     void EndGatedLoop();
 
-private:
+  private:
     AudioSource* Source();
     bool ValidIndex(int trackNumber) const;
 };

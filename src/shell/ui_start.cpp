@@ -34,7 +34,6 @@ VELMORA_BEHAVIOUR(UiStart, t) {
     t.Method("OnMenuPress", &UiStart::OnMenuPress);
     t.Method("MusicButtonPress", &UiStart::MusicButtonPress);
     t.Method("SoundButtonPress", &UiStart::SoundButtonPress);
-    t.Method("OnPolicyPress", &UiStart::OnPolicyPress);
     t.Method("ExitButtonPress", &UiStart::ExitButtonPress);
     t.Method("AfterExit", &UiStart::AfterExit);
     t.Method("YesButtonPress", &UiStart::YesButtonPress);
@@ -162,10 +161,6 @@ void UiStart::NoButtonPress() {
     SetActive(Particles, true);
     SetActive(Menu, true);
     SetActive(Exit, false);
-}
-
-void UiStart::OnPolicyPress() {
-    if (Application* app = App(*this)) app->OpenUrl(app->Settings().privacyPolicyUrl);
 }
 
 void UiStart::MusicButtonPress() {

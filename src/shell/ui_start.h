@@ -1,7 +1,8 @@
 #pragma once
 // The start menu: play and level selection, the gallery, the information, how-to-play and
-// licences panels, the sub-menu, the stored music and sound switches, the privacy policy and
-// the exit dialog, with the banner shown and hidden as the panels change.
+// licences panels, the sub-menu, the stored music and sound switches and the exit dialog, with
+// the banner shown and hidden as the panels change. The privacy policy is a board of its own
+// (PrivacyBoard).
 #include "platform/core/field_codec.h"
 #include "platform/core/reflection.h"
 
@@ -34,7 +35,6 @@ class UiStart : public BehaviourOf<UiStart> {
     void OnMenuPress();
     void MusicButtonPress();
     void SoundButtonPress();
-    void OnPolicyPress();
     void ExitButtonPress();
     void AfterExit();
     void YesButtonPress();

@@ -53,7 +53,8 @@ struct GameWorld {
 };
 
 // A world object with a sprite of the given alpha and, optionally, a box collider.
-inline GameObject* Layer(Scene& s, const std::string& name, float alpha, GameObject* parent = nullptr) {
+inline GameObject* Layer(Scene& s, const std::string& name, float alpha,
+                         GameObject* parent = nullptr) {
     GameObject* o = s.CreateObject(name, parent);
     o->AddComponent<SpriteRenderer>()->color = Color::White(alpha);
     return o;

@@ -47,9 +47,12 @@ void FeetColider::Start() {
 
 void FeetColider::OnTriggerStay(Collider2D& other) {
     GameObject& tool = *other.gameObject();
-    if (tool.Name() == "Soap") Soap(tool);
-    else if (tool.Name() == "Sponge") Sponge(tool);
-    else if (tool.Name() == "Shower" && NextLevelImg && NextLevelImg->FillAmount() < 0.5f) Rinse(tool);
+    if (tool.Name() == "Soap")
+        Soap(tool);
+    else if (tool.Name() == "Sponge")
+        Sponge(tool);
+    else if (tool.Name() == "Shower" && NextLevelImg && NextLevelImg->FillAmount() < 0.5f)
+        Rinse(tool);
 }
 
 void FeetColider::OnTriggerExit(Collider2D& other) {

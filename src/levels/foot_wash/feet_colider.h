@@ -10,7 +10,7 @@
 namespace velmora {
 
 class FeetColider : public BehaviourOf<FeetColider> {
-public:
+  public:
     Ref<Image> NextLevelImg;
     float cleaningSpeed = 0.01f;
     Ref<GameObject> DustFoot;
@@ -34,7 +34,7 @@ public:
     void OnTriggerStay(Collider2D& other) override;
     void OnTriggerExit(Collider2D& other) override;
 
-private:
+  private:
     void Soap(GameObject& soap);
     void Sponge(GameObject& sponge);
     void Rinse(GameObject& shower);

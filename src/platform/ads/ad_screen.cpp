@@ -9,11 +9,14 @@ namespace {
 constexpr float SCREEN_W = 1920, SCREEN_H = 1080;
 // A smart banner on a landscape phone is 32 dp high: about 96 px of the 1080 reference.
 constexpr float BANNER_H = 96;
-const Color AD_BACKGROUND{0.16f, 0.12f, 0.32f, 1};
+const Color PAGE_BACKGROUND{1.0f, 0.79f, 0.87f, 1};  // the soft pink of the game's walls
 const Color BANNER_BACKGROUND{1.0f, 0.93f, 0.62f, 1};
-const Color CLOSE_BACKGROUND{0.95f, 0.35f, 0.45f, 1};
-const Color LIGHT_TEXT{1, 1, 1, 1};
-const Color DARK_TEXT{0.25f, 0.18f, 0.35f, 1};
+const Color DARK_TEXT{0.23f, 0.16f, 0.29f, 1};  // the art's outline colour
+// The game's board and close button: the test pages stand in for the networks' own and should
+// look at home in the game they cover.
+const char* const BOARD_ART = "art/common/panel.svg";
+const char* const CLOSE_ART = "art/common/btn_close.svg";
+constexpr Vec2 BOARD_SIZE{1200, 840};
 
 // Anchors that keep the banner on the view's bottom edge and the close button in its corner.
 constexpr Vec2 BOTTOM{0, -1}, TOP_RIGHT{1, 1};
@@ -31,6 +34,12 @@ GameObject* Child(GameObject& parent, const std::string& name, Vec2 position, Ve
 Image* Panel(GameObject& o, Color colour) {
     auto* image = o.AddComponent<Image>();
     image->color = colour;
+    return image;
+}
+
+Image* Art(GameObject& o, const std::string& sprite) {
+    auto* image = o.AddComponent<Image>();
+    image->sprite = sprite;
     return image;
 }
 
@@ -75,14 +84,16 @@ void AdScreen::BuildBanner(GameObject& canvas) {
 void AdScreen::BuildFullScreen(GameObject& canvas) {
     GameObject* f = Child(canvas, "TestInterstitial", {0, 0}, {SCREEN_W, SCREEN_H});
     f->GetComponent<RectTransform>()->stretch = true;  // a full-screen page covers the whole view
-    Panel(*f, AD_BACKGROUND);  // catches every press, so the game underneath is not played
-    Label(*Child(*f, "Title", {0, 300}, {1600, 120}), "", 80, LIGHT_TEXT);
-    Label(*Child(*f, "Detail", {0, 190}, {1600, 80}), "", 40, LIGHT_TEXT);
-    GameObject* picture = Child(*f, "Picture", {0, -80}, {384, 384});
+    Panel(*f, PAGE_BACKGROUND);  // catches every press, so the game underneath is not played
+    // The page is drawn as the game's own boards are: the board, dark words on it, and a round
+    // close button in the view's corner.
+    Art(*Child(*f, "Board", {0, 0}, BOARD_SIZE), BOARD_ART);
+    Label(*Child(*f, "Title", {0, 300}, {1000, 110}), "", 80, DARK_TEXT);
+    Label(*Child(*f, "Detail", {0, 200}, {1000, 70}), "", 40, DARK_TEXT);
+    GameObject* picture = Child(*f, "Picture", {0, -90}, {384, 384});
     Panel(*picture, Color::White(1))->preserveAspect = true;
-    GameObject* close = Child(*f, "Close", {800, 430}, {220, 110}, TOP_RIGHT);
-    Panel(*close, CLOSE_BACKGROUND);
-    Label(*Child(*close, "Label", {0, 0}, {220, 110}), "Close", 48, LIGHT_TEXT);
+    GameObject* close = Child(*f, "Close", {835, 415}, {150, 150}, TOP_RIGHT);
+    Art(*close, CLOSE_ART);
     close->AddComponent<Button>()->AddListener([this] {
         if (closeAction) closeAction();
     });

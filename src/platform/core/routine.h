@@ -78,6 +78,8 @@ class Routine {
         Wait pending;
         // While this routine waits on another, the inner one; while it is waited on, the outer.
         std::coroutine_handle<promise_type> inner, outer;
+        // True while a co_await runs it up to its first wait.
+        bool starting = false;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -120,27 +122,37 @@ class Routine {
 };
 
 // co_await on a routine: the outer one suspends and the inner one runs at once; the awaiter
-// holds the inner routine, so the outer's frame frees it.
+// holds the inner routine, so the outer's frame frees it. The hand-overs resume by plain calls,
+// not by returning the next routine to run: that form needs tail calls, which the browser build's
+// WebAssembly does not have. Nesting is a few routines deep, so the stack stays small.
 struct Routine::Nested {
     Routine routine;
     bool await_ready() const noexcept { return !routine.handle; }
-    std::coroutine_handle<> await_suspend(Handle outer) noexcept {
+    bool await_suspend(Handle outer) noexcept {
         Handle inner = routine.handle;
         inner.promise().outer = outer;
         outer.promise().inner = inner;
-        return inner;
+        inner.promise().starting = true;
+        inner.resume();
+        inner.promise().starting = false;
+        if (!inner.done()) return true;
+        // It ended without waiting: the outer one goes straight on.
+        outer.promise().inner = nullptr;
+        return false;
     }
     void await_resume() const noexcept {}
 };
 
-// At its end an inner routine hands on to the outer one; an outermost routine stops there.
+// At its end an inner routine hands on to the outer one (unless it ended while starting, which
+// Nested sees); an outermost routine stops there. Resuming the outer one may free this routine's
+// frame, so nothing here is touched after it.
 struct Routine::ReturnToOuter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle self) noexcept {
+    void await_suspend(Handle self) noexcept {
         Handle outer = self.promise().outer;
-        if (!outer) return std::noop_coroutine();
+        if (!outer || self.promise().starting) return;
         outer.promise().inner = nullptr;
-        return outer;
+        outer.resume();
     }
     void await_resume() const noexcept {}
 };

@@ -10,19 +10,25 @@ namespace velmora {
 namespace {
 
 // 0 where there is no page to open a tab from (the unit tests under node).
+// Kept from the formatter, which would split JavaScript's ===.
+// clang-format off
 EM_JS(int, velmora_open_tab, (const char* url), {
     if (typeof window === 'undefined') return 0;
     window.open(UTF8ToString(url), '_blank', 'noopener');
     return 1;
 });
+// clang-format on
 
 // The page offers the photo (web/page.js): 0 where there is no page (the unit tests under node).
+// Kept from the formatter, which would split JavaScript's ===.
+// clang-format off
 EM_JS(int, velmora_offer_photo, (const char* path), {
     if (typeof window === 'undefined' || typeof window.velmoraOfferPhoto !== 'function') return 0;
     const file = UTF8ToString(path);
     window.velmoraOfferPhoto(FS.readFile(file), file.split('/').pop());
     return 1;
 });
+// clang-format on
 
 }  // namespace
 
@@ -44,7 +50,8 @@ bool HasDesktopDisplay() { return true; }
 // A folder (the photos') has no page of its own: the photos stay in the browser's storage.
 UrlOpening Application::Launch(const std::string& url) {
     if (!IsOpenableAddress(url, {"http", "https", "market"})) {
-        Log::Info("application", "the page cannot show " + url + ": it is in the browser's storage");
+        Log::Info("application",
+                  "the page cannot show " + url + ": it is in the browser's storage");
         return UrlOpening::RecordedOnly;
     }
     const std::string address = BrowserAddress(url);

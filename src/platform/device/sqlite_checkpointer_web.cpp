@@ -32,8 +32,8 @@ void SqliteCheckpointer::NoteWrite() {
 }
 
 void SqliteCheckpointer::Checkpoint() {
-    const int rc = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                             nullptr, nullptr);
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY && !warned) {
         warned = true;
         Log::Warning("prefs", "checkpoint failed: " + SqliteError(db.get()));

@@ -25,20 +25,34 @@ struct Item {
     int index;
 };
 const Item ITEMS[] = {
-    {"Ring4", "Care/Items/Ring", "FootRing", "Care/Feet/RingThirdToe", {{-3.0f, 3.0f}},
-     "FootRingRingThirdToe", 4},
-    {"Neck3", "Care/Items/FootNeck", "FeetNeck", "Care/Feet/NeckAnkle1", {{2.17f, 0.2f}},
-     "FootNeckNeckAnkle1", 3},
-    {"Sticker5", "Care/Items/FootSticker", "FeetSticker", "Care/Feet/StickerMiddle", {},
-     "FootStickerStickerMiddle", 5},
+    {"Ring4",
+     "Care/Items/Ring",
+     "FootRing",
+     "Care/Feet/RingThirdToe",
+     {{-3.0f, 3.0f}},
+     "FootRingRingThirdToe",
+     4},
+    {"Neck3",
+     "Care/Items/FootNeck",
+     "FeetNeck",
+     "Care/Feet/NeckAnkle1",
+     {{2.17f, 0.2f}},
+     "FootNeckNeckAnkle1",
+     3},
+    {"Sticker5",
+     "Care/Items/FootSticker",
+     "FeetSticker",
+     "Care/Feet/StickerMiddle",
+     {},
+     "FootStickerStickerMiddle",
+     5},
 };
-const char* SPOT_KEYS[] = {"FootRingRingSecondToe", "FootRingRingThirdToe",
-                           "FootRingRingFourthToe", "FootRingRingSecondToe1",
-                           "FootRingRingThirdToe1", "FootRingRingFourthToe1",
-                           "FootNeckNeckAnkle",    "FootNeckNeckAnkle1",
-                           "FootStickerStickerToes", "FootStickerStickerMiddle",
-                           "FootStickerStickerInstep", "FootStickerStickerToes1",
-                           "FootStickerStickerMiddle1", "FootStickerStickerInstep1"};
+const char* SPOT_KEYS[] = {
+    "FootRingRingSecondToe",     "FootRingRingThirdToe",     "FootRingRingFourthToe",
+    "FootRingRingSecondToe1",    "FootRingRingThirdToe1",    "FootRingRingFourthToe1",
+    "FootNeckNeckAnkle",         "FootNeckNeckAnkle1",       "FootStickerStickerToes",
+    "FootStickerStickerMiddle",  "FootStickerStickerInstep", "FootStickerStickerToes1",
+    "FootStickerStickerMiddle1", "FootStickerStickerInstep1"};
 
 Rect Box(GameObject* o) { return o->GetComponent<BoxCollider2D>()->WorldBox(); }
 Vec2 Middle(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
@@ -46,8 +60,9 @@ Vec2 Position(GameObject* o) { return {o->Position().x, o->Position().y}; }
 
 // Opens the panel and picks the item's design; the panel slides away again.
 void Choose(ShippedGame& game, const Item& item) {
-    ASSERT_TRUE(game.Play(std::string("until RingIcon.active timeout 10\nclick RingIcon\nwait 0.6\n") +
-                          "click " + item.choice + "\nwait 0.5\n"))
+    ASSERT_TRUE(
+        game.Play(std::string("until RingIcon.active timeout 10\nclick RingIcon\nwait 0.6\n") +
+                  "click " + item.choice + "\nwait 0.5\n"))
         << game.Errors();
 }
 
@@ -68,7 +83,8 @@ TEST(DecorationInPlay, AChosenItemShowsBesideThePanelByTheLeftFootAtFingerSize) 
             GameObject* grip = game.Find(std::string(item.item) + "Grip");
             ASSERT_TRUE(shown) << item.item;
             EXPECT_TRUE(grip) << item.item << " has no handle";
-            std::string where = std::to_string(width) + "x" + std::to_string(height) + " " + item.item;
+            std::string where =
+                std::to_string(width) + "x" + std::to_string(height) + " " + item.item;
 
             float leftmostSpot = 1e9f;
             game.GetEngine().VisitLive([&](GameObject& o) {
@@ -142,7 +158,8 @@ TEST(DecorationInPlay, TheBuiltInPlayerDecoratesWhenEverItComesIn) {
         std::ostringstream out;
         LevelPlayer player(game.GetEngine(), driver, out);
         EXPECT_EQ(player.Play(), LevelPlayer::Result::Finished)
-            << framesBefore << " frames before:\n" << out.str();
+            << framesBefore << " frames before:\n"
+            << out.str();
     }
 }
 

@@ -90,7 +90,8 @@ TEST(ToolDragging, APulseHiddenHalfGrownKeepsItsRestScaleWhenShownAgain) {
         w.soap->SetActive(true);
     }
     w.driver.Frames(200);
-    EXPECT_LE(w.soap->LocalScale().x, 1.25f * rest.x + 0.01f) << "the pulse never outgrows its rest scale";
+    EXPECT_LE(w.soap->LocalScale().x, 1.25f * rest.x + 0.01f)
+        << "the pulse never outgrows its rest scale";
 }
 
 TEST(ToolDragging, LoopGateAcrossContactsAndTheToolsRelease) {

@@ -177,7 +177,6 @@ std::vector<WayOut> WaysOutOfTheGame() {
         {Const::START_SCENE, "Canvas/Menu/MenuMenu/Outreach/Rate", url, OpenSubMenu},
         {Const::START_SCENE, "Canvas/Menu/MenuMenu/Outreach/MoreGames", url, OpenSubMenu},
         {Const::START_SCENE, "Canvas/Menu/MenuMenu/Outreach/Share", share, OpenSubMenu},
-        {Const::START_SCENE, "Canvas/Menu/MenuMenu/Privacy", url, OpenSubMenu},
         {Const::START_SCENE, "Canvas/Menu/CrossPromo", offer},
         {Const::PREVIEW_SCENE, "Care/Ui/Share", share},
         {Const::PREVIEW_SCENE, "Canvas/Controls/CrossPromo", offer},
@@ -261,13 +260,10 @@ TEST(ParentalGate, EveryWayOutAsksAndOnlyTheRightAnswerLetsItOut) {
 // Whatever the content adds later: a button bound to a way out, or handed to the cross-promotion,
 // sits behind the scene's gate, on every scene of the list.
 TEST(ParentalGate, NoSceneHasAWayOutWithoutTheGate) {
-    const std::set<std::string> waysOut = {"RateMe.OnButton_Rate",
-                                           "RateMe.OnButton_MoreApps",
-                                           "RateMe.OnButton_Share",
-                                           "UiStart.OnPolicyPress",
-                                           "Save.ShareImage",
-                                           "GalleryManager.ShareImage",
-                                           "AdvertisementManager.ShowCrossPromotion"};
+    const std::set<std::string> waysOut = {
+        "RateMe.OnButton_Rate",      "RateMe.OnButton_MoreApps",
+        "RateMe.OnButton_Share",     "Save.ShareImage",
+        "GalleryManager.ShareImage", "AdvertisementManager.ShowCrossPromotion"};
     GateRun run;
     int guarded = 0;
     for (int scene = 1; scene < run.Engine().Scenes().SceneCount(); ++scene) {
@@ -288,7 +284,7 @@ TEST(ParentalGate, NoSceneHasAWayOutWithoutTheGate) {
             ++guarded;
         });
     }
-    EXPECT_EQ(guarded, 16) << "the ways out of the shipped scenes";
+    EXPECT_EQ(guarded, 15) << "the ways out of the shipped scenes";
 }
 
 TEST(ParentalGate, CoversEveryButtonAtEveryScreenShape) {

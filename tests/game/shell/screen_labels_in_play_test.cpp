@@ -46,6 +46,8 @@ const Screen SCREENS[] = {
     {"essential oils", "EssentialOilsScene", ""},
     {"massage", "FootMassageScene", ""},
     {"decoration", "FootDecorationScene", ""},
+    {"decoration, panel open", "FootDecorationScene",
+     "until RingIcon.active timeout 10\nclick RingIcon\nwait 0.6\n"},
 };
 
 struct Box {

@@ -1,10 +1,10 @@
 // The browser's jobs wait for the main loop: a slice of each frame runs them, at least one a
 // frame, and WaitIdle runs every one still waiting, those posted by jobs included.
+#include "platform/core/background_jobs_web.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/core/background_jobs_web.h"
 
 namespace velmora {
 namespace {

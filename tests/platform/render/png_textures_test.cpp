@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/support/render_fixture.h"
+#include "support/held_jobs.h"
 
 namespace velmora {
 namespace {
@@ -125,19 +126,23 @@ struct SoftwareTarget {
 };
 
 // A thumbnail of a large photo costs a thumbnail's memory, and a window's decodes happen on the
-// background jobs: nothing is drawn until the picture is ready.
+// background jobs: nothing is drawn until the picture is ready. The jobs are held, so each check
+// sees the state before or after the decode, never a race with it.
 TEST(PngTextures, PicturesAreDecodedAtTheSizeTheyAreDrawnAndInTheBackgroundForAWindow) {
     std::string dir = test::FreshOutputDir("png-size");
     ASSERT_TRUE(WritePngFile(Gradient(400, 300), dir + "/big.png").ok);
     const std::string path = dir + "/big.png";
     SoftwareTarget target;
+    test::HeldJobs jobs;
     for (bool background : {false, true}) {
-        PngTextures pngs(target.renderer, "", background ? &SharedBackgroundJobs() : nullptr);
+        PngTextures pngs(target.renderer, "", background ? &jobs : nullptr);
         SDL_Texture* texture = pngs.Texture(path, 40, 30);
         if (background) {
             EXPECT_EQ(texture, nullptr) << "not ready in the frame it is asked for";
             EXPECT_EQ(pngs.Pending(), 1u);
-            SharedBackgroundJobs().WaitIdle();
+            EXPECT_EQ(jobs.Waiting(), 1u);
+            jobs.WaitIdle();
+            EXPECT_EQ(pngs.Pending(), 1u) << "decoded, not yet shown";
             texture = pngs.Texture(path, 40, 30);
         }
         ASSERT_NE(texture, nullptr) << background;
@@ -152,12 +157,28 @@ TEST(PngTextures, PicturesAreDecodedAtTheSizeTheyAreDrawnAndInTheBackgroundForAW
         EXPECT_EQ(pngs.Pending(), 0u);
     }
     // Preloaded before the frame that draws it: ready at its first draw.
-    PngTextures preloaded(target.renderer, "", &SharedBackgroundJobs());
+    PngTextures preloaded(target.renderer, "", &jobs);
     preloaded.Preload(path, 40, 30);
     preloaded.Preload(path, 40, 30);
     EXPECT_EQ(preloaded.Pending(), 1u) << "asked twice, decoded once";
-    SharedBackgroundJobs().WaitIdle();
+    EXPECT_EQ(jobs.Waiting(), 1u);
+    jobs.WaitIdle();
     EXPECT_NE(preloaded.Texture(path, 40, 30), nullptr);
+    // Asked again once decoded and shown: nothing more is decoded.
+    preloaded.Preload(path, 40, 30);
+    EXPECT_EQ(jobs.Waiting(), 0u);
+}
+
+// The real jobs, on their threads: a window's decode arrives without the test holding anything.
+TEST(PngTextures, AWindowsDecodeArrivesFromTheSharedJobs) {
+    std::string dir = test::FreshOutputDir("png-shared");
+    ASSERT_TRUE(WritePngFile(Gradient(64, 48), dir + "/small.png").ok);
+    SoftwareTarget target;
+    PngTextures pngs(target.renderer, "", &SharedBackgroundJobs());
+    pngs.Preload(dir + "/small.png", 64, 48);
+    SharedBackgroundJobs().WaitIdle();
+    EXPECT_NE(pngs.Texture(dir + "/small.png", 64, 48), nullptr);
+    EXPECT_EQ(pngs.Pending(), 0u);
 }
 
 TEST(DecodePng, ScalesDownByAveragingThePixelsEachCovers) {
