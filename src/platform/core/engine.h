@@ -139,6 +139,12 @@ class Engine {
     std::vector<Collider2D*> LiveColliders();
     GameObject* PickWorldObject(Vec2 screen);
 
+  public:
+    // Where a press takes an object of the world: its collider's box, grown to the minimum
+    // press size each way (UiInput::SetMinimumPress), in world units.
+    Rect PressableBox(const Collider2D& collider) const;
+
+  private:
     TimeState time;
     std::unique_ptr<PreferenceStore> prefs;
     Scheduler scheduler{time};

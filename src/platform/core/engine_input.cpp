@@ -69,7 +69,7 @@ GameObject* Engine::PickWorldObject(Vec2 screen) {
     for (Collider2D* col : LiveColliders()) {
         ++index;
         GameObject* o = col->gameObject();
-        if (UnderCanvas(*o) || !col->WorldBox().Contains(world)) continue;
+        if (UnderCanvas(*o) || !PressableBox(*col).Contains(world)) continue;
         auto* sr = o->GetComponent<SpriteRenderer>();
         std::tuple<int, int, int> key{sr ? SortingLayerIndex(sr->sortingLayer) : -1,
                                       sr ? sr->sortingOrder : 0, index};
@@ -79,6 +79,21 @@ GameObject* Engine::PickWorldObject(Vec2 screen) {
         }
     }
     return best;
+}
+
+// A collider's box, grown about its middle to the user interface's minimum press size each way.
+Rect Engine::PressableBox(const Collider2D& collider) const {
+    Rect box = collider.WorldBox();
+    const float least = uiInput.MinimumPress() / camera.PixelsPerWorldUnit();
+    if (box.w < least) {
+        box.x -= (least - box.w) / 2;
+        box.w = least;
+    }
+    if (box.h < least) {
+        box.y -= (least - box.h) / 2;
+        box.h = least;
+    }
+    return box;
 }
 
 void Engine::ReleasePointer() {
