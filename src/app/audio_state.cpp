@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/state_dump.h"
+#include "common/music_manager.h"
+#include "common/sound_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
-#include "shell/music_manager.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 namespace {

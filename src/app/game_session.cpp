@@ -7,6 +7,7 @@
 #include "app/audio_state.h"
 #include "app/content_hookup.h"
 #include "app/photo_camera_service.h"
+#include "common/const.h"
 #include "photo/save.h"
 #include "platform/ads/desktop_ads.h"
 #include "platform/anim/anim_systems.h"
@@ -15,7 +16,6 @@
 #include "platform/device/desktop_android_bridge.h"
 #include "platform/device/file_system.h"
 #include "platform/device/sqlite_preference_store.h"
-#include "shell/const.h"
 
 namespace velmora {
 namespace {

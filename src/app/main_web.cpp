@@ -1,4 +1,4 @@
-// The game's entry point in the browser page. The page (web/velmora.js) mounts the browser's
+// The game's entry point in the browser page. The page (web/page.js) mounts the browser's
 // storage at /data, the content is at /content, and it calls main with "--data /data" (and
 // "--fresh" when a test asks for a fresh start). The session lives as long as the page.
 #include <emscripten.h>
@@ -8,6 +8,8 @@
 #include "app/game_session.h"
 #include "app/options.h"
 #include "app/window_front_end.h"
+#include "platform/core/background_jobs_web.h"
+#include "platform/device/browser_storage.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
         CannotStart("the page started the game wrongly: " + parsed.error);
         return 2;
     }
+    // Jobs write the photos and the reminder: the browser's copy of the data folder follows.
+    velmora::SetAfterEachBackgroundJob(velmora::NoteBrowserStorageWrite);
     velmora::Options options = *parsed.options;
     if (options.contentDir.empty()) options.contentDir = "/content";
     auto* session = new velmora::GameSession(options);

@@ -5,13 +5,12 @@
 #include <chrono>
 #include <cstdint>
 #include <future>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/frame_meter.h"
 #include "app/game_session.h"
+#include "app/screen_view.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
@@ -20,29 +19,15 @@ namespace velmora {
 
 class Window {
   public:
-    Window(GameSession& session, SDL_Window* window, std::unique_ptr<Renderer> renderer)
+    Window(GameSession& session, SDL_Window* window, std::unique_ptr<Renderer> screen)
         : session(session),
           engine(session.GetEngine()),
           window(window),
-          renderer(std::move(renderer)),
-          scene(*this->renderer),
-          meter(engine, !this->renderer->IsSoftware()) {
-        scene.ServeAlphaHitTests(engine);
-        FitCamera();
-        engine.SetRenderer([this] { Draw(); });
-        // The engine holds the renderer as a service without owning it; the window does.
-        engine.SetService<PicturePreload>(
-            std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
-        built = engine.Scenes().OnSceneBuilt(
-            [this](const Scene& s) { scene.PrefetchArt(engine, s, true); });
-        // The first scene was built before the window: its art starts now.
-        scene.PrefetchArt(engine, engine.ActiveScene(), true);
-    }
-    ~Window() {
-        engine.SetService<PicturePreload>(nullptr);
-        built.Disconnect();
-        engine.SetRenderer(nullptr);
-        engine.Ui().SetAlphaSampler(nullptr);
+          view(engine, std::move(screen), [this] { Draw(); }),
+          renderer(view.GetRenderer()),
+          scene(view.GetSceneRenderer()),
+          meter(engine, !renderer.IsSoftware()) {
+        view.PrefetchActiveScene();
     }
 
     // Writes the frame log to file; an error message, empty on success.
@@ -61,9 +46,6 @@ class Window {
     Vec2 FromWindow(int x, int y) const;
     void SetMinimised(bool value);
     void Draw();
-    void FitCamera() {
-        engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
-    }
     void SaveScreenshot();
     void ReportScreenshots();
     void KeepRealTime();
@@ -71,9 +53,9 @@ class Window {
     GameSession& session;
     Engine& engine;
     SDL_Window* window;
-    std::unique_ptr<Renderer> renderer;
-    SceneRenderer scene;
-    Connection built;  // the scenes built, whose art starts at once
+    ScreenView view;
+    Renderer& renderer;
+    SceneRenderer& scene;
     FrameMeter meter;
     std::vector<std::pair<std::string, std::future<PngWriteResult>>> pendingShots;
     std::chrono::steady_clock::time_point lastFrameEnd;

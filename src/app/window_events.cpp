@@ -7,8 +7,8 @@ Vec2 Window::FromWindow(int x, int y) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window, &w, &h);
     // On a high-density screen the drawing has more pixels than the window has points.
-    float sx = static_cast<float>(renderer->OutputWidth()) / static_cast<float>(w > 0 ? w : 1);
-    float sy = static_cast<float>(renderer->OutputHeight()) / static_cast<float>(h > 0 ? h : 1);
+    float sx = static_cast<float>(renderer.OutputWidth()) / static_cast<float>(w > 0 ? w : 1);
+    float sy = static_cast<float>(renderer.OutputHeight()) / static_cast<float>(h > 0 ? h : 1);
     return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
 }
 
@@ -37,7 +37,7 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& e) {
             quit = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            FitCamera();
+            view.FitCamera();
             screenStale = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -110,8 +110,8 @@ void Window::HandlePointer(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            Vec2 p{e.tfinger.x * static_cast<float>(renderer->OutputWidth()),
-                   e.tfinger.y * static_cast<float>(renderer->OutputHeight())};
+            Vec2 p{e.tfinger.x * static_cast<float>(renderer.OutputWidth()),
+                   e.tfinger.y * static_cast<float>(renderer.OutputHeight())};
             if (e.type == SDL_FINGERDOWN && !fingerDown) {
                 fingerDown = true;
                 finger = e.tfinger.fingerId;

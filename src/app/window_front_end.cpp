@@ -49,28 +49,28 @@ std::string ScreenshotName() {
 // When the frame would show exactly what the screen shows, nothing is drawn or presented;
 // otherwise only what changed is drawn again, onto the canvas that holds the last frame.
 void Window::Draw() {
-    FitCamera();
+    view.FitCamera();
     uint64_t print = scene.Prepare(engine);
     idle = print == shownPrint && !screenStale && !overlayShown && !screenshotWanted &&
            !session.Photos().FrameWanted();
     if (idle) return;
     shownPrint = print;
-    bool canvasNew = renderer->UseCanvas();
+    bool canvasNew = renderer.UseCanvas();
     if (canvasNew || screenStale)
         scene.Draw();
     else
         scene.DrawChanges();
     // A picture still decoding shows up later under the same fingerprint.
-    screenStale = renderer->PicturesPending() > 0;
+    screenStale = renderer.PicturesPending() > 0;
     // The photo is the frame itself, read from the canvas before any overlay.
-    session.Photos().FrameDrawn(*renderer);
-    renderer->ShowCanvas();
+    session.Photos().FrameDrawn(renderer);
+    renderer.ShowCanvas();
     // The overlay lies on the screen only, so the canvas keeps the frame without it; a
     // screenshot shows what the screen shows, the overlay included.
-    if (overlayShown) DrawFrameOverlay(*renderer, meter.Last());
+    if (overlayShown) DrawFrameOverlay(renderer, meter.Last());
     if (screenshotWanted) SaveScreenshot();
     auto presentStart = std::chrono::steady_clock::now();
-    renderer->EndFrame();
+    renderer.EndFrame();
     meter.AddPresent(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - presentStart)
             .count());
@@ -82,7 +82,7 @@ void Window::SaveScreenshot() {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string path = (folder / ScreenshotName()).string();
-    pendingShots.emplace_back(path, WritePngInBackground(renderer->ReadPixels(), path));
+    pendingShots.emplace_back(path, WritePngInBackground(renderer.ReadPixels(), path));
 }
 
 void Window::ReportScreenshots() {
@@ -116,7 +116,7 @@ int Window::Run() {
         auto now = Clock::now();
         double seconds = std::chrono::duration<double>(now - last).count();
         // Without vsync (software, or a frame that presented nothing) the loop keeps the pace.
-        if ((renderer->IsSoftware() || idle) && seconds < SOFTWARE_FRAME_SECONDS) {
+        if ((renderer.IsSoftware() || idle) && seconds < SOFTWARE_FRAME_SECONDS) {
             SDL_Delay(static_cast<Uint32>((SOFTWARE_FRAME_SECONDS - seconds) * 1000));
             now = Clock::now();
             seconds = std::chrono::duration<double>(now - last).count();

@@ -11,11 +11,11 @@
 #include "app/game_session.h"
 #include "app/page_probe.h"
 #include "app/photo_camera_service.h"
+#include "app/screen_view.h"
 #include "app/window_front_end.h"
 #include "platform/core/background_jobs_web.h"
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
-#include "platform/render/scene_renderer.h"
 
 namespace velmora {
 namespace {
@@ -26,29 +26,17 @@ constexpr auto LONG_FRAME = std::chrono::milliseconds(16);
 
 class Page {
   public:
-    Page(GameSession& session, SDL_Window* window, std::unique_ptr<Renderer> renderer)
+    Page(GameSession& session, SDL_Window* window, std::unique_ptr<Renderer> screen)
         : session(session),
           engine(session.GetEngine()),
           window(window),
-          renderer(std::move(renderer)),
-          scene(*this->renderer) {
-        scene.ServeAlphaHitTests(engine);
-        engine.SetRenderer([this] { Draw(); });
-        // As in the desktop window: the renderer preloads pictures for the engine, and each
-        // scene's art starts as it is built.
-        engine.SetService<PicturePreload>(
-            std::shared_ptr<PicturePreload>(std::shared_ptr<void>(), this->renderer.get()));
-        built = engine.Scenes().OnSceneBuilt(
-            [this](const Scene& s) { scene.PrefetchArt(engine, s, true); });
-    }
+          view(engine, std::move(screen), [this] { Draw(); }),
+          renderer(view.GetRenderer()) {}
 
     // The first scene was built before the page: its art is asked for once the canvas fills the
     // page, at the size it will be drawn (before, the camera's default size made rasters the
     // first frames never used, and the splash's start screen was drawn in its frame).
-    void PrefetchFirstScene() {
-        engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
-        scene.PrefetchArt(engine, engine.ActiveScene(), true);
-    }
+    void PrefetchFirstScene() { view.PrefetchActiveScene(); }
 
     void Frame();
     void BackKey() { engine.GetInput().QueueBackKey(); }
@@ -59,19 +47,18 @@ class Page {
     void HandleEvent(const SDL_Event& e);
     void SetHidden(bool value);
     void Draw() {
-        engine.MainCamera().SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
-        scene.Render(engine);
+        view.FitCamera();
+        view.GetSceneRenderer().Render(engine);
         // A photo is read from the frame the page shows.
-        session.Photos().FrameDrawn(*renderer);
-        renderer->EndFrame();
+        session.Photos().FrameDrawn(renderer);
+        renderer.EndFrame();
     }
 
     GameSession& session;
     Engine& engine;
     SDL_Window* window;
-    std::unique_ptr<Renderer> renderer;
-    SceneRenderer scene;
-    Connection built;
+    ScreenView view;
+    Renderer& renderer;
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
     bool hidden = false;
 };

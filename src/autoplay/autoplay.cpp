@@ -7,10 +7,10 @@
 #include "autoplay/level_hints.h"
 #include "autoplay/level_player.h"
 #include "autoplay/scene_survey.h"
+#include "common/const.h"
 #include "outreach/parental_gate_answer.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
-#include "shell/const.h"
 
 namespace velmora {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "common/const.h"
 #include "platform/core/game_object.h"
-#include "shell/const.h"
 
 namespace velmora {
 namespace {

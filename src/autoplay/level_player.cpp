@@ -7,9 +7,9 @@
 
 #include "autoplay/level_hints.h"
 #include "autoplay/scene_survey.h"
+#include "common/const.h"
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
-#include "shell/const.h"
 
 namespace velmora {
 namespace {

@@ -1,10 +1,10 @@
 #include "levels/move_tool.h"
 
+#include "common/sound_manager.h"
 #include "levels/blink_animation.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #include "levels/stage_progress.h"
 
+#include "common/sound_manager.h"
 #include "levels/blink_animation.h"
 #include "levels/coming_tool.h"
 #include "levels/tool_hints.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

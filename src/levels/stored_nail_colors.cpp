@@ -1,8 +1,8 @@
 #include "levels/stored_nail_colors.h"
 
+#include "common/const.h"
 #include "platform/core/log.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/const.h"
 
 namespace velmora {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/sound_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/physics.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 #include "outreach/advertisement_manager.h"
 
+#include "common/const.h"
 #include "platform/ads/ad_screen.h"
 #include "platform/ads/iron_source_client.h"
 #include "platform/core/engine.h"
 #include "platform/device/application.h"
-#include "shell/const.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #include "photo/foot_preview_start_up.h"
 
+#include "common/const.h"
 #include "levels/decoration/decor_placement.h"
 #include "levels/stored_nail_colors.h"
-#include "shell/const.h"
 
 namespace velmora {
 

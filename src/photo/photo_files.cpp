@@ -1,10 +1,10 @@
 #include "photo/photo_files.h"
 
+#include "common/const.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/device/android_bridge.h"
 #include "platform/device/application.h"
-#include "shell/const.h"
 
 namespace velmora {
 

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <filesystem>
 
+#include "common/sound_manager.h"
 #include "photo/photo_files.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/ui.h"
 #include "platform/device/android_bridge.h"
 #include "platform/device/file_system.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #include "photo/ui_galery.h"
 
+#include "common/const.h"
+#include "common/sound_manager.h"
 #include "outreach/advertisement_manager.h"
 #include "platform/core/engine.h"
-#include "shell/const.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "common/const.h"
 #include "outreach/advertisement_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
-#include "shell/const.h"
 #include "shell/shell_calls.h"
 
 namespace velmora {

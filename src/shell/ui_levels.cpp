@@ -1,10 +1,10 @@
 #include "shell/ui_levels.h"
 
+#include "common/const.h"
+#include "common/sound_manager.h"
 #include "outreach/advertisement_manager.h"
 #include "platform/core/engine.h"
-#include "shell/const.h"
 #include "shell/shell_calls.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

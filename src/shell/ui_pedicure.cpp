@@ -1,7 +1,7 @@
 #include "shell/ui_pedicure.h"
 
+#include "common/const.h"
 #include "platform/core/scene_manager.h"
-#include "shell/const.h"
 #include "shell/shell_calls.h"
 
 namespace velmora {

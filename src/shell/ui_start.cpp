@@ -1,12 +1,12 @@
 #include "shell/ui_start.h"
 
+#include "common/const.h"
+#include "common/music_manager.h"
+#include "common/sound_manager.h"
 #include "outreach/advertisement_manager.h"
 #include "platform/core/engine.h"
 #include "platform/device/application.h"
-#include "shell/const.h"
-#include "shell/music_manager.h"
 #include "shell/shell_calls.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

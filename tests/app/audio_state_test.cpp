@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/music_manager.h"
+#include "common/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_driver.h"
-#include "shell/music_manager.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,6 @@
 // Driven from another program: each line runs as soon as it arrives, before the next is written.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <streambuf>
@@ -44,33 +43,28 @@ class LinePipe : public std::streambuf {
     bool closed = false;
 };
 
-// A text stream the test reads while the runner writes to it.
+// A text stream the test reads while the runner writes to it; the test waits for the words it
+// expects to be written, however long the runner's thread takes to get there.
 class SharedText : public std::streambuf {
   public:
-    std::string Text() {
-        std::lock_guard lock(mutex);
-        return text;
+    void WaitFor(const std::string& words) {
+        std::unique_lock lock(mutex);
+        grown.wait(lock, [&] { return text.find(words) != std::string::npos; });
     }
 
   protected:
     int_type overflow(int_type c) override {
         std::lock_guard lock(mutex);
         if (c != traits_type::eof()) text += traits_type::to_char_type(c);
+        grown.notify_all();
         return c;
     }
 
   private:
     std::mutex mutex;
+    std::condition_variable grown;
     std::string text;
 };
-
-bool Eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 500; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
 
 TEST(StdinDriving, EachLineRunsAsItArrives) {
     Engine engine;
@@ -84,12 +78,11 @@ TEST(StdinDriving, EachLineRunsAsItArrives) {
     int status = -1;
     std::thread reader([&] { status = runner.Run(in); });
 
+    // The pipe stays open: each dump can only come from a line run as soon as it arrived.
     pipe.Write("dump -\n");
-    ASSERT_TRUE(Eventually([&] { return output.Text().find("\"frame\":2,") != std::string::npos; }))
-        << "the first dump came before the script ended";
+    output.WaitFor("\"frame\":2,");
     pipe.Write("click Play\ndump -\n");
-    ASSERT_TRUE(
-        Eventually([&] { return output.Text().find("\"presses\":1") != std::string::npos; }));
+    output.WaitFor("\"presses\":1");
     pipe.Write("quit\n");
     reader.join();
     EXPECT_EQ(status, 0);

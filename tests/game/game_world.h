@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "common/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/sound_manager.h"
 
 namespace velmora::testing {
 

@@ -45,7 +45,7 @@ target_link_options(vm_platform PUBLIC ${VELMORA_WEB_LINK})
 target_link_libraries(vm_platform PUBLIC ${VELMORA_WEB_LIBS})
 
 # Behaviours register themselves from static initialisers: an object library keeps them all.
-velmora_web_sources(game_srcs ${CMAKE_SOURCE_DIR}/src/shell/*.cpp ${CMAKE_SOURCE_DIR}/src/levels/*.cpp
+velmora_web_sources(game_srcs ${CMAKE_SOURCE_DIR}/src/common/*.cpp ${CMAKE_SOURCE_DIR}/src/shell/*.cpp ${CMAKE_SOURCE_DIR}/src/levels/*.cpp
   ${CMAKE_SOURCE_DIR}/src/photo/*.cpp ${CMAKE_SOURCE_DIR}/src/outreach/*.cpp ${CMAKE_SOURCE_DIR}/src/autoplay/*.cpp)
 add_library(vm_game OBJECT ${game_srcs})
 target_link_libraries(vm_game PUBLIC vm_platform)

@@ -2,13 +2,13 @@
 
 #include <optional>
 
+#include "common/const.h"
 #include "levels/decoration/decor_placement.h"
 #include "levels/stage_progress.h"
 #include "platform/core/physics.h"
 #include "platform/core/preference_store.h"
 #include "platform/core/sprite_renderer.h"
 #include "platform/core/ui.h"
-#include "shell/const.h"
 
 namespace velmora {
 

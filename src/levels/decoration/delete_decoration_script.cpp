@@ -1,9 +1,9 @@
 #include "levels/decoration/delete_decoration_script.h"
 
+#include "common/const.h"
 #include "levels/decoration/decor_placement.h"
 #include "platform/core/preference_store.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/const.h"
 
 namespace velmora {
 

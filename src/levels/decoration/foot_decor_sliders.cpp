@@ -1,5 +1,7 @@
 #include "levels/decoration/foot_decor_sliders.h"
 
+#include "common/const.h"
+#include "common/sound_manager.h"
 #include "levels/blink_animation.h"
 #include "levels/decoration/decor_item.h"
 #include "levels/decoration/decor_placement.h"
@@ -7,8 +9,6 @@
 #include "platform/anim/animator.h"
 #include "platform/core/physics.h"
 #include "platform/core/preference_store.h"
-#include "shell/const.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

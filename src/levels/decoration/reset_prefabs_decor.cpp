@@ -1,8 +1,8 @@
 #include "levels/decoration/reset_prefabs_decor.h"
 
+#include "common/const.h"
 #include "levels/decoration/decor_placement.h"
 #include "platform/core/preference_store.h"
-#include "shell/const.h"
 
 namespace velmora {
 

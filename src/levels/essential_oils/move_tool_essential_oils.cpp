@@ -1,10 +1,10 @@
 #include "levels/essential_oils/move_tool_essential_oils.h"
 
+#include "common/sound_manager.h"
 #include "levels/blink_animation.h"
 #include "platform/core/engine.h"
 #include "platform/core/sprite_renderer.h"
 #include "platform/core/time_state.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

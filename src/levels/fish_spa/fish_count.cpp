@@ -1,9 +1,9 @@
 #include "levels/fish_spa/fish_count.h"
 
+#include "common/level_unlock.h"
 #include "levels/stage_progress.h"
 #include "platform/core/time_state.h"
 #include "platform/core/ui.h"
-#include "shell/level_unlock.h"
 
 namespace velmora {
 

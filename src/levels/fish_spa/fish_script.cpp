@@ -1,9 +1,9 @@
 #include "levels/fish_spa/fish_script.h"
 
+#include "common/sound_manager.h"
 #include "levels/fish_spa/fish_count.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

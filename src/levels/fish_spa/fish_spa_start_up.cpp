@@ -1,8 +1,8 @@
 #include "levels/fish_spa/fish_spa_start_up.h"
 
+#include "common/const.h"
 #include "levels/stored_nail_colors.h"
 #include "platform/core/engine.h"
-#include "shell/const.h"
 
 namespace velmora {
 

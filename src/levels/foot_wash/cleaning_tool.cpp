@@ -1,10 +1,10 @@
 #include "levels/foot_wash/cleaning_tool.h"
 
+#include "common/level_unlock.h"
+#include "common/sound_manager.h"
 #include "levels/layer_alpha.h"
 #include "levels/stage_progress.h"
 #include "platform/core/engine.h"
-#include "shell/level_unlock.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

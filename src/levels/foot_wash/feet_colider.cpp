@@ -1,9 +1,9 @@
 #include "levels/foot_wash/feet_colider.h"
 
+#include "common/sound_manager.h"
 #include "levels/layer_alpha.h"
 #include "levels/stage_progress.h"
 #include "platform/core/engine.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

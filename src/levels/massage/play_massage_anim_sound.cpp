@@ -1,7 +1,7 @@
 #include "levels/massage/play_massage_anim_sound.h"
 
-#include "shell/music_manager.h"
-#include "shell/sound_manager.h"
+#include "common/music_manager.h"
+#include "common/sound_manager.h"
 
 namespace velmora {
 

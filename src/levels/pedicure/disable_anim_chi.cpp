@@ -1,10 +1,10 @@
 #include "levels/pedicure/disable_anim_chi.h"
 
+#include "common/sound_manager.h"
 #include "levels/pedicure/nail_cut.h"
 #include "levels/stage_progress.h"
 #include "platform/core/log.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

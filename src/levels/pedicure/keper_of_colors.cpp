@@ -1,10 +1,10 @@
 #include "levels/pedicure/keper_of_colors.h"
 
+#include "common/const.h"
+#include "common/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/preference_store.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/const.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

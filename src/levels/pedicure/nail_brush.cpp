@@ -1,11 +1,11 @@
 #include "levels/pedicure/nail_brush.h"
 
+#include "common/const.h"
+#include "common/level_unlock.h"
+#include "common/sound_manager.h"
 #include "levels/stage_progress.h"
 #include "platform/core/physics.h"
 #include "platform/core/preference_store.h"
-#include "shell/const.h"
-#include "shell/level_unlock.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 #include "levels/pedicure/nail_color_change.h"
 
+#include "common/const.h"
 #include "platform/core/log.h"
 #include "platform/core/physics.h"
 #include "platform/core/preference_store.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/const.h"
 
 namespace velmora {
 

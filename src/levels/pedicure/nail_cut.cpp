@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "levels/pedicure/stage_fill.h"
+#include "levels/stage_fill.h"
 #include "levels/stage_progress.h"
 #include "platform/anim/animator.h"
 #include "platform/core/sprite_renderer.h"

@@ -1,12 +1,12 @@
 #include "levels/pedicure/nail_file.h"
 
+#include "common/sound_manager.h"
 #include "levels/layer_alpha.h"
-#include "levels/pedicure/stage_fill.h"
+#include "levels/stage_fill.h"
 #include "levels/stage_progress.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/physics.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

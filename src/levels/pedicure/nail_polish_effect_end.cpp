@@ -1,9 +1,9 @@
 #include "levels/pedicure/nail_polish_effect_end.h"
 
+#include "common/const.h"
+#include "common/game_calls.h"
 #include "platform/anim/animator.h"
 #include "platform/core/preference_store.h"
-#include "shell/const.h"
-#include "shell/shell_calls.h"
 
 namespace velmora {
 

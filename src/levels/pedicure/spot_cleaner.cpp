@@ -1,11 +1,11 @@
 #include "levels/pedicure/spot_cleaner.h"
 
+#include "common/sound_manager.h"
 #include "levels/layer_alpha.h"
-#include "levels/pedicure/stage_fill.h"
+#include "levels/stage_fill.h"
 #include "levels/stage_progress.h"
 #include "platform/core/engine.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

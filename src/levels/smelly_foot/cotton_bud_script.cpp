@@ -1,9 +1,10 @@
 #include "levels/smelly_foot/cotton_bud_script.h"
 
+#include "common/sound_manager.h"
 #include "levels/layer_alpha.h"
+#include "levels/stage_fill.h"
 #include "levels/stage_progress.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 
@@ -22,7 +23,6 @@ constexpr float WIPED_ALPHA = 0.2f;
 // The second nail of the right foot holds its drops longer.
 constexpr float STUBBORN_WIPED_ALPHA = 0.1f;
 constexpr float STAGE_TARGET = 0.3f;
-constexpr float STEP = 0.02f;
 
 }  // namespace
 
@@ -52,15 +52,7 @@ void CottonBudScript::NailWiped(GameObject& nail, int index) {
 }
 
 Routine CottonBudScript::FillIt(float value) {
-    while (NextLvlImg && NextLvlImg->FillAmount() <= value) {
-        co_await WaitForEndOfGameFrame{};
-        Image* bar = NextLvlImg.Get();
-        if (!bar) co_return;
-        bar->SetFillAmount(bar->FillAmount() + STEP);
-        if (bar->FillAmount() < value) continue;
-        OfferTool(ActivateNext.Get());
-        gameObject()->SetActive(false);
-    }
+    return FillStage(NextLvlImg, value, [this] { HandOver(ActivateNext.Get(), gameObject()); });
 }
 
 }  // namespace velmora

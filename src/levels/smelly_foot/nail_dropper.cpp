@@ -1,10 +1,11 @@
 #include "levels/smelly_foot/nail_dropper.h"
 
+#include "common/sound_manager.h"
 #include "levels/layer_alpha.h"
 #include "levels/smelly_foot/cotton_bud_script.h"
+#include "levels/stage_fill.h"
 #include "levels/stage_progress.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 
@@ -23,7 +24,6 @@ constexpr int DROP_SOUND = 17;
 constexpr int HELD_ORDER = 9;
 constexpr int RESTING_ORDER = 7;
 constexpr float TARGET = 0.15f;
-constexpr float STEP = 0.02f;
 
 void ShowSprite(GameObject* object, bool shown) {
     if (auto* sprite = object ? object->GetComponent<SpriteRenderer>() : nullptr)
@@ -78,15 +78,10 @@ void NailDropper::HandOverToCottonBud() {
 }
 
 Routine NailDropper::FillIt(float value) {
-    while (NextLvlImg && NextLvlImg->FillAmount() <= value) {
-        co_await WaitForEndOfGameFrame{};
-        Image* bar = NextLvlImg.Get();
-        if (!bar) co_return;
-        bar->SetFillAmount(bar->FillAmount() + STEP);
-        if (bar->FillAmount() < value) continue;
+    return FillStage(NextLvlImg, value, [this] {
         ShowNextButton(ActivateNext.Get());
         HandOverToCottonBud();
-    }
+    });
 }
 
 }  // namespace velmora

@@ -1,13 +1,13 @@
 #include "levels/smelly_foot/smelly_feet_colider.h"
 
+#include "common/game_calls.h"
+#include "common/level_unlock.h"
+#include "common/sound_manager.h"
 #include "levels/blink_animation.h"
 #include "levels/layer_alpha.h"
 #include "levels/stage_progress.h"
 #include "platform/core/physics.h"
 #include "platform/core/sprite_renderer.h"
-#include "shell/level_unlock.h"
-#include "shell/shell_calls.h"
-#include "shell/sound_manager.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads/ad_audience.h"
+#include "platform/device/ad_audience.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ads/ad_audience.h"
+#include "platform/device/ad_audience.h"
 
 namespace velmora {
 

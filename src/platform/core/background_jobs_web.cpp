@@ -6,8 +6,6 @@
 
 #include <deque>
 
-#include "platform/device/browser_storage.h"
-
 namespace velmora {
 namespace {
 
@@ -19,6 +17,7 @@ class MainThreadJobs final : public BackgroundJobs {
         while (RunOne()) {
         }
     }
+    void SetAfterEach(std::function<void()> hook) { afterEach = std::move(hook); }
     void RunSlice(std::chrono::steady_clock::duration budget) {
         const auto end = std::chrono::steady_clock::now() + budget;
         // At least one job a frame, so the queue moves however long a job is.
@@ -32,13 +31,12 @@ class MainThreadJobs final : public BackgroundJobs {
         std::function<void()> job = std::move(queue.front());
         queue.pop_front();
         job();
-        // Jobs are where files get written (photos, the reminder): the browser's copy of the
-        // data folder follows.
-        NoteBrowserStorageWrite();
+        if (afterEach) afterEach();
         return true;
     }
 
     std::deque<std::function<void()>> queue;
+    std::function<void()> afterEach;
 };
 
 MainThreadJobs& TheJobs() {
@@ -49,6 +47,10 @@ MainThreadJobs& TheJobs() {
 }  // namespace
 
 BackgroundJobs& SharedBackgroundJobs() { return TheJobs(); }
+
+void SetAfterEachBackgroundJob(std::function<void()> hook) {
+    TheJobs().SetAfterEach(std::move(hook));
+}
 
 void RunBackgroundJobsSlice(std::chrono::steady_clock::duration budget, bool frameWasLong) {
     static bool waitedLastFrame = false;

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-// The page (web/velmora.js) owns the copying; without it (the unit tests under node) the
+// The page (web/page.js) owns the copying; without it (the unit tests under node) the
 // data folder lives in memory only.
 // Kept from the formatter, which would split JavaScript's ===.
 // clang-format off

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ads/ad_audience.h"
+#include "platform/device/ad_audience.h"
 
 namespace velmora {
 

@@ -6,10 +6,10 @@
 
 #include "app/game_session.h"
 #include "autoplay/autoplay.h"
+#include "common/const.h"
 #include "game/content_run.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/ui.h"
-#include "shell/const.h"
 
 namespace velmora::testing {
 namespace {

@@ -2,8 +2,8 @@
 // the track goes on from where it was instead of starting again.
 #include <gtest/gtest.h>
 
+#include "common/music_manager.h"
 #include "platform/audio/audio_source.h"
-#include "shell/music_manager.h"
 #include "support/shipped_game.h"
 
 namespace velmora::testing {

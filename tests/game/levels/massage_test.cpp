@@ -3,6 +3,7 @@
 // switch that arms the feet while a tool is held.
 #include <gtest/gtest.h>
 
+#include "common/music_manager.h"
 #include "game/levels/level_world.h"
 #include "levels/blink_animation.h"
 #include "levels/massage/foot_collider_activate.h"
@@ -10,7 +11,6 @@
 #include "levels/massage/play_massage_anim_sound.h"
 #include "levels/move_tool.h"
 #include "platform/core/ui.h"
-#include "shell/music_manager.h"
 
 namespace velmora::testing {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "common/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/physics.h"
 #include "platform/core/ui.h"
 #include "platform/core/ui_layout.h"
-#include "shell/sound_manager.h"
 #include "support/shipped_game.h"
 
 namespace velmora::testing {

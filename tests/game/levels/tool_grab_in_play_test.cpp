@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "app/selector.h"
+#include "common/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/physics.h"
 #include "platform/core/sprite_renderer.h"
 #include "platform/core/ui_layout.h"
-#include "shell/sound_manager.h"
 #include "support/shipped_game.h"
 
 namespace velmora::testing {

@@ -10,20 +10,20 @@
 #include <functional>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "app/game_session.h"
 #include "app/handler_name.h"
 #include "app/selector.h"
 #include "autoplay/autoplay.h"
+#include "common/const.h"
 #include "game/content_run.h"
 #include "outreach/advertisement_manager.h"
 #include "outreach/behind_parental_gate.h"
+#include "platform/core/background_jobs.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/ui.h"
 #include "platform/core/ui_input.h"
 #include "platform/core/ui_layout.h"
-#include "shell/const.h"
 
 namespace velmora::testing {
 namespace {
@@ -92,13 +92,14 @@ struct GateRun : ContentRun {
     }
     void ClearCalls() { session->Recorder().Clear(); }
     // Runs frames until the call has been made, then a second more; the photo share waits for
-    // its file, which is written off the main thread in real time.
+    // its file, which is written on the background jobs: each frame starts once they are idle,
+    // so the file is there the frame after it was asked for, however busy the machine is.
     void RunUntilMade(const std::string& call) {
         for (int frame = 0; frame < 3000; ++frame) {
             std::vector<std::string> made = WaysOut();
             if (std::find(made.begin(), made.end(), call) != made.end()) break;
+            SharedBackgroundJobs().WaitIdle();
             driver->Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         driver->Seconds(1);
     }

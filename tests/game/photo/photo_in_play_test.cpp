@@ -26,7 +26,9 @@ RgbaImage ThePhoto(const std::filesystem::path& data) {
 
 RgbaImage TakePhoto(bool drawEveryFrame) {
     ShippedGame game;
-    if (drawEveryFrame) EXPECT_EQ(game.DrawEveryFrame(), "");
+    if (drawEveryFrame) {
+        EXPECT_EQ(game.DrawEveryFrame(), "");
+    }
     EXPECT_TRUE(game.Open("FootPreviewScene") &&
                 game.Play("until Camera.active timeout 5\ntap Camera\nwait 2\n"))
         << game.Errors();

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/photo_camera_service.h"
@@ -61,12 +60,12 @@ struct PhotoWorld : GameWorld {
             if (entry.path().extension() == ".png") found.push_back(entry.path());
         return found;
     }
-    // Frames with a short real pause each, for what waits on the writer's thread; where the
-    // jobs run on the main thread between frames (the browser), they run in the pause.
+    // Frames, each started once the background jobs are idle, for what waits on the writer's
+    // jobs: a file asked for in one frame is there by the next, however busy the machine is
+    // (where the jobs run on the main thread between frames, the browser, WaitIdle runs them).
     bool UntilWritten(const std::function<bool()>& condition, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             SharedBackgroundJobs().WaitIdle();
             driver.Frames(1);
         }

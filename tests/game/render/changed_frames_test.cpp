@@ -71,6 +71,7 @@ class TwinPictures {
 constexpr int LEVEL_SELECTION = -1;
 
 struct Moment {
+    const char* name;  // the test's name: one test a moment, so they run side by side
     const char* what;
     int level;           // entered before the pictures start; 0 the splash, or LEVEL_SELECTION
     const char* before;  // played before the pictures start
@@ -78,26 +79,26 @@ struct Moment {
 };
 
 const Moment MOMENTS[] = {
-    {"the splash's button, then the start menu's bubbles and logo", 0, "",
+    {"SplashAndStartMenu", "the splash's button, then the start menu's bubbles and logo", 0, "",
      "until StartButton.active timeout 10\n"
      "click @SimpleHideSplash.OnStartButtonClicked\n"
      "until scene == StartScene timeout 10\n"
      "wait 1.5\n"},
-    {"the level selection's sparkles when a level is chosen", LEVEL_SELECTION,
+    {"LevelSelection", "the level selection's sparkles when a level is chosen", LEVEL_SELECTION,
      "until @ChooseLevelUi.Lv1.interactable timeout 10\n",
      "click @ChooseLevelUi.Lv1\n"
      "until scene == FootWashScene timeout 20\n"
      "frames 3\n"},
-    {"the soap dragged over the feet (foam, bubbles), then the quit dialog", 1, "",
+    {"FootWash", "the soap dragged over the feet (foam, bubbles), then the quit dialog", 1, "",
      "until Soap.active timeout 10\n"
      "drag Soap to Care/Feet hold 1.9\n"
      "click @UiLevels.OnQuitPress\n"
      "wait 0.8\n"
      "click @UiLevels.OnNoPress\n"
      "wait 0.5\n"},
-    {"the smelly feet's clouds wafting", 2, "", "wait 3\n"},
-    {"the massage's hands moving over the feet", 6, "", "wait 2.5\n"},
-    {"the decoration panel sliding open and a ring chosen", 7, "",
+    {"SmellyFoot", "the smelly feet's clouds wafting", 2, "", "wait 3\n"},
+    {"Massage", "the massage's hands moving over the feet", 6, "", "wait 2.5\n"},
+    {"Decoration", "the decoration panel sliding open and a ring chosen", 7, "",
      "until RingIcon.active timeout 10\n"
      "click RingIcon\n"
      "wait 0.6\n"
@@ -105,24 +106,33 @@ const Moment MOMENTS[] = {
      "wait 0.5\n"},
 };
 
-TEST(ChangedFrames, DrawTheSamePictureAsAWholeRedrawOnTheShippedScenes) {
-    for (const Moment& moment : MOMENTS) {
-        SCOPED_TRACE(moment.what);
-        ShippedGame game;
-        if (moment.level > 0) {
-            ASSERT_TRUE(game.EnterLevel(moment.level)) << game.Errors();
-        } else if (moment.level == LEVEL_SELECTION) {
-            ASSERT_TRUE(game.OpenLevelSelection()) << game.Errors();
-        }
-        ASSERT_TRUE(game.Play(moment.before)) << game.Errors();
-        TwinPictures pictures(game);
-        ASSERT_TRUE(game.Play(moment.script)) << game.Errors();
-        EXPECT_EQ(pictures.framesDiffering, 0)
-            << "of " << pictures.frames << " frames; first: " << pictures.firstDifference;
-        // Most frames change a little: were they drawn in part at all?
-        EXPECT_GT(pictures.framesDrawnInPart, pictures.frames / 2) << "of " << pictures.frames;
+// Test lists show a moment by its name.
+void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
+
+class ChangedFrames : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(ChangedFrames, DrawTheSamePictureAsAWholeRedrawOnTheShippedScenes) {
+    const Moment& moment = GetParam();
+    SCOPED_TRACE(moment.what);
+    ShippedGame game;
+    if (moment.level > 0) {
+        ASSERT_TRUE(game.EnterLevel(moment.level)) << game.Errors();
+    } else if (moment.level == LEVEL_SELECTION) {
+        ASSERT_TRUE(game.OpenLevelSelection()) << game.Errors();
     }
+    ASSERT_TRUE(game.Play(moment.before)) << game.Errors();
+    TwinPictures pictures(game);
+    ASSERT_TRUE(game.Play(moment.script)) << game.Errors();
+    EXPECT_EQ(pictures.framesDiffering, 0)
+        << "of " << pictures.frames << " frames; first: " << pictures.firstDifference;
+    // Most frames change a little: were they drawn in part at all?
+    EXPECT_GT(pictures.framesDrawnInPart, pictures.frames / 2) << "of " << pictures.frames;
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, ChangedFrames, ::testing::ValuesIn(MOMENTS),
+                         [](const ::testing::TestParamInfo<Moment>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace velmora

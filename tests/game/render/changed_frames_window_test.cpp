@@ -47,17 +47,29 @@ struct WindowPicture {
     }
 };
 
-TEST(ChangedFramesInAWindow, DrawTheSamePictureAsAWholeRedraw) {
+struct WindowMoment {
+    const char* name;  // the test's name: one test a moment, so they run side by side
+    int level;
+    const char* script;
+};
+
+const WindowMoment WINDOW_MOMENTS[] = {
+    {"FootWash", 1, "until Soap.active timeout 10\ndrag Soap to Care/Feet hold 1\nwait 1\n"},
+    {"SmellyFoot", 2, "wait 3\n"},  // the clouds waft
+    {"Massage", 6, "wait 2\n"},     // the hands move
+};
+
+// Test lists show a moment by its name.
+void PrintTo(const WindowMoment& moment, std::ostream* out) { *out << moment.name; }
+
+class ChangedFramesInAWindow : public ::testing::TestWithParam<WindowMoment> {};
+
+TEST_P(ChangedFramesInAWindow, DrawTheSamePictureAsAWholeRedraw) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
-    const std::pair<int, const char*> moments[] = {
-        {1, "until Soap.active timeout 10\ndrag Soap to Care/Feet hold 1\nwait 1\n"},
-        {2, "wait 3\n"},  // the clouds waft
-        {6, "wait 2\n"},  // the hands move
-    };
-    for (auto [level, script] : moments) {
-        SCOPED_TRACE(level);
+    const WindowMoment& moment = GetParam();
+    {
         testing::ShippedGame game;
-        ASSERT_TRUE(game.EnterLevel(level)) << game.Errors();
+        ASSERT_TRUE(game.EnterLevel(moment.level)) << game.Errors();
         WindowPicture whole(game.RenderOptions(), 1920, 1080),
             changed(game.RenderOptions(), 1920, 1080);
         ASSERT_TRUE(whole.scene && changed.scene);
@@ -74,12 +86,17 @@ TEST(ChangedFramesInAWindow, DrawTheSamePictureAsAWholeRedraw) {
             text << "frame " << frames << ", pixel " << at / 4 % 1920 << "," << at / 4 / 1920;
             first = text.str();
         });
-        ASSERT_TRUE(game.Play(script)) << game.Errors();
+        ASSERT_TRUE(game.Play(moment.script)) << game.Errors();
         engine.SetRenderer(nullptr);
         EXPECT_EQ(differing, 0) << "of " << frames << "; first: " << first;
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, ChangedFramesInAWindow, ::testing::ValuesIn(WINDOW_MOMENTS),
+                         [](const ::testing::TestParamInfo<WindowMoment>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace velmora

@@ -2,8 +2,8 @@
 // music on and plays its track, as every later launch does.
 #include <gtest/gtest.h>
 
+#include "common/music_manager.h"
 #include "platform/audio/audio_source.h"
-#include "shell/music_manager.h"
 #include "support/shipped_game.h"
 
 namespace velmora::testing {

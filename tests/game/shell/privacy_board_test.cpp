@@ -76,10 +76,12 @@ TEST(PrivacyBoardInPlay, ThePolicyIsReadInsideTheGameWithItsPublishedAddressAtTh
     const nlohmann::json dump = w.Dump();
     for (const auto& call : dump["device"])
         EXPECT_NE(call["call"], "OpenUrl") << "the policy opened an address: " << call.dump();
-    for (const auto& o : dump["objects"])
-        if (o["path"].get<std::string>().rfind("ParentalGate/", 0) == 0 && o.contains("text"))
+    for (const auto& o : dump["objects"]) {
+        if (o["path"].get<std::string>().rfind("ParentalGate/", 0) == 0 && o.contains("text")) {
             EXPECT_FALSE(o["activeInHierarchy"].get<bool>())
                 << "a grown-up's question came up: " << o["path"];
+        }
+    }
     // What the policy must tell a parent.
     std::string all;
     for (const std::string& p : w.board->Paragraphs) all += p + " ";

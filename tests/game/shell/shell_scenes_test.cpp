@@ -2,12 +2,12 @@
 // right handlers and the panels, dialogs and level buttons behave as the player sees them.
 #include <gtest/gtest.h>
 
+#include "common/const.h"
 #include "platform/ads/notification_plugin.h"
 #include "platform/content/content_loader.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/ui.h"
-#include "shell/const.h"
 #include "shell/ui_levels.h"
 
 namespace velmora::testing {

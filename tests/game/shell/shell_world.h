@@ -6,17 +6,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/const.h"
+#include "common/music_manager.h"
+#include "common/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/ui.h"
 #include "shell/choose_level_ui.h"
-#include "shell/const.h"
-#include "shell/music_manager.h"
-#include "shell/on_start.h"
+#include "levels/on_start.h"
 #include "shell/simple_hide_splash.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_levels.h"
 #include "shell/ui_start.h"
 

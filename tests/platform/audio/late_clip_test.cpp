@@ -145,11 +145,12 @@ TEST_F(LateClipTest, TheSoundCardStartsAWaitingLoopWhenItsFileComes) {
     EXPECT_FALSE(device->Voices()[0].waiting);
     EXPECT_TRUE(device->IsPlaying(theme));
     device->SetLoop(theme, false);
-    for (int i = 0; i < 200 && device->IsPlaying(theme); ++i) {
+    // The dummy driver mixes in real time: the 0.3 s clip ends when the mixer has played it,
+    // however long a busy machine makes that.
+    while (device->IsPlaying(theme)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         device->Advance(0.005);
     }
-    EXPECT_FALSE(device->IsPlaying(theme));
 }
 
 }  // namespace

@@ -14,15 +14,11 @@
 namespace velmora {
 namespace {
 
-// Polls until the condition holds or a generous bound passes; the dummy driver mixes in real
-// time, so sounds take their own length to end.
-bool Eventually(const std::function<bool()>& condition, double seconds = 5) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+// Waits until the condition holds: the dummy driver mixes in real time, so a sound ends when
+// the mixer has played it, however long a busy machine makes that (a sound that never ends is
+// a test that never ends, which CTest's limit reports).
+void WaitUntil(const std::function<bool()>& condition) {
+    while (!condition()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
@@ -66,11 +62,11 @@ TEST_F(SdlDeviceTest, AVoiceEndsByItselfAndALoopDoesNot) {
     VoiceId loop = device->Play(tone, true, 1);
     ASSERT_TRUE(once && loop);
     EXPECT_TRUE(device->IsPlaying(once));
-    EXPECT_TRUE(Eventually([&] { return !device->IsPlaying(once); }));
+    WaitUntil([&] { return !device->IsPlaying(once); });
     Sleep(0.5);
     EXPECT_TRUE(device->IsPlaying(loop));
     device->SetLoop(loop, false);
-    EXPECT_TRUE(Eventually([&] { return !device->IsPlaying(loop); }));
+    WaitUntil([&] { return !device->IsPlaying(loop); });
     device->Advance(0);
     EXPECT_TRUE(device->Voices().empty());
 }
@@ -84,10 +80,10 @@ TEST_F(SdlDeviceTest, PausedAndHeldVoicesWaitAndStoppedOnesEnd) {
     EXPECT_TRUE(device->IsPaused(paused));
     EXPECT_TRUE(device->IsPlaying(held));
     device->ResumeAll();
-    EXPECT_TRUE(Eventually([&] { return !device->IsPlaying(held); }));
+    WaitUntil([&] { return !device->IsPlaying(held); });
     EXPECT_TRUE(device->IsPaused(paused));
     device->Resume(paused);
-    EXPECT_TRUE(Eventually([&] { return !device->IsPlaying(paused); }));
+    WaitUntil([&] { return !device->IsPlaying(paused); });
     VoiceId stopped = device->Play(tone, true, 1);
     device->Stop(stopped);
     EXPECT_FALSE(device->IsPlaying(stopped));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -58,6 +59,22 @@ TEST(MainThreadJobs, WaitIdleRunsEveryJobWaitingAndTheJobsTheyPost) {
     });
     SharedBackgroundJobs().WaitIdle();
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+}
+
+TEST(MainThreadJobs, TheAfterEachJobHookRunsAfterEveryJobThatRan) {
+    std::vector<std::string> seen;
+    SetAfterEachBackgroundJob([&seen] { seen.push_back("after"); });
+    for (int i = 0; i < 2; ++i)
+        SharedBackgroundJobs().Post([&seen, i] { seen.push_back("job " + std::to_string(i)); });
+    RunBackgroundJobsSlice(milliseconds(0));
+    EXPECT_EQ(seen, (std::vector<std::string>{"job 0", "after"}));
+    SharedBackgroundJobs().WaitIdle();
+    RunBackgroundJobsSlice(milliseconds(0));  // nothing waiting: no job, no hook
+    EXPECT_EQ(seen, (std::vector<std::string>{"job 0", "after", "job 1", "after"}));
+    SetAfterEachBackgroundJob(nullptr);
+    SharedBackgroundJobs().Post([&seen] { seen.push_back("job 2"); });
+    SharedBackgroundJobs().WaitIdle();
+    EXPECT_EQ(seen.back(), "job 2") << "without a hook a job runs alone";
 }
 
 }  // namespace

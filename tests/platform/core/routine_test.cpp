@@ -202,6 +202,25 @@ TEST(Routine, AnInnerRoutineThatNeverWaitsLetsTheOuterOneGoOnWithoutAWait) {
                                       "outer goes on at frame " + now, "inner 0 at frame " + now));
 }
 
+Routine TwoDeep(Journal& j, const TimeState& time) {
+    co_await Outer(j, time, 1);
+    j.push_back("two deep goes on at frame " + std::to_string(time.frameCount));
+}
+
+TEST(Routine, RoutinesNestTwoDeepAndEachGoesOnTheFrameItsInnerOneReturns) {
+    RoutineWorld w;
+    long start = w.engine.Time().frameCount;
+    auto at = [&](long frame) { return std::to_string(start + frame); };
+    w.probe->StartRoutine(TwoDeep(*w.journal, w.engine.Time()));
+    w.driver.Frames(3);
+    EXPECT_THAT(w.Take(),
+                ElementsAre("outer starts", "inner 0 at frame " + at(0),
+                            "inner returns at frame " + at(1), "outer goes on at frame " + at(1),
+                            "inner 0 at frame " + at(1), "inner returns at frame " + at(2), "done",
+                            "two deep goes on at frame " + at(2)));
+    EXPECT_EQ(w.engine.Routines().RunningCount(), 0u);
+}
+
 TEST(Routine, StoppingARoutineThatWaitsOnAnotherStopsBoth) {
     struct Case {
         const char* name;

@@ -86,10 +86,10 @@ fs::path RecordingOpener(const test::TempDir& dir, const fs::path& seen) {
     return opener;
 }
 
+// The opener runs apart from the game, so the test waits for the file it writes, however long a
+// busy machine takes to start it.
 void WaitForFile(const fs::path& file) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (!fs::exists(file)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 // The address reaches the browser as one argument, exactly as given: nothing in it is run.

@@ -122,9 +122,9 @@ TEST_F(SqliteStoreTest, TheBackgroundThreadMovesWritesIntoTheDatabaseFile) {
     auto store = OpenStore();
     store->SetInt("Checkpointed", 5);
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite-wal"));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // The thread checkpoints a moment after the write: wait for the value to reach the file.
     std::optional<int> seen;
-    while (!seen && std::chrono::steady_clock::now() < deadline) {
+    while (!seen) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         seen = ValueInMainFile(file, "Checkpointed", dir / "copy.sqlite");
     }

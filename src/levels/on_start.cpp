@@ -1,10 +1,10 @@
-#include "shell/on_start.h"
+#include "levels/on_start.h"
 
+#include "common/const.h"
+#include "common/game_calls.h"
 #include "levels/level_arrival.h"
 #include "levels/tool_hints.h"
 #include "platform/core/preference_store.h"
-#include "shell/const.h"
-#include "shell/shell_calls.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Raising the stored count of unlocked care levels: completing level k unlocks k + 1, and a
 // higher stored count is left alone so the count never falls.
+#include "common/const.h"
 #include "platform/core/preference_store.h"
-#include "shell/const.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
-#include "shell/sound_manager.h"
+#include "common/sound_manager.h"
 
+#include "common/const.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "shell/const.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the pedicure's stage behaviours share: their progress routine and the hand-over to the
-// next tool.
+// The progress routine that most stage behaviours share (the pedicure's stages, the smelly-foot
+// drops and cotton bud), and the hand-over to the next tool.
 #include <functional>
 
 #include "platform/core/game_object.h"

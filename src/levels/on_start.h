@@ -1,6 +1,6 @@
 #pragma once
 // A care level's start-up: reveals the level's first objects after a delay, and shows the effect
-// of a scene entered backwards. During the delay the level comes in (levels/level_arrival.h):
+// of a scene entered backwards. During the delay the level comes in (level_arrival.h):
 // the feet bounce in and the tools slide in, usable once the delay is over.
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "levels/pedicure/stage_fill.h"
+#include "levels/stage_fill.h"
 
 #include "levels/stage_progress.h"
 

@@ -1,10 +1,10 @@
-#include "shell/music_manager.h"
+#include "common/music_manager.h"
 
 #include <cmath>
 
+#include "common/const.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "shell/const.h"
 
 namespace velmora {
 
