@@ -178,7 +178,9 @@ TEST_F(ApplicationTest, AFolderThatCouldNotBeShownIsToldToTheGameOnce) {
         ASSERT_TRUE(application.WaitForOpeners(std::chrono::seconds(30)));
         const auto told = application.TakeFolderNotShown();
         EXPECT_EQ(told.has_value(), c.toldAfter);
-        if (told) EXPECT_EQ(*told, folder);
+        if (told) {
+            EXPECT_EQ(*told, folder);
+        }
         EXPECT_FALSE(application.TakeFolderNotShown()) << "told twice";
     }
 }
