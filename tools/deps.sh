@@ -2,7 +2,8 @@
 VELMORA_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   librsvg2-dev libcairo2-dev libsqlite3-dev nlohmann-json3-dev libdeflate-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-comic-neue xvfb xauth clang libclang-rt-14-dev
-  clang-format python3 stress-ng"
+  clang-format python3 stress-ng python3-fonttools fonts-comfortaa fonts-motoya-l-maruberi
+  fonts-nanum fonts-lxgw-wenkai"
 
 velmora_install_deps() {
     local missing=()

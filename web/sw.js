@@ -22,5 +22,9 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(event.request.url);
   if (url.origin !== location.origin) return;
   event.respondWith(caches.open(VERSION).then((cache) =>
-    cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request))));
+    cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request).then((response) => {
+      // A language's font is fetched only when it is in use; once fetched it is kept offline.
+      if (response.ok && new URL(event.request.url).pathname.includes('/fonts/')) cache.put(event.request, response.clone());
+      return response;
+    }))));
 });

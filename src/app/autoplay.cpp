@@ -29,7 +29,9 @@ int PlayBuiltIn(GameSession& session, std::ostream& out) {
             out << "autoplay: cannot draw: " << error << "\n";
             return 1;
         }
-        view->DrawEveryFrame(&session.Photos());
+        view->DrawEveryFrame(&session.Photos(), [&meter](double ms) {
+            if (meter) meter->AddIdle(ms);
+        });
     }
     FrameDriver driver(engine);
     const int status = RunAutoplay(session.GetEngine(), driver, out);

@@ -6,6 +6,7 @@
 #include "platform/content/art_check.h"
 #include "platform/content/content_check.h"
 #include "platform/content/content_loader.h"
+#include "platform/content/word_tables.h"
 #include "platform/core/log.h"
 
 namespace velmora {
@@ -22,9 +23,11 @@ GameContent LoadGameContent(const std::filesystem::path& contentDir, Engine& eng
     return content;
 }
 
-std::vector<std::string> ContentFaults(const std::filesystem::path& contentDir) {
+std::vector<std::string> ContentFaults(const std::filesystem::path& contentDir,
+                                       std::set<std::string>* keysNamed) {
     std::vector<std::string> lines;
-    for (const Fault& fault : CheckContent(contentDir)) lines.push_back(fault.ToString());
+    for (const Fault& fault : CheckContent(contentDir, keysNamed))
+        lines.push_back(fault.ToString());
     std::filesystem::path offers = contentDir / "crosspromo" / "offers.json";
     if (std::error_code ec; std::filesystem::exists(offers, ec))
         for (std::string& problem : ReadOffers(offers, contentDir).problems)
@@ -33,7 +36,13 @@ std::vector<std::string> ContentFaults(const std::filesystem::path& contentDir) 
 }
 
 int CheckGameContent(const std::filesystem::path& contentDir, std::ostream& out) {
-    std::vector<std::string> faults = ContentFaults(contentDir);
+    std::set<std::string> named;
+    std::vector<std::string> faults = ContentFaults(contentDir, &named);
+    named.insert(WordsUsedByCode().begin(), WordsUsedByCode().end());
+    // Only the check compares the tables: a language that lacks a string still plays (in
+    // English there), so these are not faults that stop the game.
+    for (const Fault& fault : CheckWordTables(contentDir, named))
+        faults.push_back(fault.ToString());
     for (const std::string& fault : faults) out << fault << "\n";
     // Warnings are not faults: the game plays, only more slowly than it could.
     std::vector<Fault> warnings = CheckArt(contentDir);

@@ -1,8 +1,9 @@
 #pragma once
 // Where the front end meets the content loader: the scene list, sorting layers and font of a
-// content folder, and the check that reports every fault in it.
+// content folder, and the check that reports every fault in it (the string tables too).
 #include <filesystem>
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ struct GameContent {
 // Gives the engine the content's scene list; faults that leave the game playable are logged.
 GameContent LoadGameContent(const std::filesystem::path& contentDir, Engine& engine);
 // Every fault of the content folder, scenes and cross-promotion offers, one a line
-// ("file:line: object: field: message"); none when the content is sound.
-std::vector<std::string> ContentFaults(const std::filesystem::path& contentDir);
+// ("file:line: object: field: message"); none when the content is sound. keysNamed, when given,
+// gets the string keys the scenes name.
+std::vector<std::string> ContentFaults(const std::filesystem::path& contentDir,
+                                       std::set<std::string>* keysNamed = nullptr);
 // Reports every fault of the content to out, one per line; the exit status: 0 for none, else 1.
 int CheckGameContent(const std::filesystem::path& contentDir, std::ostream& out);
 

@@ -44,13 +44,15 @@ void FrameMeter::Record(const FrameTiming& timing) {
     last.frame = timing.frame;
     last.scene = engine.ActiveScene().Name();
     last.updateMs = timing.updateMs;
-    last.presentMs = std::min(presentMs, timing.renderMs);
-    last.renderMs = timing.renderMs - last.presentMs;
+    const double drawing = std::max(0.0, timing.renderMs - idleMs);
+    last.presentMs = std::min(presentMs, drawing);
+    last.renderMs = drawing - last.presentMs;
     last.totalMs = last.updateMs + last.renderMs + (presentWaits ? 0 : last.presentMs);
     // The frame after a switch creates the new scene's behaviours: part of the load too.
     last.loading = timing.sceneSwitched || previousSwitched;
     previousSwitched = timing.sceneSwitched;
     presentMs = 0;
+    idleMs = 0;
     if (log.is_open()) log << FrameLogLine(last) << '\n';
 }
 

@@ -35,6 +35,9 @@ class FrameMeter {
     std::string CloseLog();
     // The front end says how long presenting took within the current frame's drawing.
     void AddPresent(double ms) { presentMs += ms; }
+    // Time within the frame's drawing that stood for the wait between two frames of a window
+    // (a headless run's held frame, giving the jobs a frame's time): in no figure of the frame.
+    void AddIdle(double ms) { idleMs += ms; }
     const FrameRecord& Last() const { return last; }
 
   private:
@@ -43,6 +46,7 @@ class FrameMeter {
     Engine& engine;
     bool presentWaits;
     double presentMs = 0;
+    double idleMs = 0;
     bool previousSwitched = false;
     FrameRecord last;
     std::ofstream log;

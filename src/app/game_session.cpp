@@ -13,7 +13,9 @@
 #include "platform/anim/anim_systems.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/log.h"
+#include "platform/core/words.h"
 #include "platform/device/desktop_android_bridge.h"
+#include "platform/device/device_languages.h"
 #include "platform/device/file_system.h"
 #include "platform/device/sqlite_preference_store.h"
 
@@ -131,12 +133,28 @@ std::string GameSession::Start() {
     GameContent content = LoadGameContent(contentDir, *engine);
     if (!content.error.empty()) return content.error;
     fontFile = content.fontFile;
+    if (std::string error = ChooseLanguage(); !error.empty()) return error;
     if (engine->Scenes().SceneCount() == 0) return "the content has no scenes";
     engine->Scenes().LoadScene(0);
     engine->RunFrame(FrameDriver::FRAME_SECONDS);
     if (engine->Scenes().ActiveScene().buildIndex != 0)
         return "the first scene, " + engine->Scenes().NameOf(0) +
                ", did not load (its faults are in the log above)";
+    return {};
+}
+
+std::string GameSession::ChooseLanguage() {
+    Words* words = engine->Service<Words>();
+    if (!words) return {};
+    if (!options.language.empty() && words->Nearest({options.language}).empty()) {
+        std::string shipped;
+        for (const WordTable& table : words->Tables()) shipped += " " + table.code;
+        return "--lang " + options.language + ": no table for that language (shipped:" + shipped +
+               ")";
+    }
+    words->Use(words->Pick(options.language, engine->Prefs().GetInt(Const::LANGUAGE, 0),
+                           DeviceLanguages()));
+    Log::Info("app", "playing in " + words->Current().name + " (" + words->Current().code + ")");
     return {};
 }
 

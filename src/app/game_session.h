@@ -59,6 +59,9 @@ class GameSession {
     std::function<std::string(const std::string&)> AdFillSetter();
 
   private:
+    // Puts the language in use (--lang, the stored choice, the device); an error for a --lang
+    // that no table is near.
+    std::string ChooseLanguage();
     Options options;
     std::filesystem::path contentDir;
     std::string fontFile;

@@ -77,7 +77,9 @@ bool HeadlessRunner::RunLine(const std::string& line) {
     LineParse parse = ParseLine(line);
     if (!parse.error.empty()) return Fail(parse.error);
     if (!parse.command) return true;
-    std::string error = Execute(*parse.command);
+    std::string error;
+    for (int i = 0; i < parse.command->times && error.empty() && !quitAsked; ++i)
+        error = Execute(*parse.command);
     if (!error.empty()) return Fail(error);
     return !quitAsked;
 }

@@ -42,7 +42,11 @@ int RunScript(GameSession& session, const Options& options, std::istream& script
     std::unique_ptr<OffscreenView> view =
         OffscreenView::Create(session.GetEngine(), session.RenderOptions(), error);
     if (!view) Log::Warning("app", "no screenshots in this run: " + error);
-    if (view && options.draw) view->DrawEveryFrame(&session.Photos());
+    if (view && options.draw) {
+        view->DrawEveryFrame(&session.Photos(), [&meter](double ms) {
+            if (meter) meter->AddIdle(ms);
+        });
+    }
     RunnerHooks hooks;
     hooks.dump = session.Providers();
     hooks.setAdFill = session.AdFillSetter();

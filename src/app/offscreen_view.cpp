@@ -1,5 +1,8 @@
 #include "app/offscreen_view.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/output_file.h"
 #include "app/photo_camera_service.h"
 #include "platform/core/engine.h"
@@ -27,16 +30,32 @@ OffscreenView::~OffscreenView() {
     built.Disconnect();
 }
 
-void OffscreenView::DrawEveryFrame(PhotoCameraService* photos) {
+void OffscreenView::DrawEveryFrame(PhotoCameraService* photos, std::function<void(double)> idle) {
     // The picture keeps the last frame, so a frame draws only what changed, as a window does.
-    engine.SetRenderer([this, photos] {
+    engine.SetRenderer([this, photos, idle] {
         scene.Prepare(engine);
+        // The picture keeps the frame before while this one's art is still being made.
+        if (hold.Hold(*renderer, scene, drewAFrame && !(photos && photos->FrameWanted()))) {
+            double waited = WaitAsBetweenFrames();
+            if (idle) idle(waited);
+            return;
+        }
         scene.DrawChanges();
+        drewAFrame = true;
         if (photos) photos->FrameDrawn(*renderer);
     });
     built = engine.Scenes().OnSceneBuilt(
         [this](const Scene& s) { scene.PrefetchArt(engine, s, true); });
     scene.PrefetchArt(engine, engine.ActiveScene(), true);
+}
+
+double OffscreenView::WaitAsBetweenFrames() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto frame = std::chrono::microseconds(1'000'000 / 60);
+    while (!scene.ArtReady() && Clock::now() - start < frame)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 std::string OffscreenView::Screenshot(const std::string& file) {

@@ -72,6 +72,15 @@ const std::map<std::string, Valued>& ValuedOptions() {
                         ? std::string()
                         : "--size wants WIDTHxHEIGHT (16 to 16384 each), got \"" + v + "\"";
          }},
+        {"--lang",
+         [](Options& o, const std::string& v) {
+             if (v.empty() ||
+                 v.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") != std::string::npos)
+                 return "--lang wants a language code such as de or pt-BR, got \"" + v + "\"";
+             o.language = v;
+             return std::string();
+         }},
         {"--ads",
          [](Options& o, const std::string& v) {
              std::string error;
@@ -144,6 +153,7 @@ std::string UsageText(const std::string& program) {
            "  --content DIR       run on another content folder\n"
            "  --seed N            fix the random numbers\n"
            "  --size WxH          screen size in pixels (default 1920x1080)\n"
+           "  --lang CODE         play in that language (de, pt-BR, ...) whatever the device's\n"
            "  --keep-going        report a failing script line and go on\n"
            "  --ads FILL          which advertising networks fill: none (default), all, admob,\n"
            "                      ironsource, admob,ironsource; steps joined by / (all/none)\n"

@@ -24,6 +24,8 @@ struct Options {
     // Which advertising networks fill a request. None by default: the desktop and the browser have
     // no advertising network, so a player sees no advertisement; tests ask with --ads.
     std::string adFill = "none";
+    // The language asked for with --lang; empty: the grown-ups' choice, else the device's.
+    std::string language;
     std::string frameLog;  // one JSON line a frame goes there; empty: no log
     bool draw = false;     // headless runs draw every frame with the software renderer
     bool window = false;   // the built-in player plays in a window

@@ -215,6 +215,18 @@ LineParse ParseLine(const std::string& line) {
     if (!parse.error.empty() || words.empty()) return parse;
     // No command starts with "#", so such a line is a comment (selectors never come first).
     if (words[0].starts_with("#")) return parse;
+    int times = 1;
+    if (words[0] == "repeat") {
+        if (words.size() < 3 || !ParseInt(words[1], times) || times < 1 || times > 1000) {
+            parse.error = "usage: repeat N COMMAND (N from 1 to 1000)";
+            return parse;
+        }
+        words.erase(words.begin(), words.begin() + 2);
+        if (words[0] == "repeat") {
+            parse.error = "repeat cannot repeat a repeat";
+            return parse;
+        }
+    }
     auto it = Readers().find(words[0]);
     if (it == Readers().end()) {
         parse.error = "unknown command \"" + words[0] + "\"";
@@ -222,6 +234,7 @@ LineParse ParseLine(const std::string& line) {
     }
     Command command;
     command.kind = it->second.first;
+    command.times = times;
     parse.error = it->second.second(Words(words.begin() + 1, words.end()), command);
     if (parse.error.empty()) parse.command = command;
     return parse;

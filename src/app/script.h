@@ -45,6 +45,7 @@ struct Command {
     ScriptTarget to;      // drag's destination
     std::string text;     // key name, pref key, ad fill, file
     Condition condition;  // until
+    int times = 1;        // "repeat N COMMAND": the command runs N times, stopping at a failure
 };
 
 struct LineParse {

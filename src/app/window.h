@@ -11,6 +11,7 @@
 #include "app/frame_meter.h"
 #include "app/game_session.h"
 #include "app/screen_view.h"
+#include "platform/render/frame_hold.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
@@ -63,9 +64,11 @@ class Window {
     bool minimised = false;
     bool screenshotWanted = false;
     bool overlayShown = false;
-    uint64_t shownPrint = 0;      // the fingerprint of what the screen shows
-    bool screenStale = true;      // the screen lost its picture (exposed, resized, restored)
-    bool idle = false;            // the last frame drew nothing: the picture had not changed
+    uint64_t shownPrint = 0;  // the fingerprint of what the screen shows
+    bool screenStale = true;  // the screen lost its picture (exposed, resized, restored)
+    bool idle = false;        // the last frame drew nothing: the picture had not changed
+                              // (or its art was still being made: hold)
+    FrameHold hold;
     bool pointerIgnored = false;  // the built-in player has the pointer
     bool fingerDown = false;
     SDL_FingerID finger = 0;

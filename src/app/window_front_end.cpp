@@ -53,9 +53,17 @@ void Window::Draw() {
     uint64_t print = scene.Prepare(engine);
     idle = print == shownPrint && !screenStale && !overlayShown && !screenshotWanted &&
            !session.Photos().FrameWanted();
+    if (idle) {
+        renderer.UploadMadeAhead(FrameHold::TILES_PER_FRAME);
+        return;
+    }
+    bool canvasNew = renderer.UseCanvas();
+    // While the frame's art is still being made, the screen keeps the frame before.
+    idle = hold.Hold(
+        renderer, scene,
+        !canvasNew && !screenStale && !screenshotWanted && !session.Photos().FrameWanted());
     if (idle) return;
     shownPrint = print;
-    bool canvasNew = renderer.UseCanvas();
     if (canvasNew || screenStale)
         scene.Draw();
     else

@@ -8,6 +8,7 @@
 #include "autoplay/level_player.h"
 #include "autoplay/scene_survey.h"
 #include "common/const.h"
+#include "outreach/parental_gate.h"
 #include "outreach/parental_gate_answer.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
@@ -129,9 +130,14 @@ class Autoplay {
         GameObject* share = FindButton(engine, SHARE_BUTTON);
         if (!share) return "no share button";
         if (std::string error = finger.Click(*share); !error.empty()) return error;
+        // The answer's digits, then the tick: the key to press next is marked in the dump.
         GameObject* answer = RightAnswer();
         if (!answer) return "the grown-up's gate did not ask";
-        if (std::string error = finger.Click(*answer); !error.empty()) return error;
+        for (int press = 0; answer && press <= ParentalGate::DIGITS; ++press) {
+            if (std::string error = finger.Click(*answer); !error.empty()) return error;
+            answer = RightAnswer();
+        }
+        if (answer) return "the grown-up's gate did not take the answer";
         driver.Seconds(PHOTO_SECONDS);
         return {};
     }

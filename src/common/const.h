@@ -20,13 +20,14 @@ struct Const {
 
     // Sharing a photo: the subject is the build's product name (see UseProductName).
     static inline std::string SHARE_IMAGE_SUBJECT = "Velmora";
-    static inline const std::string SHARE_IMAGE_TEXT =
-        "Look how I treated and decorated feet using Velmora game. You can do it too, just "
-        "download for free.";
+    // The share text is the string "share.text" of the language in use.
 
     // Stored keys (integers; booleans are 0 and 1).
     static inline const std::string MUSIC = "Music";
     static inline const std::string SOUND = "Sound";
+    // Their volumes, 0 to 100 (none: 100), kept in step with the switches: 0 is off.
+    static inline const std::string MUSIC_VOLUME = "MusicVolume";
+    static inline const std::string SOUND_VOLUME = "SoundVolume";
     static inline const std::string LEVEL_UNLOCKED = "LevelUnloced";
     static inline const std::string NEW_GAME = "LoadedFromPlay";
     static inline const std::string LOADED_GALERY = "LoadedGaleryFrom";
@@ -35,6 +36,8 @@ struct Const {
     static inline const std::string FISH_SPA_BACK_EFFECT = "FishSpaBack";
     static inline const std::string NAIL_COLOR = "NailColor";
     static inline const std::string COLOR_RING_NECK = "ColorRingNeck";
+    // The grown-ups' choice of language (Words::StoredNumber of its code); none: the device's.
+    static inline const std::string LANGUAGE = "Language";
     // Prefixes of the per-spot decoration keys; the spot object's name follows.
     static inline const std::string FOOT_RING = "FootRing";
     static inline const std::string FOOT_NECK = "FootNeck";

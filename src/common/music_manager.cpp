@@ -1,5 +1,6 @@
 #include "common/music_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/const.h"
@@ -65,10 +66,25 @@ namespace {
 float Stepped(float volume, float step) { return std::round((volume + step) * 1000.0f) / 1000.0f; }
 }  // namespace
 
+float MusicManager::Level() {
+    return std::clamp(Prefs().GetInt(Const::MUSIC_VOLUME, 100), 0, 100) / 100.0f;
+}
+
+void MusicManager::ApplyLevel() {
+    AudioSource* s = Source();
+    if (!s) return;
+    if (!SoundOnOrOff()) {
+        s->Stop();
+        return;
+    }
+    s->SetVolume(Level());
+    if (!s->IsPlaying()) PlayMusic();
+}
+
 Routine MusicManager::SoundFader() {
-    while (Source() && Source()->Volume() < 1) {
+    while (Source() && Source()->Volume() < Level()) {
         co_await WaitForEndOfFrame{};
-        if (AudioSource* s = Source()) s->SetVolume(Stepped(s->Volume(), 0.01f));
+        if (AudioSource* s = Source()) s->SetVolume(std::min(Level(), Stepped(s->Volume(), 0.01f)));
     }
 }
 

@@ -19,6 +19,10 @@ class MusicManager : public BehaviourOf<MusicManager> {
     void PlayMusic();
     void StopMusic();
     void StartThemeVolume();
+    // The grown-ups' music volume, 0 to 1 (MUSIC_VOLUME / 100): the track fades up to it.
+    float Level();
+    // After the volume changed: the track goes to the new level at once, or stops at 0.
+    void ApplyLevel();
     // Fades act on the music player's source, whichever behaviour runs them: a fade-out started
     // by a menu ends with the menu's scene.
     Routine SoundFader();

@@ -1,5 +1,7 @@
 #include "common/sound_manager.h"
 
+#include <algorithm>
+
 #include "common/const.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -20,6 +22,7 @@ VELMORA_BEHAVIOUR(SoundManager, t) {
 void SoundManager::Start() {
     instance = this;
     canPlaySound = true;
+    if (AudioSource* s = Source()) s->SetVolume(Level());
     GetEngine().DontDestroyOnLoad(gameObject());
 }
 
@@ -32,6 +35,17 @@ bool SoundManager::ValidIndex(int trackNumber) const {
 }
 
 bool SoundManager::SoundOnOrOff() { return Prefs().GetInt(Const::SOUND, 0) != 0; }
+
+float SoundManager::Level() {
+    return std::clamp(Prefs().GetInt(Const::SOUND_VOLUME, 100), 0, 100) / 100.0f;
+}
+
+void SoundManager::ApplyLevel() {
+    AudioSource* s = Source();
+    if (!s) return;
+    s->SetVolume(Level());
+    if (!SoundOnOrOff()) s->Stop();
+}
 
 void SoundManager::PlayOneShotSound(int trackNumber) {
     if (!SoundOnOrOff() || !ValidIndex(trackNumber)) return;

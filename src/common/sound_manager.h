@@ -21,6 +21,9 @@ class SoundManager : public BehaviourOf<SoundManager> {
 
     void Start() override;
     bool SoundOnOrOff();
+    // The grown-ups' effects volume, 0 to 1 (SOUND_VOLUME / 100), given to the effects' source.
+    float Level();
+    void ApplyLevel();
     void PlayOneShotSound(int trackNumber);
     void PlayLoopSound(int trackNumber);
     void PlayMassageSound();

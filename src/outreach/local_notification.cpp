@@ -2,6 +2,7 @@
 
 #include "platform/ads/notification_plugin.h"
 #include "platform/core/engine.h"
+#include "platform/core/words.h"
 
 namespace velmora {
 
@@ -11,6 +12,8 @@ VELMORA_BEHAVIOUR(LocalNotification, t) {
     t.Method("SetNotificationWithRepeat", &LocalNotification::SetNotificationWithRepeat);
 }
 
+VELMORA_WORDS_USED("reminder.title", "reminder.text");
+
 void LocalNotification::Start() { SetNotificationWithRepeat(); }
 
 void LocalNotification::SetNotificationWithRepeat() {
@@ -18,7 +21,8 @@ void LocalNotification::SetNotificationWithRepeat() {
     ActivityRef activity = bridge ? bridge->CurrentActivity() : ActivityRef{};
     if (NotificationPlugin* plugin = GetEngine().Service<NotificationPlugin>()) {
         plugin->NewAlarmReceiver();
-        plugin->SetNotificationWithThreeDayRepetition(gameName, descriptionText, activity);
+        plugin->SetNotificationWithThreeDayRepetition(Say(GetEngine(), gameName),
+                                                      Say(GetEngine(), descriptionText), activity);
     }
     instance = this;
 }

@@ -11,8 +11,9 @@ class LocalNotification : public BehaviourOf<LocalNotification> {
   public:
     static inline Ref<LocalNotification> instance;
 
-    std::string gameName;
-    std::string descriptionText;
+    // String keys of the reminder's title and text, said in the player's language.
+    std::string gameName = "reminder.title";
+    std::string descriptionText = "reminder.text";
 
     void Start() override;
     void SetNotificationWithRepeat();

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/ui.h"
 #include "platform/core/ui_layout.h"
+#include "platform/core/words.h"
 #include "platform/device/android_bridge.h"
 #include "platform/render/picture_preload.h"
 
@@ -123,7 +124,7 @@ void GalleryManager::ShareImage() {
     if (static_cast<size_t>(selectedImg) >= sortedFiles.size()) return;
     const FileEntry& entry = sortedFiles[static_cast<size_t>(selectedImg)];
     if (AndroidBridge* android = GetEngine().Service<AndroidBridge>())
-        SharePhoto(*android, entry.devicePath, entry.name);
+        SharePhoto(*android, entry.devicePath, entry.name, Say(GetEngine(), SHARE_TEXT));
 }
 
 }  // namespace velmora

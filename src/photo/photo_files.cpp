@@ -3,23 +3,18 @@
 #include "common/const.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/words.h"
 #include "platform/device/android_bridge.h"
 #include "platform/device/application.h"
 
 namespace velmora {
 
+VELMORA_WORDS_USED(SHARE_TEXT);
+
 namespace {
 constexpr int FIRST_SCANNER_API = 19;
 
-std::string ProductName(const Engine& engine) {
-    if (const auto* app = engine.Service<Application>()) return app->ProductName();
-    return Const::SHARE_IMAGE_SUBJECT;
-}
 }  // namespace
-
-std::string PhotoFolder(const Engine& engine) {
-    return "/mnt/sdcard/DCIM/" + ProductName(engine) + "/";
-}
 
 std::string PhotoFileName(const Engine& engine, std::time_t when) {
     std::tm local{};
@@ -42,7 +37,8 @@ void RegisterPhoto(AndroidBridge& android, const std::string& path) {
     android.SendBroadcast(activity, intent);
 }
 
-void SharePhoto(AndroidBridge& android, const std::string& path, const std::string& name) {
+void SharePhoto(AndroidBridge& android, const std::string& path, const std::string& name,
+                const std::string& text) {
     Log::Info("photo", "Path: " + path);
     IntentRef intent = android.NewIntent();
     android.SetAction(intent, android.IntentConstant(IntentField::ActionSend));
@@ -50,8 +46,7 @@ void SharePhoto(AndroidBridge& android, const std::string& path, const std::stri
     android.PutExtra(intent, android.IntentConstant(IntentField::ExtraSubject),
                      Const::SHARE_IMAGE_SUBJECT);
     android.PutExtra(intent, android.IntentConstant(IntentField::ExtraTitle), name);
-    android.PutExtra(intent, android.IntentConstant(IntentField::ExtraText),
-                     Const::SHARE_IMAGE_TEXT);
+    android.PutExtra(intent, android.IntentConstant(IntentField::ExtraText), text);
     FileRef file = android.NewFile(path);
     UriRef uri = android.UriFromFile(file);
     bool exists = android.FileExists(file);

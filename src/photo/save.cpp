@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/ui.h"
+#include "platform/core/words.h"
 #include "platform/device/android_bridge.h"
 #include "platform/device/file_system.h"
 
@@ -161,7 +162,7 @@ Routine Save::SaveAndShare() {
     const std::string name =
         shot->path.empty() ? shot->name : std::filesystem::path(shot->path).filename().string();
     if (AndroidBridge* android = GetEngine().Service<AndroidBridge>())
-        SharePhoto(*android, shot->path, name);
+        SharePhoto(*android, shot->path, name, Say(GetEngine(), SHARE_TEXT));
 }
 
 }  // namespace velmora

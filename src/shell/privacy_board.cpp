@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/ui.h"
 #include "platform/core/ui_layout.h"
+#include "platform/core/words.h"
 #include "platform/device/application.h"
 #include "shell/shell_calls.h"
 
@@ -26,9 +27,29 @@ VELMORA_BEHAVIOUR(PrivacyBoard, t) {
     t.Method("ScrollDown", &PrivacyBoard::ScrollDown);
 }
 
+// The policy's paragraphs, named in the prefab's "Paragraphs", and the line at its foot.
+VELMORA_WORDS_USED("privacy.1", "privacy.2", "privacy.3", "privacy.4", "privacy.5", "privacy.6",
+                   "privacy.published");
+
 namespace {
 constexpr int ARROW_STEP = 3;            // lines an arrow press moves
 constexpr float DRAG_LINE_SHARE = 1.0f;  // a drag of one line's height moves one line
+}  // namespace
+
+namespace {
+
+// The places a character takes on a line, and its length in bytes (UTF-8). Kana, Hangul and the
+// ideographs (from U+3000) are drawn about twice as wide as a Latin letter.
+int Places(const std::string& text, size_t at, size_t& bytes) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    bytes = std::min<size_t>(lead < 0x80   ? 1
+                             : lead < 0xE0 ? 2
+                             : lead < 0xF0 ? 3
+                                           : 4,
+                             text.size() - at);
+    return lead >= 0xE3 ? 2 : 1;
+}
+
 }  // namespace
 
 std::vector<std::string> WrapParagraphs(const std::vector<std::string>& paragraphs, int length) {
@@ -36,25 +57,46 @@ std::vector<std::string> WrapParagraphs(const std::vector<std::string>& paragrap
     length = std::max(length, 1);
     for (const std::string& paragraph : paragraphs) {
         if (!lines.empty()) lines.emplace_back();
+        const size_t first = lines.size();
         std::string rest = paragraph;
-        while (int(rest.size()) > length) {
-            size_t cut = rest.rfind(' ', length);
-            if (cut == std::string::npos || cut == 0) cut = length;  // one long word: cut it
-            lines.push_back(rest.substr(0, cut));
-            rest = rest.substr(rest[cut] == ' ' ? cut + 1 : cut);
+        while (true) {
+            int used = 0;
+            size_t at = 0, space = std::string::npos, cut = std::string::npos, bytes = 1;
+            for (; at < rest.size(); at += bytes) {
+                const int places = Places(rest, at, bytes);
+                if (used + places > length) {
+                    cut = at;
+                    break;
+                }
+                if (rest[at] == ' ') space = at;
+                used += places;
+            }
+            if (cut == std::string::npos) break;
+            if (rest[cut] == ' ') space = cut;
+            // At the last space that fits; one long word (or a script without spaces) is cut
+            // between two characters, never inside one; a line holds one at least.
+            size_t end = space != std::string::npos && space > 0 ? space : cut;
+            if (end == 0) Places(rest, 0, end);
+            lines.push_back(rest.substr(0, end));
+            rest = rest.substr(end < rest.size() && rest[end] == ' ' ? end + 1 : end);
         }
-        lines.push_back(rest);
+        // An empty paragraph is an empty line; a paragraph cut just at its end has no more.
+        if (!rest.empty() || lines.size() == first) lines.push_back(rest);
     }
     return lines;
 }
 
 void PrivacyBoard::Open() {
     PlayClick();
-    lines = WrapParagraphs(Paragraphs, LineLength);
+    // The paragraphs are string keys: the policy reads in the player's language.
+    std::vector<std::string> said;
+    for (const std::string& key : Paragraphs) said.push_back(Say(GetEngine(), key));
+    lines = WrapParagraphs(said, LineLength);
     if (Published)
         if (auto* text = Published->GetComponent<Text>())
             if (Application* app = App(*this); app && !app->Settings().privacyPolicyUrl.empty())
-                text->text = "Also published at " + app->Settings().privacyPolicyUrl;
+                text->text = Say(GetEngine(), "privacy.published",
+                                 {{"url", app->Settings().privacyPolicyUrl}});
     SetActive(Board, true);
     TakeBackKey(true);
     ScrollTo(0);

@@ -163,10 +163,16 @@ void UiStart::NoButtonPress() {
     SetActive(Exit, false);
 }
 
+void UiStart::ShowSwitches() {
+    ShowSwitch(MusicBtn, Prefs().GetInt(Const::MUSIC, 1) != 0 ? MusicBtnOn : MusicBtnOff);
+    ShowSwitch(SoundBtn, Prefs().GetInt(Const::SOUND, 1) != 0 ? SoundBtnOn : SoundBtnOff);
+}
+
 void UiStart::MusicButtonPress() {
     MusicManager* music = Music();
     if (Prefs().GetInt(Const::MUSIC, 0) == 1) {
         Prefs().SetInt(Const::MUSIC, 0);
+        Prefs().SetInt(Const::MUSIC_VOLUME, 0);  // off is a volume of 0 in the grown-ups' corner
         PlayClick();
         ShowSwitch(MusicBtn, MusicBtnOff);
         if (music) music->StopMusic();
@@ -175,6 +181,8 @@ void UiStart::MusicButtonPress() {
         PlayClick();
         ShowSwitch(MusicBtn, MusicBtnOn);
         Prefs().SetInt(Const::MUSIC, 1);
+        if (Prefs().GetInt(Const::MUSIC_VOLUME, 100) == 0) Prefs().SetInt(Const::MUSIC_VOLUME, 100);
+        if (music) music->ApplyLevel();
     }
 }
 
@@ -182,9 +190,12 @@ void UiStart::SoundButtonPress() {
     if (Prefs().GetInt(Const::SOUND, 0) == 1) {
         PlayClick();
         Prefs().SetInt(Const::SOUND, 0);
+        Prefs().SetInt(Const::SOUND_VOLUME, 0);
         ShowSwitch(SoundBtn, SoundBtnOff);
     } else {
         Prefs().SetInt(Const::SOUND, 1);
+        if (Prefs().GetInt(Const::SOUND_VOLUME, 100) == 0) Prefs().SetInt(Const::SOUND_VOLUME, 100);
+        if (SoundManager* sound = SoundManager::instance.Get()) sound->ApplyLevel();
         ShowSwitch(SoundBtn, SoundBtnOn);
     }
 }

@@ -40,6 +40,9 @@ class UiStart : public BehaviourOf<UiStart> {
     void YesButtonPress();
     void NoButtonPress();
     void BackButtonPress();
+    // Shows the music and sound switches as the stored keys say (the grown-ups' corner changed
+    // them).
+    void ShowSwitches();
 
   private:
     void ShowSwitch(const Ref<GameObject>& button, const Sprite& look);

@@ -16,6 +16,13 @@ TEST(Runner, ClickCallsTheBoundHandlerThroughThePointer) {
     EXPECT_EQ(f.Ui().picked, 2);
 }
 
+TEST(Runner, RepeatRunsTheCommandThatManyTimes) {
+    RunnerFixture f;
+    ASSERT_EQ(f.Run("repeat 3 click @TestUi.Press\nrepeat 1 click @TestUi.Press\n"), 0)
+        << f.err.str();
+    EXPECT_EQ(f.Ui().presses, 4);
+}
+
 TEST(Runner, TapOnAButtonOrItsPointClicksIt) {
     RunnerFixture f;
     // Play's middle on a 1920x1080 screen: the canvas centre, 100 reference pixels up.

@@ -15,6 +15,12 @@ struct BadLine {
 
 const BadLine BAD_LINES[] = {
     {"jump 3", "unknown command \"jump\""},
+    {"repeat 0 wait 1", "usage: repeat N COMMAND (N from 1 to 1000)"},
+    {"repeat 2", "usage: repeat N COMMAND (N from 1 to 1000)"},
+    {"repeat many wait 1", "usage: repeat N COMMAND (N from 1 to 1000)"},
+    {"repeat 2 repeat 2 wait 1", "repeat cannot repeat a repeat"},
+    {"repeat 2 jump", "unknown command \"jump\""},
+    {"repeat 3 tap Hidden", "tap: Canvas/Hidden is not active"},
     {"wait", "usage: wait SECONDS"},
     {"wait soon", "wait wants seconds (a number from 0 to 86400), got \"soon\""},
     {"wait -1", "wait wants seconds (a number from 0 to 86400), got \"-1\""},

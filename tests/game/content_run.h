@@ -15,9 +15,9 @@ struct ContentRun {
     std::filesystem::path data;
     std::unique_ptr<GameSession> session;
 
-    explicit ContentRun(const std::string& name, unsigned seed)
+    explicit ContentRun(const std::string& name, unsigned seed, const std::string& language = "en")
         : data(std::filesystem::temp_directory_path() /
-               ("velmora-" + name + "-" + std::to_string(::getpid()))) {
+               ("velmora-" + name + "-" + language + "-" + std::to_string(::getpid()))) {
         Options options;
         options.headless = true;
         options.dataDir = data.string();
@@ -25,6 +25,8 @@ struct ContentRun {
         options.seedGiven = true;
         options.seed = seed;
         options.contentDir = std::string(VELMORA_SOURCE_DIR) + "/content";
+        // The same words whatever the machine's own language is (English unless asked).
+        options.language = language;
         session = std::make_unique<GameSession>(options);
     }
     ~ContentRun() {

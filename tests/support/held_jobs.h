@@ -12,6 +12,7 @@ namespace velmora::test {
 class HeldJobs final : public BackgroundJobs {
   public:
     void Post(std::function<void()> job) override { queue.push_back(std::move(job)); }
+    unsigned Workers() const override { return 0; }  // they run on the test's thread
     // Runs every job posted so far, and those they post.
     void WaitIdle() override {
         while (!queue.empty()) RunOne();

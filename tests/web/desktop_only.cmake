@@ -24,10 +24,12 @@ set(VELMORA_WEB_DESKTOP_ONLY_device_tests
 # The desktop's sound card and mixer thread (the page's sound is checked in tests/web/).
 set(VELMORA_WEB_DESKTOP_ONLY_audio_tests "SdlDeviceTest.*"
   "LateClipTest.TheSoundCardStartsAWaitingLoopWhenItsFileComes" "CreateAudioDevice.IsSilentWhenHeadlessOrWithoutASoundCard")
-# A picture drawn with librsvg (resvg against librsvg is tests/web/svg_match.test.js); pictures
+# A picture drawn with librsvg (resvg against librsvg is tests/web/svg_match.test.js); workers
+# kept busy while a scene's art waits for them; pictures
 # decoded on a worker while the frame goes on (the browser decodes them inline); a 2 GB sparse
 # file on node's file system.
 set(VELMORA_WEB_DESKTOP_ONLY_render_tests "SceneReference.MatchesTheStoredPicture"
+  "SceneRendererTest.AFrameWhoseArtIsStillBeingMadeKeepsTheFrameBeforeInsteadOfWaiting"
   "PngTextures.PicturesAreDecodedAtTheSizeTheyAreDrawnAndInTheBackgroundForAWindow"
   "PngTextures.ABrokenFileDrawsTheBrokenPictureArtAndIsReportedOnce")
 # Sub-second file times, which node's file system does not keep (the browser's does).
@@ -38,8 +40,10 @@ set(VELMORA_WEB_DESKTOP_ONLY_game_tests "Gallery.ListsEveryFileNewestFirstAndSho
 
 # Whole files that need what only the desktop's system has. A small disk of its own, mounted
 # as tmpfs (a full disk, a read-only one): node's file system cannot mount.
+# The desktop's worker threads, their number and their priority.
 # A desktop window's renderer (SDL's video, which node has not).
 # Another program holding the store file while the store retries on a thread of its own.
 set(VELMORA_WEB_DESKTOP_ONLY_FILES tests/platform/device/prefs_no_room_test.cpp
-  tests/platform/device/prefs_held_back_test.cpp
-  tests/game/render/changed_frames_window_test.cpp)
+  tests/platform/core/worker_pool_test.cpp
+  tests/game/render/changed_frames_window_test.cpp
+  tests/platform/device/prefs_held_back_test.cpp)

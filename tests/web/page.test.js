@@ -104,8 +104,12 @@ test('the game by touch in the browser', async (t) => {
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     await b.until(page, 'Share.active', 5);
     await b.tap(page, 'Share');
-    await b.until(page, 'ParentalGate/Panel.active', 5);
-    await b.tap(page, '#ParentalGateAnswer.correct=true');
+    await b.until(page, 'ParentalGate/Panel/Keypad.active', 5);
+    // A grown-up types the answer's two digits and the tick, the key to press next marked.
+    for (let press = 0; press < 3; ++press) {
+      await b.tap(page, '#ParentalGateAnswer.correct=true');
+      await b.sleep(100);
+    }
     const file = await downloaded(downloads, 20);
     assert.match(path.basename(file), /\.png$/);
     const picture = pngSize(fs.readFileSync(file));

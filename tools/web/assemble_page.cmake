@@ -1,4 +1,4 @@
-# cmake -DPAGE=... -DWEB=... -DGAME=... -DRESVG=... -P assemble_page.cmake
+# cmake -DPAGE=... -DWEB=... -DGAME=... -DRESVG=... -DFONTS=... -P assemble_page.cmake
 # Copies the page, the game and resvg into PAGE and writes the service worker's file list and
 # version: a digest of every file, so a new build replaces the old offline copy.
 file(MAKE_DIRECTORY ${PAGE})
@@ -9,6 +9,13 @@ foreach(f velmora.js velmora.wasm velmora.data velmora-sounds.js velmora-sounds.
   configure_file(${GAME}/${f} ${PAGE}/${f} COPYONLY)
 endforeach()
 configure_file(${RESVG}/index.min.js ${PAGE}/resvg.js COPYONLY)
+# The languages' fonts, fetched by the game only for the language in use (docs/words.md).
+file(GLOB word_fonts ${FONTS}/*.ttf)
+file(MAKE_DIRECTORY ${PAGE}/fonts)
+foreach(f ${word_fonts})
+  get_filename_component(name ${f} NAME)
+  configure_file(${f} ${PAGE}/fonts/${name} COPYONLY)
+endforeach()
 configure_file(${RESVG}/index_bg.wasm ${PAGE}/resvg.wasm COPYONLY)
 
 set(files "./" index.html page.css page.js manifest.webmanifest svg_worker.js velmora.js velmora.wasm

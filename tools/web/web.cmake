@@ -62,15 +62,25 @@ file(GLOB late_sounds RELATIVE ${CMAKE_SOURCE_DIR}/content CONFIGURE_DEPENDS ${C
 list(FILTER late_sounds EXCLUDE REGEX "\\.md$")
 list(JOIN late_sounds "\n" late_list)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/late_files.txt CONTENT "${late_list}\n")
+# The languages' fonts, cut to their tables' glyphs, go in with the content (docs/words.md).
+file(GLOB word_tables CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/words/*.json)
+add_custom_target(word_fonts
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/fonts/subset.py ${CMAKE_SOURCE_DIR}/content
+  DEPENDS ${word_tables} ${CMAKE_SOURCE_DIR}/tools/fonts/subset.py
+    ${CMAKE_SOURCE_DIR}/tools/fonts/word_fonts.json
+  COMMENT "velmora: the languages' fonts")
 add_executable(velmora ${CMAKE_SOURCE_DIR}/src/app/main_web.cpp)
+add_dependencies(velmora word_fonts)
 target_link_libraries(velmora PRIVATE vm_app vm_game)
 target_link_options(velmora PRIVATE -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
   "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"ccall\",\"FS\",\"IDBFS\"]"
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content" "--exclude-file=*.md"
   "--exclude-file=${CMAKE_SOURCE_DIR}/content/audio/*"
+  "--exclude-file=${CMAKE_SOURCE_DIR}/content/fonts/words/*"
   "--preload-file=${CMAKE_BINARY_DIR}/late_files.txt@/content/late_files.txt")
 set_target_properties(velmora PROPERTIES SUFFIX ".js")
-set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/late_files.txt)
+set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/late_files.txt
+  ${word_tables})
 list(TRANSFORM late_sounds PREPEND ${CMAKE_SOURCE_DIR}/content/ OUTPUT_VARIABLE late_sound_files)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/velmora-sounds.data ${CMAKE_BINARY_DIR}/velmora-sounds.js
   COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${CMAKE_BINARY_DIR}/velmora-sounds.data

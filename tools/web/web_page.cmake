@@ -9,6 +9,7 @@ file(GLOB page_sources CONFIGURE_DEPENDS ${VELMORA_WEB_DIR}/*.html ${VELMORA_WEB
 add_custom_command(OUTPUT ${VELMORA_PAGE_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DPAGE=${VELMORA_PAGE_DIR} -DWEB=${VELMORA_WEB_DIR}
     -DGAME=$<TARGET_FILE_DIR:velmora> -DRESVG=${VELMORA_RESVG}
+    -DFONTS=${CMAKE_SOURCE_DIR}/content/fonts/words
     -P ${CMAKE_CURRENT_LIST_DIR}/assemble_page.cmake
   COMMAND node ${VELMORA_WEB_DIR}/make_icons.js ${VELMORA_PAGE_DIR}/icons
   DEPENDS velmora velmora_sounds ${page_sources} ${CMAKE_CURRENT_LIST_DIR}/assemble_page.cmake

@@ -1,6 +1,8 @@
 // Readers of the user-interface kinds: Canvas, RectTransform, Image and Text.
 #include "platform/content/builtin_readers.h"
+#include "platform/core/engine.h"
 #include "platform/core/ui.h"
+#include "platform/core/words.h"
 
 namespace velmora {
 namespace {
@@ -83,12 +85,30 @@ std::vector<FieldError> ReadImage(const nlohmann::json& entry, const ReadContext
     return errors;
 }
 
+// The key's words in the language in use; an error when the tables lack the key. An engine
+// without tables (a test's own) shows the key itself.
+void ReadWords(GameObject& object, Text& text, std::vector<FieldError>& errors) {
+    const Words* words = object.GetEngine().Service<Words>();
+    if (!words) {
+        text.text = text.key;
+        return;
+    }
+    if (!words->Has(text.key))
+        errors.push_back({"key", "no string \"" + text.key + "\" in content/words/" +
+                                     Words::FALLBACK + ".json"});
+    text.text = words->Get(text.key);
+}
+
 std::vector<FieldError> ReadText(const nlohmann::json& entry, const ReadContext& context,
                                  GameObject& object) {
     std::vector<FieldError> errors;
-    context.CheckKeys(entry, {"text", "fontSize", "color", "alignment"}, errors);
+    context.CheckKeys(entry, {"key", "text", "fontSize", "color", "alignment"}, errors);
     auto* text = object.AddComponent<Text>();
-    context.ReadKey(entry, "text", text->text, errors);
+    if (entry.contains("text"))
+        errors.push_back({"text",
+                          "a Text names its words by \"key\", a key of the string "
+                          "tables in content/words/ (docs/words.md), never the words"});
+    if (context.ReadKey(entry, "key", text->key, errors)) ReadWords(object, *text, errors);
     float size = text->fontSize;
     if (context.ReadKey(entry, "fontSize", size, errors)) {
         if (size > 0) {

@@ -4,17 +4,21 @@
 
 #include "platform/content/scene_list.h"
 #include "platform/content/scene_loader.h"
+#include "platform/content/word_tables.h"
 #include "platform/core/engine.h"
 
 namespace velmora {
 
-std::vector<Fault> CheckContent(const std::filesystem::path& contentDir) {
+std::vector<Fault> CheckContent(const std::filesystem::path& contentDir,
+                                std::set<std::string>* keysNamed) {
     std::vector<Fault> faults;
     std::optional<SceneList> list = ReadSceneList(contentDir, faults);
     if (!list) return faults;
     CheckListedFiles(*list, faults);
     // The scenes are built into an engine of their own and thrown away unplayed.
     Engine engine;
+    auto words = std::make_shared<Words>(ReadWordTables(contentDir, faults));
+    if (!words->Current().strings.empty()) engine.SetService(words);
     std::error_code ec;
     for (size_t i = 0; i < list->scenes.size(); ++i) {
         const SceneListEntry& entry = list->scenes[i];
@@ -25,6 +29,7 @@ std::vector<Fault> CheckContent(const std::filesystem::path& contentDir) {
             if (std::find(faults.begin(), faults.end(), f) == faults.end())
                 faults.push_back(std::move(f));
     }
+    if (keysNamed) *keysNamed = words->LookedUp();
     return faults;
 }
 

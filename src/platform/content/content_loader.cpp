@@ -2,6 +2,7 @@
 
 #include "platform/content/scene_list.h"
 #include "platform/content/scene_loader.h"
+#include "platform/content/word_tables.h"
 #include "platform/core/engine.h"
 
 namespace velmora {
@@ -21,6 +22,9 @@ ContentSetup LoadContent(const std::filesystem::path& contentDir, Engine& engine
                           },
                           entry.leadsTo});
     }
+    // The tables go in before any scene is read: a scene's texts are looked up as it is built.
+    if (std::vector<WordTable> tables = ReadWordTables(contentDir, setup.faults); !tables.empty())
+        engine.SetService(std::make_shared<Words>(std::move(tables)));
     engine.SetSortingLayers(list->settings.sortingLayers);
     engine.Scenes().SetSceneList(std::move(scenes));
     setup.installed = true;

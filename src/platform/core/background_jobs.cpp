@@ -8,17 +8,20 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/thread_priority.h"
+#include "platform/core/usable_cores.h"
+
 namespace velmora {
 namespace {
 
 class ThreadPoolJobs final : public BackgroundJobs {
   public:
-    // Enough workers that a long photo encode does not hold up the next scene's art, few enough
-    // to leave the main thread a core on a two-core tablet.
-    ThreadPoolJobs() {
-        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-        const unsigned count = std::clamp(cores - 1, 1u, 4u);
-        for (unsigned i = 0; i < count; ++i) workers.emplace_back([this] { Run(); });
+    explicit ThreadPoolJobs(unsigned count) {
+        for (unsigned i = 0; i < count; ++i)
+            workers.emplace_back([this] {
+                RunBelowMainThread();
+                Run();
+            });
     }
 
     ~ThreadPoolJobs() override {
@@ -42,6 +45,8 @@ class ThreadPoolJobs final : public BackgroundJobs {
         std::unique_lock lock(mutex);
         idle.wait(lock, [this] { return queue.empty() && running == 0; });
     }
+
+    unsigned Workers() const override { return unsigned(workers.size()); }
 
   private:
     void Run() {
@@ -71,8 +76,10 @@ class ThreadPoolJobs final : public BackgroundJobs {
 
 }  // namespace
 
+unsigned WorkerCountFor(unsigned usableCores) { return std::clamp(usableCores, 2u, 5u) - 1; }
+
 BackgroundJobs& SharedBackgroundJobs() {
-    static ThreadPoolJobs jobs;
+    static ThreadPoolJobs jobs(WorkerCountFor(UsableCores()));
     return jobs;
 }
 

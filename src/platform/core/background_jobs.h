@@ -19,9 +19,18 @@ class BackgroundJobs {
     // Returns once every job posted before the call has finished (where there are no threads,
     // by running them all now).
     virtual void WaitIdle() = 0;
+    // The threads that run the jobs; 0 where they run on the main thread between frames.
+    virtual unsigned Workers() const = 0;
 };
 
-// The process's jobs; made on first use, its workers finish every posted job at exit.
+// The process's jobs; made on first use, its workers finish every posted job at exit. On the
+// desktop they are WorkerCountFor(UsableCores()) threads, each below the main thread's priority
+// (thread_priority.h).
 BackgroundJobs& SharedBackgroundJobs();
+
+// Workers for a process that may use this many cores: one less, to leave the main thread a
+// core, but at least one and at most four (a long photo encode then does not hold up the next
+// scene's art, and more would only take turns).
+unsigned WorkerCountFor(unsigned usableCores);
 
 }  // namespace velmora

@@ -12,6 +12,7 @@ namespace {
 class MainThreadJobs final : public BackgroundJobs {
   public:
     void Post(std::function<void()> job) override { queue.push_back(std::move(job)); }
+    unsigned Workers() const override { return 0; }
     void WaitIdle() override {
         // Jobs may post jobs; those were posted before this returns, so they run too.
         while (RunOne()) {

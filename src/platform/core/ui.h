@@ -75,6 +75,9 @@ class Image : public ComponentOf<Image> {
 class Text : public ComponentOf<Text> {
   public:
     enum class Align { Left, Center, Right };
+    // The name of its words in the string tables (platform/core/words.h); text is what that key
+    // reads in the language in use, or what code put there.
+    std::string key;
     std::string text;
     float fontSize = 48;
     Color color{0.2f, 0.15f, 0.3f, 1};

@@ -35,6 +35,7 @@ std::vector<Setting> SettingsOf(BuildSettings& s) {
     return {
         {"/productName", SettingKind::Name, &s.productName},
         {"/companyName", SettingKind::Label, &s.companyName},
+        {"/version", SettingKind::Label, &s.version},
         {"/identifier", SettingKind::PackageName, &s.identifier},
         {"/privacyPolicyUrl", SettingKind::WebAddress, &s.privacyPolicyUrl},
         {"/stores/googlePlay/appPage", SettingKind::StorePrefix, &s.stores.googlePlayAppPage},

@@ -41,6 +41,7 @@ struct PluginSettings {
 struct BuildSettings {
     std::string productName = "Velmora";
     std::string companyName = "Velmora Kids Studio";
+    std::string version = "1.0.0";  // shown in the grown-ups' corner
     std::string identifier = "com.velmorakidsstudio.velmora";
     std::string privacyPolicyUrl;
     StoreLinks stores;

@@ -63,6 +63,17 @@ DeviceStatus FileSystem::WriteAllBytes(const std::string& devicePath,
     return WriteFileAtomically(mapped.Value(), bytes);
 }
 
+DeviceStatus FileSystem::DeleteFile(const std::string& devicePath) {
+    recorder.Record("fs", "DeleteFile", {{"path", devicePath}});
+    auto mapped = storage.MapDevicePath(devicePath);
+    if (!mapped) return DeviceStatus::Fail(mapped.Error());
+    std::error_code ec;
+    std::filesystem::remove(mapped.Value(), ec);
+    if (ec)
+        return DeviceStatus::Fail("cannot remove " + mapped.Value().string() + ": " + ec.message());
+    return DeviceOk();
+}
+
 DeviceResult<std::vector<FileEntry>> FileSystem::ListFiles(const std::string& devicePath) {
     recorder.Record("fs", "ListFiles", {{"path", devicePath}});
     auto mapped = storage.MapDevicePath(devicePath);

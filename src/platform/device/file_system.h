@@ -36,6 +36,8 @@ class FileSystem {
     DeviceStatus WriteAllBytes(const std::string& devicePath, std::span<const std::uint8_t> bytes);
     // The regular files directly in the folder, in the file system's order (not sorted).
     DeviceResult<std::vector<FileEntry>> ListFiles(const std::string& devicePath);
+    // Removes the file; a file that is not there is no fault (it is gone either way).
+    DeviceStatus DeleteFile(const std::string& devicePath);
 
   private:
     const Storage& storage;

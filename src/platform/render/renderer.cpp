@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/fill_geometry.h"
+#include "platform/render/late_font.h"
 
 namespace velmora {
 namespace {
@@ -36,14 +37,17 @@ float AlignedOffset(float space, float used, int place) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, SDL_Surface* s, bool isSoftware, const RendererOptions& options)
-    : renderer(r), surface(s), software(isSoftware), brokenPictureArt(options.brokenPictureArt) {
+    : renderer(r),
+      surface(s),
+      software(isSoftware),
+      contentRoot(options.contentRoot),
+      defaultFont(options.fontFile),
+      brokenPictureArt(options.brokenPictureArt) {
     svgs = std::make_unique<SvgCache>(renderer, options.contentRoot, options.svgBudgetBytes);
     pngs = std::make_unique<PngTextures>(
         renderer, options.contentRoot,
         options.decodePicturesInBackground ? &SharedBackgroundJobs() : nullptr);
-    bool rooted = options.contentRoot.empty() || options.fontFile.starts_with('/');
-    std::string font = rooted ? options.fontFile : options.contentRoot + "/" + options.fontFile;
-    texts = std::make_unique<TextCache>(renderer, font);
+    UseFont("");
     scaledCopies = std::make_unique<ScaledCopies>(renderer);
 }
 
@@ -144,9 +148,9 @@ float Renderer::PictureAlphaAt(const std::string& path, float u, float v) {
     return PngTextures::IsPngPath(path) ? 1 : svgs->AlphaAt(path, u, v);
 }
 
-void Renderer::PrepareCopy(SDL_Texture* texture, Rgba tint) {
+void Renderer::PrepareCopy(SDL_Texture* texture, Rgba tint, bool opaque) {
     ApplyTint(texture, tint, !svgs->IsPlaceholder(texture));
-    bool replaces = tint.a >= 1 && svgs->IsOpaque(texture);
+    bool replaces = tint.a >= 1 && (opaque || svgs->IsOpaque(texture));
     SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
@@ -157,11 +161,43 @@ void Renderer::DrawSprite(const std::string& path, PixelRect dst, Rgba tint, boo
     SDL_Texture* texture = SpriteTexture(path, dst, fit);
     if (!texture) return;
     texture = FadedOneToOne(path, texture, d, tint);
+    if (const std::vector<RasterTile>* tiles = svgs->Tiles(texture)) {
+        DrawTiles(texture, *tiles, d, tint, flipX);
+        return;
+    }
     PrepareCopy(texture, tint);
-    if (flipX) {
-        SDL_RenderCopyExF(renderer, texture, nullptr, &d, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    Copy(texture, nullptr, d, flipX);
+}
+
+void Renderer::Copy(SDL_Texture* texture, const SDL_Rect* src, SDL_FRect d, bool flipX) {
+    int w = 0, h = 0;
+    if (src) {
+        w = src->w, h = src->h;
     } else {
-        SDL_RenderCopyF(renderer, texture, nullptr, &d);
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    }
+    if (float(w) != d.w || float(h) != d.h) ++scaledCopyCount;
+    if (flipX) {
+        SDL_RenderCopyExF(renderer, texture, src, &d, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    } else {
+        SDL_RenderCopyF(renderer, texture, src, &d);
+    }
+}
+
+void Renderer::DrawTiles(SDL_Texture* first, const std::vector<RasterTile>& tiles, SDL_FRect d,
+                         Rgba tint, bool flipX) {
+    PixelSize size = svgs->RasterSize(first);
+    float sx = d.w / float(size.width), sy = d.h / float(size.height);
+    bool opaque = svgs->IsOpaque(first);
+    for (const RasterTile& tile : tiles) {
+        // A mirrored raster's tile lies as far from the right edge as it lies from the left.
+        int x = flipX ? size.width - tile.part.x - tile.part.w : tile.part.x;
+        SDL_FRect part{d.x + std::round(float(x) * sx), d.y + std::round(float(tile.part.y) * sy),
+                       0, 0};
+        part.w = d.x + std::round(float(x + tile.part.w) * sx) - part.x;
+        part.h = d.y + std::round(float(tile.part.y + tile.part.h) * sy) - part.y;
+        PrepareCopy(tile.texture, tint, opaque);
+        Copy(tile.texture, nullptr, part, flipX);
     }
 }
 
@@ -169,6 +205,14 @@ void Renderer::PrefetchSprite(const std::string& path, PixelRect dst) {
     if (PngTextures::IsPngPath(path) || dst.w <= 0 || dst.h <= 0) return;
     SDL_FRect d = ToSdl(dst);
     svgs->Prefetch(path, int(d.w), int(d.h));
+}
+
+bool Renderer::SpriteReady(const std::string& path, PixelRect dst, RasterFit fit) const {
+    // Only exact rasters are made ahead.
+    if (fit != RasterFit::Exact || PngTextures::IsPngPath(path) || dst.w <= 0 || dst.h <= 0)
+        return true;
+    SDL_FRect d = ToSdl(dst);
+    return svgs->Ready(path, {int(d.w), int(d.h)});
 }
 
 void Renderer::DrawFilled(const std::string& path, PixelRect dst, Rgba tint, float fillAmount,
@@ -179,17 +223,33 @@ void Renderer::DrawFilled(const std::string& path, PixelRect dst, Rgba tint, flo
     // The raster is made for the whole rectangle, so a growing bar keeps one texture.
     SDL_Texture* texture = SpriteTexture(path, dst, fit);
     if (!texture) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    int x0 = int(std::lround(part.source.x * tw));
-    int y0 = int(std::lround(part.source.y * th));
-    int x1 = int(std::lround((part.source.x + part.source.w) * tw));
-    int y1 = int(std::lround((part.source.y + part.source.h) * th));
+    PixelSize size = svgs->RasterSize(texture);
+    int x0 = int(std::lround(part.source.x * size.width));
+    int y0 = int(std::lround(part.source.y * size.height));
+    int x1 = int(std::lround((part.source.x + part.source.w) * size.width));
+    int y1 = int(std::lround((part.source.y + part.source.h) * size.height));
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
-    PrepareCopy(texture, tint);
     SDL_FRect d = ToSdl(part.destination);
-    SDL_RenderCopyF(renderer, texture, &src, &d);
+    const std::vector<RasterTile>* tiles = svgs->Tiles(texture);
+    if (!tiles) {
+        PrepareCopy(texture, tint);
+        Copy(texture, &src, d, false);
+        return;
+    }
+    // Each tile's share of the part, placed where it falls in the part's rectangle.
+    float sx = d.w / float(src.w), sy = d.h / float(src.h);
+    for (const RasterTile& tile : *tiles) {
+        SDL_Rect cut{};
+        if (!SDL_IntersectRect(&src, &tile.part, &cut)) continue;
+        SDL_FRect at{d.x + std::round(float(cut.x - src.x) * sx),
+                     d.y + std::round(float(cut.y - src.y) * sy), 0, 0};
+        at.w = d.x + std::round(float(cut.x + cut.w - src.x) * sx) - at.x;
+        at.h = d.y + std::round(float(cut.y + cut.h - src.y) * sy) - at.y;
+        SDL_Rect inTile{cut.x - tile.part.x, cut.y - tile.part.y, cut.w, cut.h};
+        PrepareCopy(tile.texture, tint, svgs->IsOpaque(texture));
+        Copy(tile.texture, &inTile, at, false);
+    }
 }
 
 void Renderer::DrawRect(PixelRect rect, Rgba color) {
@@ -203,7 +263,8 @@ void Renderer::DrawRect(PixelRect rect, Rgba color) {
 
 const TextCache::Run* Renderer::PlaceText(const std::string& text, PixelRect rect,
                                           const TextStyle& style, SDL_FRect& placed) {
-    if (style.color.a <= 0 || text.empty()) return nullptr;
+    // No text while the language's font is on its way: a moment later, never boxes.
+    if (style.color.a <= 0 || text.empty() || fontComing) return nullptr;
     int wrapWidth = style.wrap ? std::max(1, int(rect.w)) : 0;
     const TextCache::Run* run =
         texts->Get(text, int(std::lround(style.sizePx)), wrapWidth, style.align);
@@ -212,6 +273,37 @@ const TextCache::Run* Renderer::PlaceText(const std::string& text, PixelRect rec
     float y = rect.y + AlignedOffset(rect.h, float(run->height), int(style.verticalAlign));
     placed = {std::round(x), std::round(y), float(run->width), float(run->height)};
     return run;
+}
+
+void Renderer::UseFont(const std::string& fontFile) {
+    const std::string& wanted =
+        fontFile.empty() || fontFile == missingFont ? defaultFont : fontFile;
+    if (texts && wanted == fontInUse) {
+        if (fontComing) ++fontGeneration;
+        fontComing = false;
+        return;
+    }
+    bool rooted = contentRoot.empty() || wanted.starts_with('/');
+    const std::string path = rooted ? wanted : contentRoot + "/" + wanted;
+    if (texts && wanted != defaultFont) {
+        switch (LateFontState(path)) {
+            case FontState::Ready:
+                break;
+            case FontState::Coming:
+                if (!fontComing) ++fontGeneration;
+                fontComing = true;
+                return;
+            case FontState::Missing:
+                Log::Warning("render", path + ": no such font; the game's own font draws instead");
+                missingFont = wanted;
+                UseFont(defaultFont);
+                return;
+        }
+    }
+    fontInUse = wanted;
+    fontComing = false;
+    ++fontGeneration;
+    texts = std::make_unique<TextCache>(renderer, path);
 }
 
 void Renderer::DrawText(const std::string& text, PixelRect rect, const TextStyle& style) {

@@ -70,10 +70,24 @@ class Renderer : public PicturePreload {
                     FillMethod method, FillOrigin origin, RasterFit fit = RasterFit::Stepped);
     // Starts rasterising the art for a later DrawSprite/DrawFilled at dst with RasterFit::Exact.
     void PrefetchSprite(const std::string& path, PixelRect dst);
+    // Whether drawing the sprite now would wait for a job still making its raster (never blocks).
+    bool SpriteReady(const std::string& path, PixelRect dst, RasterFit fit) const;
+    // Makes up to maxTiles textures of art whose rasters were made ahead (SvgCache).
+    size_t UploadMadeAhead(size_t maxTiles) { return svgs->UploadMadeAhead(maxTiles); }
     // An opaque colour replaces what is there; a translucent one blends over it.
     void DrawRect(PixelRect rect, Rgba color);
     // The text placed in rect by the style's alignment; lines wrap at rect.w when style.wrap.
     void DrawText(const std::string& text, PixelRect rect, const TextStyle& style);
+    // Text is drawn with this font from now on (a language's own; empty: the options' font).
+    // The runs of the font before are dropped: a language changes seldom.
+    void UseFont(const std::string& fontFile);
+    // Counts the changes of the font text is drawn with (a new font, one on its way, its coming):
+    // a frame drawn with another generation is drawn again whole.
+    int FontGeneration() const { return fontGeneration; }
+    // The characters of the text the font in use cannot draw (they would show as boxes).
+    std::vector<char32_t> MissingGlyphs(const std::string& text) {
+        return texts->MissingGlyphs(text);
+    }
     // Later items draw only inside clip (output pixels); std::nullopt draws everywhere again.
     void SetClip(std::optional<PixelRect> clip);
 
@@ -95,6 +109,10 @@ class Renderer : public PicturePreload {
     // raster drawn unfaded replaces its whole snapped rectangle); empty when it blends.
     PixelRect ReplacedPixels(const std::string& path, PixelRect dst, Rgba tint, bool flipX,
                              RasterFit fit);
+    // How many pictures were copied at another size than their own since the renderer was made
+    // (each is resampled by the backend: on the software one, a temporary surface of the drawn
+    // size where it crosses the target's edge); for tests and the frame log.
+    size_t ScaledCopyCount() const { return scaledCopyCount; }
     // Shows the frame in the window; nothing for an off-screen renderer.
     void EndFrame();
 
@@ -148,15 +166,22 @@ class Renderer : public PicturePreload {
     // Where DrawText puts the text's run (null when nothing is drawn).
     const TextCache::Run* PlaceText(const std::string& text, PixelRect rect, const TextStyle& style,
                                     SDL_FRect& placed);
-    // On the software backend, a small SVG raster drawn at another size than its own is
-    // replaced by a copy scaled to the drawn size d, so it is copied one to one.
+    // On the software backend, a raster or picture drawn at another size than its own is
+    // replaced by a copy scaled to the drawn size d (up to ScaledCopies::MAX_PIXELS), so it is
+    // copied one to one.
     SDL_Texture* OneToOne(const std::string& path, SDL_Texture* texture, SDL_FRect d);
     // OneToOne for a sprite drawn with tint: a small one fading out on the software backend is a
     // copy carrying its alpha, and tint's alpha becomes 1.
     SDL_Texture* FadedOneToOne(const std::string& path, SDL_Texture* raster, SDL_FRect d,
                                Rgba& tint);
-    // Sets the tint and, for opaque pictures under an opaque tint, copying without blending.
-    void PrepareCopy(SDL_Texture* texture, Rgba tint);
+    // Sets the tint and, for opaque pictures (opaque: a tile of an opaque raster) under an
+    // opaque tint, copying without blending.
+    void PrepareCopy(SDL_Texture* texture, Rgba tint, bool opaque = false);
+    // Copies src of the texture (all of it when null) onto d, counting it when it is scaled.
+    void Copy(SDL_Texture* texture, const SDL_Rect* src, SDL_FRect d, bool flipX);
+    // A raster kept in tiles (its first texture given), each tile copied onto its part of d.
+    void DrawTiles(SDL_Texture* first, const std::vector<RasterTile>& tiles, SDL_FRect d, Rgba tint,
+                   bool flipX);
 
     SDL_Renderer* renderer;
     SDL_Surface* surface;  // the picture of an off-screen renderer, else null
@@ -164,6 +189,12 @@ class Renderer : public PicturePreload {
     std::unique_ptr<SvgCache> svgs;
     std::unique_ptr<PngTextures> pngs;
     std::unique_ptr<TextCache> texts;
+    std::string contentRoot;
+    std::string defaultFont;
+    std::string fontInUse;
+    std::string missingFont;  // a language's font that is not there (drawn with the default)
+    bool fontComing = false;
+    int fontGeneration = 0;
     std::unique_ptr<ScaledCopies> scaledCopies;
     std::string brokenPictureArt;
     std::unordered_map<uint32_t, Target> targets;
@@ -171,6 +202,7 @@ class Renderer : public PicturePreload {
     RenderTargetId current;
     RenderTargetId canvas;
     bool canvasFailed = false;  // warned once; frames go straight to the screen
+    size_t scaledCopyCount = 0;
 };
 
 }  // namespace velmora

@@ -23,8 +23,7 @@ PixelRect Renderer::SpriteInk(const std::string& path, PixelRect dst, bool flipX
     std::optional<PixelBox> texels = svgs->InkedTexels(texture);
     if (!texels) return whole;
     if (texels->Empty()) return {};
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    auto [tw, th] = svgs->RasterSize(texture);
     float sx = d.w / float(tw), sy = d.h / float(th);
     float x0 = float(flipX ? tw - texels->x1 : texels->x0) * sx;
     float x1 = float(flipX ? tw - texels->x0 : texels->x1) * sx;
@@ -38,7 +37,7 @@ PixelRect Renderer::SpriteInk(const std::string& path, PixelRect dst, bool flipX
 }
 
 SDL_Texture* Renderer::OneToOne(const std::string& path, SDL_Texture* texture, SDL_FRect d) {
-    if (!software || svgs->IsPlaceholder(texture) || PngTextures::IsPngPath(path)) return texture;
+    if (!software || svgs->IsPlaceholder(texture) || svgs->Tiles(texture)) return texture;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     if (float(w) == d.w && float(h) == d.h) return texture;
@@ -49,7 +48,8 @@ SDL_Texture* Renderer::OneToOne(const std::string& path, SDL_Texture* texture, S
 SDL_Texture* Renderer::FadedOneToOne(const std::string& path, SDL_Texture* raster, SDL_FRect d,
                                      Rgba& tint) {
     SDL_Texture* texture = OneToOne(path, raster, d);
-    if (!software || tint.a >= 1 || svgs->IsPlaceholder(raster) || PngTextures::IsPngPath(path))
+    if (!software || tint.a >= 1 || svgs->IsPlaceholder(raster) || PngTextures::IsPngPath(path) ||
+        svgs->Tiles(raster))
         return texture;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -69,9 +69,7 @@ bool Renderer::ClipsExactly(const std::string& path, PixelRect dst, RasterFit fi
     SDL_FRect d{snapped.x, snapped.y, snapped.w, snapped.h};
     SDL_Texture* texture = SpriteTexture(path, dst, fit);
     if (!texture) return true;  // nothing is drawn
-    texture = OneToOne(path, texture, d);
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    auto [w, h] = svgs->RasterSize(OneToOne(path, texture, d));
     return float(w) == d.w && float(h) == d.h;
 }
 

@@ -27,7 +27,7 @@ int ScaledCopies::FadeLevel(float alpha) {
 
 SDL_Texture* ScaledCopies::Get(const std::string& path, SDL_Texture* source, int width,
                                int height) {
-    if (width <= 0 || height <= 0 || width * height > MAX_PIXELS) return nullptr;
+    if (width <= 0 || height <= 0 || int64_t(width) * height > MAX_PIXELS) return nullptr;
     std::string key = SizeKey(path, source, width, height);
     if (SDL_Texture* found = Find(key)) return found;
     SDL_Texture* texture = Make(source, width, height, 255);
@@ -37,7 +37,7 @@ SDL_Texture* ScaledCopies::Get(const std::string& path, SDL_Texture* source, int
 
 SDL_Texture* ScaledCopies::GetFaded(const std::string& path, SDL_Texture* source, int width,
                                     int height, int fadeLevel) {
-    if (width <= 0 || height <= 0 || width * height > MAX_PIXELS) return nullptr;
+    if (width <= 0 || height <= 0 || int64_t(width) * height > MAX_FADED_PIXELS) return nullptr;
     std::string key = SizeKey(path, source, width, height) + '*' + std::to_string(fadeLevel);
     if (SDL_Texture* found = Find(key)) return found;
     // Faded from the one-to-one copy, so it is that copy's pixels, only fainter.

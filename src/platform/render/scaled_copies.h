@@ -9,6 +9,7 @@
 // kept least recently used first out, within a budget.
 #include <SDL.h>
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -17,9 +18,12 @@ namespace velmora {
 
 class ScaledCopies {
   public:
-    // Drawn sizes up to this many pixels get a copy; larger ones are scaled at each draw.
-    static constexpr int MAX_PIXELS = 160 * 160;
-    static constexpr size_t BUDGET_BYTES = size_t(16) << 20;
+    // Drawn sizes up to this many pixels get a copy (a sprite animating its size at 4K, a
+    // hint pulsing, particles); larger ones are scaled at each draw.
+    static constexpr int64_t MAX_PIXELS = 2048 * 2048;
+    // Faded copies are made for small sprites only: a large one fading would make a copy a frame.
+    static constexpr int64_t MAX_FADED_PIXELS = 160 * 160;
+    static constexpr size_t BUDGET_BYTES = size_t(64) << 20;
     // Steps of a faded copy's alpha (1 is opaque), fine enough that a fade shows no steps.
     static constexpr int FADE_LEVELS = 16;
 
@@ -37,7 +41,8 @@ class ScaledCopies {
     // source when there is none yet; null when it cannot be made or the size is too large.
     SDL_Texture* Get(const std::string& path, SDL_Texture* source, int width, int height);
     // The same copy with its alpha multiplied by fadeLevel / FADE_LEVELS (the raster itself
-    // stands for the copy when it has the drawn size); null as for Get.
+    // stands for the copy when it has the drawn size); null as for Get, or when the drawn size
+    // passes MAX_FADED_PIXELS.
     SDL_Texture* GetFaded(const std::string& path, SDL_Texture* source, int width, int height,
                           int fadeLevel);
 

@@ -60,7 +60,8 @@ void SceneRenderer::RememberDrawn(const std::vector<Place>& places) {
                   background,
                   renderer.CurrentTarget(),
                   renderer.OutputWidth(),
-                  renderer.OutputHeight()};
+                  renderer.OutputHeight(),
+                  renderer.FontGeneration()};
 }
 
 DamageRegion SceneRenderer::Damage(const std::vector<Place>& places) {
@@ -94,7 +95,8 @@ void SceneRenderer::DrawChanges() {
     bool sameTarget = drawn && drawn->target.value == renderer.CurrentTarget().value &&
                       drawn->width == renderer.OutputWidth() &&
                       drawn->height == renderer.OutputHeight();
-    if (!sameTarget || !(drawn->viewport == viewport) || !(drawn->background == background)) {
+    if (!sameTarget || !(drawn->viewport == viewport) || !(drawn->background == background) ||
+        drawn->fontGeneration != renderer.FontGeneration()) {
         Draw();
         return;
     }

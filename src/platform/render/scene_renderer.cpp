@@ -11,6 +11,7 @@
 #include "platform/core/sprite_renderer.h"
 #include "platform/core/ui.h"
 #include "platform/core/ui_layout.h"
+#include "platform/core/words.h"
 
 namespace velmora {
 
@@ -104,6 +105,7 @@ void SceneRenderer::Render(Engine& engine, bool includeUi) {
 
 uint64_t SceneRenderer::Prepare(Engine& engine, bool includeUi) {
     items.clear();
+    if (const Words* words = engine.Service<Words>()) renderer.UseFont(words->Font());
     const Camera& camera = engine.MainCamera();
     // Whole pixels, so the bars have crisp edges and are the same on both sides.
     Rect v = camera.ViewRect();
@@ -174,6 +176,13 @@ void SceneRenderer::Draw() {
     drawnWhole = true;
 }
 
+bool SceneRenderer::ArtReady() const {
+    return std::all_of(items.begin(), items.end(), [this](const Item& item) {
+        bool art = item.kind == Item::Kind::Sprite || item.kind == Item::Kind::Filled;
+        return !art || renderer.SpriteReady(item.what, item.rect, item.fit);
+    });
+}
+
 void SceneRenderer::DrawOne(const Item& item) {
     switch (item.kind) {
         case Item::Kind::Sprite:
@@ -195,8 +204,9 @@ void SceneRenderer::DrawOne(const Item& item) {
 uint64_t SceneRenderer::Fingerprint() const {
     // The view and every item's hash.
     Fnv1a print;
-    float view[] = {viewport.x,   viewport.y,   viewport.w,   viewport.h,
-                    background.r, background.g, background.b, background.a};
+    float view[] = {viewport.x,   viewport.y,   viewport.w,
+                    viewport.h,   background.r, background.g,
+                    background.b, background.a, float(renderer.FontGeneration())};
     print.Mix(view, sizeof view);
     for (const Item& item : items) {
         uint64_t hash = HashOf(item);

@@ -48,6 +48,9 @@ class SceneRenderer {
     // to it). The whole list is drawn when nothing is known of the target's pixels, when the
     // view or its colour changed, or when the damage covers most of the view.
     void DrawChanges();
+    // Whether every picture of the prepared list can be drawn now without waiting for a job
+    // still making its raster (never blocks; see frame_hold.h).
+    bool ArtReady() const;
     // Starts rasterising, on background jobs, the art a scene just built will draw in its
     // first frame (see SvgCache::Prefetch); the scene need not be live yet. alsoNextScenes
     // adds the art of the scenes a direct load from it reaches (SceneManager::LeadsFrom).
@@ -100,6 +103,7 @@ class SceneRenderer {
         RenderTargetId target;
         int width = 0;
         int height = 0;
+        int fontGeneration = 0;
     };
     std::optional<Drawn> drawn;
     bool drawnWhole = true;

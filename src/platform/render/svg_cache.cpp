@@ -17,22 +17,27 @@ constexpr uint32_t PLACEHOLDER_DARK = 0xff202020;
 constexpr int ALPHA_MASK_SIDE = 256;  // the long side of the copies kept for hit tests
 
 // Art drawn at its own size (the usual case at the reference resolution) is rasterised exactly,
-// so the software backend copies it unscaled; any other size goes to its step.
+// so the software backend copies it unscaled; any other size goes to its step. A raster at its
+// drawn size may pass one texture's limit (it is then tiled); a stepped one may not.
 int RasterSide(float drawnPx, int intrinsicPx, int maxPx, RasterFit fit) {
-    int drawn = std::max(1, int(std::lround(drawnPx)));
-    bool exact = fit == RasterFit::Exact || drawn == intrinsicPx;
-    return std::min(exact ? drawn : SteppedRasterSize(drawnPx), maxPx);
+    int drawn = std::max(1, int(std::lround(std::min(drawnPx, float(MAX_EXACT_RASTER_SIZE)))));
+    if (fit == RasterFit::Exact) return drawn;
+    return std::min(drawn == intrinsicPx ? drawn : SteppedRasterSize(drawnPx), maxPx);
 }
 
-bool AllOpaque(const std::vector<uint32_t>& argb) {
-    return std::all_of(argb.begin(), argb.end(), [](uint32_t p) { return (p >> 24) == 0xff; });
+// Cuts length into the fewest equal parts of at most side.
+std::vector<int> PartEdges(int length, int side) {
+    int parts = (length + side - 1) / side;
+    std::vector<int> edges;
+    for (int i = 0; i <= parts; ++i) edges.push_back(int(int64_t(length) * i / parts));
+    return edges;
 }
 
 // The texels that are not fully transparent (an empty box for a picture with none).
-PixelBox VisibleTexels(const std::vector<uint32_t>& argb, int width, int height) {
+PixelBox VisibleTexels(const uint32_t* argb, int width, int height) {
     PixelBox ink{width, height, 0, 0};
     for (int y = 0; y < height; ++y) {
-        const uint32_t* row = argb.data() + size_t(y) * width;
+        const uint32_t* row = argb + size_t(y) * width;
         int first = 0;
         while (first < width && (row[first] >> 24) == 0) ++first;
         if (first == width) continue;
@@ -47,11 +52,17 @@ std::string CacheKey(const std::string& path, PixelSize size) {
     return path + '\n' + std::to_string(size.width) + 'x' + std::to_string(size.height);
 }
 
-SDL_Texture* UploadArgb(SDL_Renderer* renderer, const uint32_t* argb, int w, int h) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+// rowPixels: the words from one row of argb to the next (the whole raster's width for a tile).
+// An opaque raster's texture has no alpha channel: SDL's software backend fades it (a tint's
+// alpha, a background cross-fading) with its fast blender for pictures without one, about three
+// times faster than its blender that multiplies a per-pixel alpha by the tint's; unfaded, it is
+// copied as fast as before.
+SDL_Texture* UploadArgb(SDL_Renderer* renderer, const uint32_t* argb, int w, int h, int rowPixels,
+                        bool opaque) {
+    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, argb, w * 4);
+    SDL_UpdateTexture(texture, nullptr, argb, rowPixels * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
@@ -66,10 +77,12 @@ SvgCache::SvgCache(SDL_Renderer* r, std::string root, size_t budget)
         maxTextureSize =
             std::min({maxTextureSize, info.max_texture_width, info.max_texture_height});
     }
+    tileSide = std::min(TILE_SIDE, maxTextureSize);
 }
 
 SvgCache::~SvgCache() {
-    for (auto& entry : entries) SDL_DestroyTexture(entry.texture);
+    for (auto& entry : entries) DestroyRaster(entry.texture);
+    for (auto& [key, pending] : prefetched) DestroyTiles(pending.uploaded);
     if (placeholder) SDL_DestroyTexture(placeholder);
 }
 
@@ -78,6 +91,7 @@ SDL_Texture* SvgCache::Texture(const std::string& path, float widthPx, float hei
     if (fit == RasterFit::Exact) {
         PixelSize exact{RasterSide(widthPx, 0, maxTextureSize, fit),
                         RasterSide(heightPx, 0, maxTextureSize, fit)};
+        if (!ExactRasterFits(exact.width, exact.height)) fit = RasterFit::Stepped;
         if (SDL_Texture* ready = TakePrefetched(path, exact)) return ready;
     }
     const SvgDocument* doc = Document(path);
@@ -97,6 +111,21 @@ std::optional<PixelSize> SvgCache::IntrinsicSize(const std::string& path) {
     const SvgDocument* doc = Document(path);
     if (!doc) return std::nullopt;
     return PixelSize{doc->Width(), doc->Height()};
+}
+
+const std::vector<RasterTile>* SvgCache::Tiles(SDL_Texture* texture) const {
+    auto found = tiled.find(texture);
+    return found == tiled.end() ? nullptr : &found->second;
+}
+
+PixelSize SvgCache::RasterSize(SDL_Texture* texture) const {
+    PixelSize size;
+    if (const std::vector<RasterTile>* tiles = Tiles(texture)) {
+        const SDL_Rect& last = tiles->back().part;
+        return {last.x + last.w, last.y + last.h};
+    }
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.width, &size.height);
+    return size;
 }
 
 std::optional<PixelBox> SvgCache::InkedTexels(SDL_Texture* texture) const {
@@ -151,16 +180,64 @@ SDL_Texture* SvgCache::Rasterise(const std::string& path, const SvgDocument& doc
     return Store(path, raster);
 }
 
+std::vector<SDL_Rect> SvgCache::TileParts(int width, int height) const {
+    std::vector<SDL_Rect> parts;
+    std::vector<int> columns = PartEdges(width, tileSide);
+    std::vector<int> rows = PartEdges(height, tileSide);
+    for (size_t r = 0; r + 1 < rows.size(); ++r)
+        for (size_t c = 0; c + 1 < columns.size(); ++c)
+            parts.push_back(
+                {columns[c], rows[r], columns[c + 1] - columns[c], rows[r + 1] - rows[r]});
+    return parts;
+}
+
+bool SvgCache::UploadTiles(const SvgRaster& raster, bool opaque, std::vector<RasterTile>& tiles,
+                           size_t maxTiles) {
+    std::vector<SDL_Rect> parts = TileParts(raster.width, raster.height);
+    for (size_t made = 0; tiles.size() < parts.size() && made < maxTiles; ++made) {
+        const SDL_Rect& part = parts[tiles.size()];
+        const uint32_t* first = raster.argb.data() + size_t(part.y) * raster.width + part.x;
+        SDL_Texture* texture = UploadArgb(renderer, first, part.w, part.h, raster.width, opaque);
+        if (!texture) return false;
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        tiles.push_back({texture, part});
+    }
+    return true;
+}
+
+void SvgCache::DestroyTiles(std::vector<RasterTile>& tiles) {
+    for (RasterTile& tile : tiles) SDL_DestroyTexture(tile.texture);
+    tiles.clear();
+}
+
+void SvgCache::DestroyRaster(SDL_Texture* texture) {
+    opaque.erase(texture);
+    inked.erase(texture);
+    auto found = tiled.find(texture);
+    if (found == tiled.end()) {
+        SDL_DestroyTexture(texture);
+        return;
+    }
+    DestroyTiles(found->second);
+    tiled.erase(found);
+}
+
 SDL_Texture* SvgCache::Store(const std::string& path, const SvgRaster& raster) {
+    return Store(path, raster, RasterFactsOf(raster.argb.data(), raster.width, raster.height), {});
+}
+
+SDL_Texture* SvgCache::Store(const std::string& path, const SvgRaster& raster, RasterFacts facts,
+                             std::vector<RasterTile> tiles) {
     PixelSize size{raster.width, raster.height};
-    SDL_Texture* texture = UploadArgb(renderer, raster.argb.data(), size.width, size.height);
-    if (!texture) {
+    if (!UploadTiles(raster, facts.opaque, tiles, SIZE_MAX)) {
+        DestroyTiles(tiles);
         WarnOnce(path, path + ": cannot make a texture: " + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (AllOpaque(raster.argb)) opaque.insert(texture);
-    inked[texture] = VisibleTexels(raster.argb, size.width, size.height);
+    SDL_Texture* texture = tiles.front().texture;
+    if (tiles.size() > 1) tiled.emplace(texture, std::move(tiles));
+    if (facts.opaque) opaque.insert(texture);
+    inked[texture] = facts.ink;
     size_t bytes = size_t(size.width) * size.height * 4;
     entries.push_front({CacheKey(path, size), texture, bytes});
     byKey[entries.front().key] = entries.begin();
@@ -169,13 +246,19 @@ SDL_Texture* SvgCache::Store(const std::string& path, const SvgRaster& raster) {
     return texture;
 }
 
+RasterFacts RasterFactsOf(const uint32_t* argb, int width, int height) {
+    RasterFacts facts;
+    const uint32_t* end = argb + size_t(width) * height;
+    facts.opaque = std::all_of(argb, end, [](uint32_t p) { return (p >> 24) == 0xff; });
+    facts.ink = VisibleTexels(argb, width, height);
+    return facts;
+}
+
 void SvgCache::EvictBeyondBudget() {
     // The newest entry always stays, even when it alone is over the budget.
     while (textureBytes > budgetBytes && entries.size() > 1) {
         Entry& oldest = entries.back();
-        opaque.erase(oldest.texture);
-        inked.erase(oldest.texture);
-        SDL_DestroyTexture(oldest.texture);
+        DestroyRaster(oldest.texture);
         textureBytes -= oldest.bytes;
         byKey.erase(oldest.key);
         entries.pop_back();
@@ -191,7 +274,8 @@ SDL_Texture* SvgCache::Placeholder() {
             pixels[y * PLACEHOLDER_SIZE + x] = odd ? PLACEHOLDER_DARK : PLACEHOLDER_MAGENTA;
         }
     }
-    placeholder = UploadArgb(renderer, pixels.data(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+    placeholder = UploadArgb(renderer, pixels.data(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE,
+                             PLACEHOLDER_SIZE, false);
     if (placeholder) SDL_SetTextureScaleMode(placeholder, SDL_ScaleModeNearest);
     return placeholder;
 }

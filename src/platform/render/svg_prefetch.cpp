@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/background_jobs.h"
+#include "platform/render/size_steps.h"
 #include "platform/render/svg_cache.h"
 #include "platform/render/svg_raster_aside.h"
 
@@ -29,8 +30,9 @@ int BandCount(int width, int height) {
 }  // namespace
 
 void SvgCache::Prefetch(const std::string& path, int width, int height) {
-    width = std::clamp(width, 1, maxTextureSize);
-    height = std::clamp(height, 1, maxTextureSize);
+    width = std::clamp(width, 1, MAX_EXACT_RASTER_SIZE);
+    height = std::clamp(height, 1, MAX_EXACT_RASTER_SIZE);
+    if (!ExactRasterFits(width, height)) return;  // drawn from a stepped raster
     std::string key = PrefetchKey(path, width, height);
     // Asked again (made ahead for a scene that is now built): it belongs to the new scene.
     if (auto pending = prefetched.find(key); pending != prefetched.end()) {
@@ -83,6 +85,7 @@ void SvgCache::Prefetched::Keep(SvgRaster drawn) {
     whole.made = true;
     whole.drawn = !drawn.argb.empty();
     raster = std::move(drawn);
+    whole.facts = RasterFactsOf(raster.argb.data(), raster.width, raster.height);
 }
 
 void SvgCache::Prefetched::Make(Band& band) {
@@ -93,6 +96,7 @@ void SvgCache::Prefetched::Make(Band& band) {
     band.document = SvgDocument::Load(file, error);
     if (bands.size() == 1) {  // the whole picture, in a raster of its own
         band.drawn = band.document && band.document->Rasterise(width, height, raster, error);
+        if (band.drawn) band.facts = RasterFactsOf(raster.argb.data(), width, height);
         return;
     }
     std::call_once(sized, [this] {
@@ -103,6 +107,29 @@ void SvgCache::Prefetched::Make(Band& band) {
     uint32_t* rows = raster.argb.data() + size_t(band.firstRow) * width;
     band.drawn = band.document && band.document->RasteriseRows(width, height, band.firstRow,
                                                                band.rowCount, rows, error);
+    if (!band.drawn) return;
+    // Found here, on the job, so the main thread need not read the raster again.
+    band.facts = RasterFactsOf(rows, width, band.rowCount);
+    if (!band.facts.ink.Empty()) {
+        band.facts.ink.y0 += band.firstRow;
+        band.facts.ink.y1 += band.firstRow;
+    }
+}
+
+bool SvgCache::Prefetched::AllMade() const {
+    return std::all_of(bands.begin(), bands.end(), [](const std::unique_ptr<Band>& band) {
+        std::unique_lock lock(band->making, std::try_to_lock);
+        return lock.owns_lock() && band->made;
+    });
+}
+
+RasterFacts SvgCache::Prefetched::Facts() const {
+    RasterFacts whole{true, {}};
+    for (const auto& band : bands) {
+        whole.opaque = whole.opaque && band->facts.opaque;
+        whole.ink = whole.ink.Union(band->facts.ink);
+    }
+    return whole;
 }
 
 bool SvgCache::Prefetched::MakeAll() {
@@ -118,22 +145,58 @@ void SvgCache::BeginPrefetchWave() {
     ++prefetchWave;
     // The scene before the one just built has drawn its first frames; a raster of it not taken
     // by now was for something it never showed at that size.
-    std::erase_if(prefetched,
-                  [this](const auto& entry) { return entry.second.wave < prefetchWave - 1; });
+    for (auto entry = prefetched.begin(); entry != prefetched.end();) {
+        if (entry->second.wave >= prefetchWave - 1) {
+            ++entry;
+            continue;
+        }
+        DestroyTiles(entry->second.uploaded);
+        entry = prefetched.erase(entry);
+    }
+}
+
+bool SvgCache::Ready(const std::string& path, PixelSize size) const {
+    auto found = prefetched.find(PrefetchKey(path, size.width, size.height));
+    return found == prefetched.end() || found->second.raster->AllMade();
+}
+
+size_t SvgCache::UploadMadeAhead(size_t maxTiles) {
+    size_t made = 0;
+    for (auto& [key, pending] : prefetched) {
+        if (made == maxTiles) break;
+        Prefetched& task = *pending.raster;
+        if (!task.AllMade()) continue;
+        bool drawn = std::all_of(task.bands.begin(), task.bands.end(),
+                                 [](const auto& band) { return band->drawn; });
+        size_t before = pending.uploaded.size();
+        // A raster that failed, or whose texture cannot be made, is left to its drawing's warning.
+        if (!drawn ||
+            !UploadTiles(task.raster, task.Facts().opaque, pending.uploaded, maxTiles - made))
+            continue;
+        made += pending.uploaded.size() - before;
+        // Every tile made: the pixels live in the textures now (no job touches a made band).
+        if (pending.uploaded.size() == TileParts(task.width, task.height).size())
+            std::vector<uint32_t>().swap(task.raster.argb);
+    }
+    return made;
 }
 
 SDL_Texture* SvgCache::TakePrefetched(const std::string& path, PixelSize size) {
     auto found = prefetched.find(PrefetchKey(path, size.width, size.height));
     if (found == prefetched.end()) return nullptr;
     std::shared_ptr<Prefetched> done = std::move(found->second.raster);
+    std::vector<RasterTile> uploaded = std::move(found->second.uploaded);
     prefetched.erase(found);
     const bool drawn = done->MakeAll();
     if (auto& parsed = done->bands.front()->document; parsed && !documents.contains(path))
         documents.emplace(path, std::move(parsed));
     // A failed raster (or one made meanwhile) leaves the drawing to the usual path and its warning.
-    if (!drawn || byKey.contains(PrefetchKey(path, size.width, size.height))) return nullptr;
+    if (!drawn || byKey.contains(PrefetchKey(path, size.width, size.height))) {
+        DestroyTiles(uploaded);
+        return nullptr;
+    }
     ++rasterCount;
-    return Store(path, done->raster);
+    return Store(path, done->raster, done->Facts(), std::move(uploaded));
 }
 
 }  // namespace velmora

@@ -66,6 +66,23 @@ TextCache::~TextCache() {
     for (auto& entry : entries) SDL_DestroyTexture(entry.run.texture);
 }
 
+std::vector<char32_t> TextCache::MissingGlyphs(const std::string& text) {
+    std::vector<char32_t> missing;
+    TTF_Font* font = fonts->At(MEASURE_SIZE_PX);
+    for (size_t i = 0; i < text.size();) {
+        // UTF-8: the lead byte says how many continuation bytes follow.
+        unsigned char lead = static_cast<unsigned char>(text[i]);
+        int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += extra + 1;
+        if (code == U'\n') continue;
+        if (!font || !TTF_GlyphIsProvided32(font, code)) missing.push_back(code);
+    }
+    return missing;
+}
+
 const TextCache::Run* TextCache::Get(const std::string& text, int sizePx, int wrapWidth,
                                      TextAlign align) {
     if (text.empty()) return nullptr;

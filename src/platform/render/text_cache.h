@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/render_types.h"
 
@@ -17,6 +18,7 @@ class TextCache {
   public:
     static constexpr size_t MAX_RUNS = 512;
     static constexpr size_t MAX_BYTES = size_t(64) << 20;
+    static constexpr int MEASURE_SIZE_PX = 32;  // any size: a glyph is there at every size
 
     struct Run {
         SDL_Texture* texture = nullptr;
@@ -35,6 +37,9 @@ class TextCache {
     const Run* Get(const std::string& text, int sizePx, int wrapWidth, TextAlign align);
 
     size_t RenderCount() const { return renderCount; }
+    // The characters of the text the font has no glyph for (each time one appears); all of
+    // them when the font cannot be opened. Newlines are not drawn and never missing.
+    std::vector<char32_t> MissingGlyphs(const std::string& text);
 
   private:
     struct Entry {

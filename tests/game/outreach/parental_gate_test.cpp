@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -78,6 +80,24 @@ struct GateRun : ContentRun {
         return found;
     }
     bool GateOpen() { return ParentalGate::AnyOpen(); }
+    // A grown-up: the marked keys, the answer's digits then the tick, through the pointer.
+    void AnswerRight() {
+        for (int press = 0; press <= ParentalGate::DIGITS && Answer(true); ++press)
+            Tap(Centre(Answer(true)->Path()));
+    }
+    // A child: a digit that is not the answer's first, then the tick.
+    void AnswerWrong() {
+        GameObject* wrong = nullptr;
+        Engine().VisitLive([&](GameObject& o) {
+            auto* a = o.GetComponent<ParentalGateAnswer>();
+            if (!wrong && a && !a->correct && a->number != ParentalGateAnswer::ENTER &&
+                o.ActiveInHierarchy())
+                wrong = &o;
+        });
+        ASSERT_TRUE(wrong);
+        Tap(Centre(wrong->Path()));
+        Tap(std::string("ParentalGate/Panel/Keypad/Tick"));
+    }
 
     // The calls that reach outside the game, as "service call", since the last Clear.
     std::vector<std::string> WaysOut() {
@@ -228,14 +248,6 @@ TEST(ParentalGate, EveryWayOutAsksAndOnlyTheRightAnswerLetsItOut) {
         run.driver->Seconds(1);
         EXPECT_EQ(run.WaysOut(), std::vector<std::string>{}) << "nothing leaves before the answer";
 
-        ASSERT_TRUE(run.Answer(false));
-        run.Tap(run.Centre(run.Answer(false)->Path()));
-        EXPECT_FALSE(run.GateOpen()) << "a wrong answer closes the gate";
-        run.driver->Seconds(1);
-        EXPECT_EQ(run.WaysOut(), std::vector<std::string>{}) << "a wrong answer lets nothing out";
-
-        run.Tap(way.button);
-        ASSERT_TRUE(run.GateOpen());
         run.driver->BackKey();
         run.driver->Seconds(0.5f);
         EXPECT_FALSE(run.GateOpen()) << "the back key closes the gate";
@@ -245,7 +257,15 @@ TEST(ParentalGate, EveryWayOutAsksAndOnlyTheRightAnswerLetsItOut) {
 
         run.Tap(way.button);
         ASSERT_TRUE(run.GateOpen());
-        run.Tap(run.Centre(run.Answer(true)->Path()));
+        run.AnswerWrong();
+        EXPECT_FALSE(run.GateOpen()) << "a wrong answer closes the gate";
+        run.driver->Seconds(1);
+        EXPECT_EQ(run.WaysOut(), std::vector<std::string>{}) << "a wrong answer lets nothing out";
+        run.driver->Seconds(ParentalGate::instance->retryDelay);
+
+        run.Tap(way.button);
+        ASSERT_TRUE(run.GateOpen());
+        run.AnswerRight();
         EXPECT_FALSE(run.GateOpen());
         run.RunUntilMade(way.mainCall);
         // The photo's media registration comes from the photo writer, so its place among the
@@ -305,29 +325,136 @@ TEST(ParentalGate, CoversEveryButtonAtEveryScreenShape) {
     }
 }
 
-TEST(ParentalGate, AsksAnotherQuestionEachTimeWithOneRightAnswer) {
+// The keys a grown-up presses, as the dump marks them one after the other.
+std::vector<int> MarkedKeys(ParentalGate& gate) {
+    std::vector<int> pressed;
+    for (int press = 0; press <= ParentalGate::DIGITS && gate.IsOpen(); ++press) {
+        int marked = -1;
+        for (const auto& key : gate.Answers)
+            if (key->correct) marked = marked == -1 ? key->number : -2;
+        if (marked < 0) break;  // none, or more than one
+        pressed.push_back(marked);
+        gate.OnAnswer(marked);
+    }
+    return pressed;
+}
+
+TEST(ParentalGate, AsksATwoDigitProductInWordsAndMarksItsKeysOneAfterTheOther) {
     GateRun run;
     run.Open(Const::START_SCENE);
     ParentalGate* gate = ParentalGate::instance.Get();
     ASSERT_TRUE(gate);
+    const std::map<std::string, int> words = {{"two", 2}, {"three", 3}, {"four", 4},  {"five", 5},
+                                              {"six", 6}, {"seven", 7}, {"eight", 8}, {"nine", 9}};
     std::string last;
     for (int i = 0; i < 40; ++i) {
-        gate->Open([] {});
-        std::string question = gate->Question->text;
+        bool acted = false;
+        gate->Open([&] { acted = true; });
+        const std::string question = gate->Question->text;
         EXPECT_NE(question, last) << "the same question twice running";
-        EXPECT_EQ(question.rfind("Tap ", 0), 0u) << question;
-        int right = 0;
-        std::set<int> numbers;
-        for (const auto& answer : gate->Answers) {
-            right += answer->correct;
-            numbers.insert(answer->number);
-            EXPECT_EQ(answer->Label->text, std::to_string(answer->number));
-        }
-        EXPECT_EQ(right, 1) << question;
-        EXPECT_EQ(numbers.size(), gate->Answers.size()) << question << ": answers repeat";
+        std::istringstream read(question);
+        std::string what, is, a, times, b;
+        read >> what >> is >> a >> times >> b;
+        b = b.substr(0, b.size() - 1);  // the question mark
+        ASSERT_TRUE(words.count(a) && words.count(b)) << question;
+        EXPECT_EQ(gate->answer, words.at(a) * words.at(b)) << question;
+        EXPECT_GE(gate->answer, 10) << question;
+        EXPECT_EQ(MarkedKeys(*gate), (std::vector<int>{gate->answer / 10, gate->answer % 10,
+                                                       ParentalGateAnswer::ENTER}))
+            << question;
+        EXPECT_TRUE(acted) << question;
+        EXPECT_FALSE(gate->IsOpen());
         last = question;
+    }
+    for (const auto& key : gate->Answers) {
+        if (key->number != ParentalGateAnswer::ENTER) {
+            EXPECT_EQ(key->Label->text, std::to_string(key->number));
+        }
+    }
+}
+
+// A child who cannot answer: a wrong answer, a short one or a third digit all shut the gate,
+// and for ten seconds of real time after it the gate asks nothing and takes no key.
+TEST(ParentalGate, AWrongAnswerShutsTheGateForTenSeconds) {
+    struct Case {
+        const char* what;
+        std::function<std::vector<int>(int answer)> keys;
+    };
+    const Case cases[] = {
+        {"a wrong answer",
+         [](int a) {
+             return std::vector<int>{(a / 10 + 1) % 10, a % 10, 10};
+         }},
+        {"one digit",
+         [](int a) {
+             return std::vector<int>{a / 10, 10};
+         }},
+        {"no digit", [](int) { return std::vector<int>{10}; }},
+        {"a third digit is not taken",
+         [](int a) {
+             return std::vector<int>{a / 10, (a % 10 + 1) % 10, a % 10, 10};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GateRun run;
+        run.Open(Const::START_SCENE);
+        ParentalGate* gate = ParentalGate::instance.Get();
+        ASSERT_TRUE(gate);
+        int acted = 0;
+        gate->Open([&] { ++acted; });
+        for (int key : c.keys(gate->answer)) gate->OnAnswer(key);
+        EXPECT_FALSE(gate->IsOpen());
+        EXPECT_EQ(acted, 0);
+
+        run.driver->Seconds(gate->retryDelay - 0.5f);
+        gate->Open([&] { ++acted; });
+        EXPECT_TRUE(gate->Waiting()) << "within ten seconds the gate only says to wait";
+        EXPECT_FALSE(gate->Keypad->ActiveSelf());
+        EXPECT_EQ(gate->Question->text, "Please wait a moment, then try again.");
+        for (const auto& key : gate->Answers) EXPECT_FALSE(key->correct);
+        gate->OnAnswer(ParentalGateAnswer::ENTER);
+        gate->OnClose();
+        EXPECT_EQ(acted, 0);
+
+        run.driver->Seconds(0.6f);
+        gate->Open([&] { ++acted; });
+        EXPECT_FALSE(gate->Waiting()) << "after ten seconds it asks again";
+        MarkedKeys(*gate);
+        EXPECT_EQ(acted, 1);
+    }
+}
+
+// A child tapping the open gate at random, through the real pointer, on the board and around it:
+// each try lasts until the gate closes (a wrong answer, the cross) or 30 taps. The pause after a
+// wrong answer is left out here, so that the tries follow each other; the random numbers are
+// seeded, so the count is the same on every run.
+TEST(ParentalGate, RandomTapsPassFewerThanOneTryInAHundred) {
+    GateRun run;
+    run.Open(Const::START_SCENE);
+    ParentalGate* gate = ParentalGate::instance.Get();
+    ASSERT_TRUE(gate);
+    gate->retryDelay = 0;
+    std::mt19937 random(2027);
+    const Camera& camera = run.Engine().MainCamera();
+    std::uniform_real_distribution<float> x(camera.ScreenWidth() * 0.15f,
+                                            camera.ScreenWidth() * 0.85f);
+    std::uniform_real_distribution<float> y(camera.ScreenHeight() * 0.15f,
+                                            camera.ScreenHeight() * 0.85f);
+    const int tries = 1500;
+    int passed = 0, closed = 0;
+    for (int t = 0; t < tries; ++t) {
+        bool acted = false;
+        gate->Open([&] { acted = true; });
+        for (int tap = 0; tap < 30 && gate->IsOpen(); ++tap) run.Tap(Vec2{x(random), y(random)});
+        closed += !gate->IsOpen();
+        passed += acted;
         gate->OnClose();
     }
+    RecordProperty("passed", passed);
+    RecordProperty("closed", closed);
+    EXPECT_LT(passed * 100, tries) << passed << " of " << tries << " random tries passed";
+    EXPECT_GT(closed, tries / 2) << "random taps mostly end on a wrong answer or the cross";
 }
 
 TEST(ParentalGate, ASceneWithoutAGateKeepsItsWayOutShut) {

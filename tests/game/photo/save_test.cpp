@@ -9,6 +9,7 @@
 
 #include "photo/photo_files.h"
 #include "photo_world.h"
+#include "platform/content/word_tables.h"
 #include "platform/core/ui.h"
 #include "platform/render/png_codec.h"
 
@@ -180,6 +181,9 @@ TEST(Save, TheMediaLibraryHearsOfThePhotoByScannerOrBroadcastNeverBoth) {
 
 TEST(Save, ShareTakesANewPhotoAndSendsItWithTheInvitation) {
     Preview w;
+    std::vector<Fault> faults;
+    w.engine.SetService(std::make_shared<Words>(
+        ReadWordTables(std::filesystem::path(VELMORA_SOURCE_DIR) / "content", faults)));
     w.save->ShareImage();
     w.driver.Frames(30);
     EXPECT_TRUE(w.LastStarted().is_null()) << "nothing is sent before 0.6 s";

@@ -30,11 +30,15 @@ class TwinPictures {
         // Taps land as in the game, on the art's visible parts.
         changedScene->ServeAlphaHitTests(engine);
         engine.SetRenderer([this] { DrawAndCompare(); });
+        scaledBefore = changed->ScaledCopyCount();
     }
     ~TwinPictures() {
         engine.SetRenderer(nullptr);
         engine.Ui().SetAlphaSampler(nullptr);
     }
+
+    // Pictures copied at another size than their own in the frames drawn in part.
+    size_t ScaledCopies() const { return changed->ScaledCopyCount() - scaledBefore; }
 
     int frames = 0;
     int framesDrawnInPart = 0;
@@ -66,6 +70,7 @@ class TwinPictures {
     Engine& engine;
     std::unique_ptr<Renderer> whole, changed;
     std::unique_ptr<SceneRenderer> wholeScene, changedScene;
+    size_t scaledBefore = 0;
 };
 
 constexpr int LEVEL_SELECTION = -1;
@@ -129,10 +134,40 @@ TEST_P(ChangedFrames, DrawTheSamePictureAsAWholeRedrawOnTheShippedScenes) {
     EXPECT_GT(pictures.framesDrawnInPart, pictures.frames / 2) << "of " << pictures.frames;
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, ChangedFrames, ::testing::ValuesIn(MOMENTS),
-                         [](const ::testing::TestParamInfo<Moment>& info) {
-                             return std::string(info.param.name);
-                         });
+// A test is named after its moment.
+std::string MomentName(const ::testing::TestParamInfo<Moment>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Moments, ChangedFrames, ::testing::ValuesIn(MOMENTS), MomentName);
+
+// At 3840x2160 the backgrounds' rasters (5184x2880 with their bleed) pass one texture's limit:
+// they are drawn in tiles, one to one, and nothing in these frames is resampled as it is
+// copied, so the damage boxes cut every item as they would cut an exact one.
+const Moment AT_FOUR_K[] = {
+    MOMENTS[1],
+    {"SmellyFoot", "the smelly feet's clouds wafting", 2, "", "wait 0.5\n"},
+};
+
+class ChangedFramesAtFourK : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(ChangedFramesAtFourK, NothingIsCopiedScaledAndFramesAreStillDrawnInPart) {
+    const Moment& moment = GetParam();
+    SCOPED_TRACE(moment.what);
+    ShippedGame game(3840, 2160);
+    if (moment.level > 0) {
+        ASSERT_TRUE(game.EnterLevel(moment.level)) << game.Errors();
+    } else {
+        ASSERT_TRUE(game.OpenLevelSelection()) << game.Errors();
+    }
+    ASSERT_TRUE(game.Play(moment.before)) << game.Errors();
+    TwinPictures pictures(game);
+    ASSERT_TRUE(game.Play(moment.script)) << game.Errors();
+    EXPECT_EQ(pictures.framesDiffering, 0)
+        << "of " << pictures.frames << " frames; first: " << pictures.firstDifference;
+    EXPECT_EQ(pictures.ScaledCopies(), 0u) << "in " << pictures.frames << " frames";
+    EXPECT_GT(pictures.framesDrawnInPart, pictures.frames / 2) << "of " << pictures.frames;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ChangedFramesAtFourK, ::testing::ValuesIn(AT_FOUR_K), MomentName);
 
 }  // namespace
 }  // namespace velmora

@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
 #include "platform/core/ui_layout.h"
+#include "platform/core/words.h"
 #include "support/shipped_game.h"
 
 namespace velmora::testing {
@@ -38,6 +39,12 @@ TEST(PrivacyBoard, ParagraphsWrapAtSpacesWithAnEmptyLineBetween) {
         {"paragraphs apart", {"one", "two"}, 10, {"one", "", "two"}},
         {"an empty paragraph is an empty line", {""}, 10, {""}},
         {"nothing at all", {}, 10, {}},
+        {"a letter of two bytes is one place", {"éé éé"}, 2, {"éé", "éé"}},
+        {"a script without spaces is cut between characters, each two places",
+         {"やくそく"},
+         5,
+         {"やく", "そく"}},
+        {"a wide character wider than the line still goes on one", {"字字"}, 1, {"字", "字"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WrapParagraphs(c.paragraphs, c.length), c.lines) << c.what;
@@ -84,7 +91,7 @@ TEST(PrivacyBoardInPlay, ThePolicyIsReadInsideTheGameWithItsPublishedAddressAtTh
     }
     // What the policy must tell a parent.
     std::string all;
-    for (const std::string& p : w.board->Paragraphs) all += p + " ";
+    for (const std::string& key : w.board->Paragraphs) all += Say(w.game.GetEngine(), key) + " ";
     for (const char* said :
          {"on this device only", "child-directed", "no personalised", "uninstall the game"})
         EXPECT_NE(all.find(said), std::string::npos) << said;

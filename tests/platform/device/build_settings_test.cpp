@@ -44,7 +44,8 @@ const std::string GOOD = R"({
       "buttonImageClass": "com.velmora.cross.Buttons"
     },
     "notification": {"alarmReceiverClass": "com.velmora.notify.AlarmReceiver"}
-  }
+  },
+  "version": "2.4.1"
 }
 )";
 
@@ -60,6 +61,7 @@ TEST(BuildSettingsTest, AGoodFileFillsEverySetting) {
     const auto& s = load.settings;
     EXPECT_EQ(s.productName, "Velmora");
     EXPECT_EQ(s.companyName, "Velmora Kids Studio");
+    EXPECT_EQ(s.version, "2.4.1");
     EXPECT_EQ(s.identifier, "com.velmorakidsstudio.velmora");
     EXPECT_EQ(s.privacyPolicyUrl, "https://velmora.example/privacy");
     EXPECT_EQ(s.stores.googlePlayMarketAppPage, "market://details?id=");

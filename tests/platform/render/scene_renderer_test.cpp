@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "platform/anim/particle_system.h"
+#include "platform/core/background_jobs.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/sprite_renderer.h"
 #include "platform/core/ui.h"
+#include "platform/render/frame_hold.h"
 #include "platform/render/support/render_fixture.h"
 
 namespace velmora {
@@ -386,6 +391,76 @@ TEST_F(SceneRendererTest, ArtOfTheScenesABuiltSceneLeadsToIsMadeAhead) {
     Resize(480, 270);
     square({3, 2})(engine.ActiveScene());
     EXPECT_EQ(Draw().pixels, drawn.pixels);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Every worker of the shared jobs busy with a job of the test's until Release(), so a job posted
+// meanwhile cannot start (desktop only: the browser's jobs have no workers).
+class BusyWorkers {
+  public:
+    BusyWorkers() {
+        const unsigned count = SharedBackgroundJobs().Workers();
+        for (unsigned i = 0; i < count; ++i) {
+            SharedBackgroundJobs().Post([this] {
+                std::unique_lock lock(mutex);
+                ++started;
+                changed.notify_all();
+                changed.wait(lock, [this] { return released; });
+            });
+        }
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return started == count; });
+    }
+    ~BusyWorkers() { Release(); }
+    void Release() {
+        {
+            std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+    }
+
+  private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    unsigned started = 0;
+    bool released = false;
+};
+
+// A scene's first frame never waits for the jobs making its art: it keeps the frame before
+// while they run (at most FrameHold::MAX_HELD_FRAMES in a row), and draws once they are done,
+// from the rasters they made and textures made between frames.
+TEST_F(SceneRendererTest, AFrameWhoseArtIsStillBeingMadeKeepsTheFrameBeforeInsteadOfWaiting) {
+    SvgCache& svgs = renderer->Svgs();
+    Scene next(engine, "Next", 1);
+    auto* sprite = next.CreateObject("Square")->AddComponent<SpriteRenderer>();
+    sprite->sprite = "square.svg";
+    sprite->size = {3, 2};
+    auto busy = std::make_unique<BusyWorkers>();
+    scene->PrefetchArt(engine, next);
+    Sprite("Square", {0, 0, 0}, Color{1, 1, 1, 1})->GetComponent<SpriteRenderer>()->size = {3, 2};
+    scene->Prepare(engine);
+    EXPECT_FALSE(scene->ArtReady()) << "its raster's job has not run";
+    FrameHold hold;
+    for (int frame = 0; frame < FrameHold::MAX_HELD_FRAMES; ++frame)
+        ASSERT_TRUE(hold.Hold(*renderer, *scene, true)) << "frame " << frame;
+    EXPECT_FALSE(hold.Hold(*renderer, *scene, true)) << "then it is drawn, waiting";
+    EXPECT_FALSE(hold.Hold(*renderer, *scene, false)) << "a photo's frame is never held";
+
+    busy->Release();
+    SharedBackgroundJobs().WaitIdle();
+    scene->Prepare(engine);
+    EXPECT_TRUE(scene->ArtReady());
+    EXPECT_FALSE(hold.Hold(*renderer, *scene, true));
+    EXPECT_EQ(svgs.UploadMadeAhead(10), 0u) << "the hold made its texture already";
+    scene->Draw();
+    EXPECT_EQ(svgs.RasterCount(), 1u) << "drawn from the job's raster, none made here";
+    EXPECT_EQ(svgs.PrefetchedCount(), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
+#include "platform/render/size_steps.h"
 #include "platform/render/support/render_fixture.h"
 
 namespace velmora {
@@ -78,8 +79,8 @@ TEST_F(SvgCacheTest, ArtDrawnAtItsOwnSizeIsRasterisedExactly) {
     };
     SvgCache& svgs = Cache();
     for (const Case& c : cases) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(svgs.Texture(c.path, c.width, c.height), nullptr, nullptr, &w, &h);
+        // A raster over SvgCache::TILE_SIDE is in tiles: its size is the whole grid's.
+        auto [w, h] = svgs.RasterSize(svgs.Texture(c.path, c.width, c.height));
         EXPECT_EQ(w, c.rasterWidth) << c.path << " at " << c.width << "x" << c.height;
         EXPECT_EQ(h, c.rasterHeight) << c.path << " at " << c.width << "x" << c.height;
     }
@@ -186,6 +187,14 @@ TEST_F(SvgCacheTest, ExactFitRastersAtTheDrawnSizeAndOpaqueArtIsKnown) {
     EXPECT_EQ(h, 250);
     SDL_QueryTexture(svgs.Texture("flower.svg", 250, 250), nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, 256) << "stepped";
+    // Past MAX_EXACT_RASTER_PIXELS a raster at the drawn size would be too much memory: stepped.
+    auto [bigW, bigH] = svgs.RasterSize(svgs.Texture("square.svg", 5000, 4000, RasterFit::Exact));
+    EXPECT_EQ(bigW, MAX_RASTER_SIZE);
+    EXPECT_EQ(bigH, MAX_RASTER_SIZE);
+    auto [tiledW, tiledH] =
+        svgs.RasterSize(svgs.Texture("square.svg", 5000, 300, RasterFit::Exact));
+    EXPECT_EQ(tiledW, 5000) << "wider than a texture, but within the pixels";
+    EXPECT_EQ(tiledH, 300);
     EXPECT_TRUE(svgs.IsOpaque(svgs.Texture("square.svg", 40, 40)));
     EXPECT_FALSE(svgs.IsOpaque(svgs.Texture("flower.svg", 40, 40)));
     EXPECT_FALSE(svgs.IsOpaque(svgs.Texture("missing.svg", 40, 40))) << "the placeholder";
