@@ -13,8 +13,6 @@ namespace {
 
 constexpr float SLIDE_SECONDS = 0.7f;
 constexpr float FIRST_SLIDE_AT = 0.4f;
-constexpr float FEET_BOUNCE_SECONDS = 0.6f;
-constexpr float FEET_START_SCALE = 0.85f;
 constexpr float OFF_SCREEN_MARGIN = 3;  // world units beyond the view's edge
 
 bool InUserInterface(const GameObject& o) {
@@ -60,18 +58,6 @@ Routine Slide(Ref<GameObject> picture, Vec3 from, Vec3 home, float startsAt) {
         co_await WaitForEndOfGameFrame{};
     }
     if (picture) picture->SetPosition(home);
-}
-
-Routine Bounce(Ref<GameObject> feet) {
-    if (!feet) co_return;
-    const Vec3 rest = feet->LocalScale();
-    for (float t = 0; feet && t < FEET_BOUNCE_SECONDS; t += feet->GetEngine().Time().deltaTime) {
-        const float k =
-            FEET_START_SCALE + (1 - FEET_START_SCALE) * Progress(t, FEET_BOUNCE_SECONDS);
-        feet->SetLocalScale(rest * k);
-        co_await WaitForEndOfGameFrame{};
-    }
-    if (feet) feet->SetLocalScale(rest);
 }
 
 }  // namespace
@@ -120,9 +106,8 @@ GameObject* ToolArrival::PictureOf(GameObject& tool) {
     return root;
 }
 
-std::vector<Routine> ToolArrival::Moves(Ref<GameObject> feet) {
+std::vector<Routine> ToolArrival::Moves() {
     std::vector<Routine> moves;
-    moves.push_back(Bounce(feet));
     const Camera& camera = engine.MainCamera();
     const Rect view = camera.ViewRect();
     const float left = camera.ScreenToWorld({view.x, 0}).x - OFF_SCREEN_MARGIN;

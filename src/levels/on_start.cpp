@@ -38,7 +38,7 @@ void OnStart::Start() {
 Routine OnStart::ActiveIt(float timer) {
     Ref<ToolHints> hints = ToolHints::Make(GetEngine(), Feet.Get());
     ToolArrival arrival(GetEngine(), firstToActivate, timer);
-    for (Routine& move : arrival.Moves(Feet)) StartRoutine(std::move(move));
+    for (Routine& move : arrival.Moves()) StartRoutine(std::move(move));
     co_await WaitForSeconds(timer);
     arrival.Finish();
     for (const Ref<GameObject>& object : firstToActivate) SetActive(object, true);
