@@ -222,6 +222,14 @@ TEST_F(Binary, TheContentCheckReportsEveryFault) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.out.find("no scene file \"second_scene.scene.json\""), std::string::npos)
         << bad.out;
+    // A sound no scene names (code plays it) is named too, once.
+    fs::create_directories(dir / "content" / "audio");
+    std::ofstream(dir / "content" / "audio" / "cut.wav") << "RIFX, not a sound";
+    Outcome unnamed = Run({"--check", "--content", (dir / "content").string()});
+    const std::string line = (dir / "content" / "audio" / "cut.wav").string() +
+                             ": it is not a WAV sound (its first bytes are not one's)\n";
+    EXPECT_NE(unnamed.out.find(line), std::string::npos) << unnamed.out;
+    EXPECT_EQ(unnamed.out.find(line), unnamed.out.rfind(line)) << "named once";
 }
 
 // Starts the game with pipes on its standard input and output.

@@ -32,6 +32,8 @@ set(VELMORA_WEB_DESKTOP_ONLY_render_tests "SceneReference.MatchesTheStoredPictur
   "SceneRendererTest.AFrameWhoseArtIsStillBeingMadeKeepsTheFrameBeforeInsteadOfWaiting"
   "PngTextures.PicturesAreDecodedAtTheSizeTheyAreDrawnAndInTheBackgroundForAWindow"
   "PngTextures.ABrokenFileDrawsTheBrokenPictureArtAndIsReportedOnce")
+# A 2 GB sparse file, whose size node's file system does not report (wasm32).
+set(VELMORA_WEB_DESKTOP_ONLY_content_tests "AssetFileCheck.AFileFarPastItsKindsSizeIsNamedWithoutReadingIt")
 # Sub-second file times, which node's file system does not keep (the browser's does).
 # The desktop shows a shared photo's folder, and says where it is when it cannot; the page
 # offers the file itself (tests/web/).

@@ -61,7 +61,7 @@ void Animator::Advance(const TimeState& time) {
     run.lastFrame = time.frameCount;
     TakeTrigger();
     float clock = updateMode == UpdateMode::UnscaledTime ? time.unscaledDeltaTime : time.deltaTime;
-    Step(static_cast<double>(clock) * std::max(speed, 0.0f));
+    Step(static_cast<double>(clock) * std::clamp(speed, 0.0f, AnimatorLimits::MAX_SPEED));
 }
 
 void Animator::StartOver() {
@@ -122,7 +122,8 @@ void Animator::Step(double delta) {
             break;
         }
         SwitchTo(follower, "");
-        to = std::max(0.0, to - end);
+        // Clips that follow each other round without end stop here for this frame.
+        to = pass < MAX_PASSES_PER_FRAME ? std::max(0.0, to - end) : 0.0;
     }
     if (run.clip >= 0 && gameObject()->ActiveInHierarchy()) Pose(clips[run.clip], run.time);
 }

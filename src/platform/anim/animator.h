@@ -22,6 +22,15 @@ struct AnimatorTrigger {
     std::string next;
 };
 
+// The most a scene may ask of an animator: a faster clock or a shorter clip would pass through
+// clips without end within one frame. The scene check names a value beyond them; at run time
+// (values set by code) the speed is clamped.
+struct AnimatorLimits {
+    static constexpr float MAX_SPEED = 100;
+    static constexpr float MIN_CLIP_LENGTH = 0.001f;  // seconds
+    static constexpr float MAX_CLIP_LENGTH = 3600;
+};
+
 class Animator : public ComponentOf<Animator> {
   public:
     enum class UpdateMode { Normal, UnscaledTime };

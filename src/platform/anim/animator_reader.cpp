@@ -147,7 +147,9 @@ void ReadClip(const nlohmann::json& j, const std::string& where, AnimationClip& 
     fields.String("name", clip.name);
     if (clip.name.empty()) fields.Fail("name", "missing");
     fields.Float("length", clip.length);
-    if (!(clip.length > 0)) fields.Fail("length", "expected more than 0 seconds");
+    if (!(clip.length >= AnimatorLimits::MIN_CLIP_LENGTH) ||
+        clip.length > AnimatorLimits::MAX_CLIP_LENGTH)
+        fields.Fail("length", "expected 0.001 to 3600 seconds");
     fields.Bool("loop", clip.loop);
     const nlohmann::json* tracks = fields.Array("tracks");
     for (size_t i = 0; tracks && i < tracks->size(); ++i)
@@ -202,7 +204,8 @@ bool ReadAnimator(const nlohmann::json& j, Animator& animator, std::vector<Field
     fields.String("type", type);
     fields.Bool("enabled", enabled);
     fields.Float("speed", read.speed);
-    if (read.speed < 0) fields.Fail("speed", "expected 0 or more");
+    if (read.speed < 0 || read.speed > AnimatorLimits::MAX_SPEED)
+        fields.Fail("speed", "expected 0 to 100");
     fields.String("updateMode", mode);
     if (mode != "normal" && mode != "unscaled")
         fields.Fail("updateMode", "expected \"normal\" or \"unscaled\"");

@@ -1,5 +1,7 @@
 // Reads a particle system's settings from a scene file.
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "platform/anim/anim_json.h"
 #include "platform/anim/json_fields.h"
@@ -8,8 +10,23 @@
 namespace velmora {
 namespace {
 
+using Limits = ParticleLimits;
+
+std::string AtMost(float most) {
+    std::string text = std::to_string(most);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return "at most " + text;
+}
+
+void Bound(JsonFields& fields, const std::string& key, float value, float most) {
+    if (value > most) fields.Fail(key, AtMost(most) + " (more would take the frame or the memory)");
+}
+
 void ReadBursts(JsonFields& fields, ParticleSettings& read, std::vector<FieldError>& faults) {
     const nlohmann::json* bursts = fields.Array("bursts");
+    if (bursts && bursts->size() > size_t(Limits::MAX_BURSTS))
+        fields.Fail("bursts", AtMost(Limits::MAX_BURSTS) + " bursts");
     for (size_t i = 0; bursts && i < bursts->size(); ++i) {
         JsonFields burst((*bursts)[i], fields.Item("bursts", i), faults);
         ParticleBurst b;
@@ -17,6 +34,7 @@ void ReadBursts(JsonFields& fields, ParticleSettings& read, std::vector<FieldErr
         if (b.time < 0 || b.time >= read.duration)
             burst.Fail("time", "outside the cycle (0 up to the duration)");
         burst.Int("count", b.count, 0);
+        Bound(burst, "count", float(b.count), float(Limits::MAX_BURST));
         if (burst.Finish()) read.bursts.push_back(b);
     }
 }
@@ -35,22 +53,32 @@ void ReadEmission(JsonFields& fields, ParticleSettings& read) {
     fields.Bool("playOnAwake", read.playOnAwake);
     fields.Bool("loop", read.loop);
     fields.Float("duration", read.duration);
-    if (!(read.duration > 0)) fields.Fail("duration", "expected more than 0 seconds");
+    if (!(read.duration >= Limits::MIN_DURATION))
+        fields.Fail("duration", "expected at least 0.01 seconds");
+    Bound(fields, "duration", read.duration, Limits::MAX_DURATION);
     fields.Float("rateOverTime", read.rateOverTime);
     if (read.rateOverTime < 0) fields.Fail("rateOverTime", "expected 0 or more");
+    Bound(fields, "rateOverTime", read.rateOverTime, Limits::MAX_RATE);
     fields.Int("maxParticles", read.maxParticles, 0);
+    Bound(fields, "maxParticles", float(read.maxParticles), float(Limits::MAX_PARTICLES));
 }
 
 void ReadStart(JsonFields& fields, ParticleSettings& read) {
     fields.Range("startLifetime", read.startLifetime);
     if (!(read.startLifetime.min > 0)) fields.Fail("startLifetime", "expected more than 0 seconds");
+    Bound(fields, "startLifetime", read.startLifetime.max, Limits::MAX_LIFETIME);
     fields.Range("startSpeed", read.startSpeed);
+    Bound(fields, "startSpeed",
+          std::max(std::abs(read.startSpeed.min), std::abs(read.startSpeed.max)),
+          Limits::MAX_DISTANCE);
     fields.Range("startSize", read.startSize);
     if (read.startSize.min < 0) fields.Fail("startSize", "expected 0 or more");
+    Bound(fields, "startSize", read.startSize.max, Limits::MAX_DISTANCE);
     fields.Color("startColor", read.startColor);
     fields.Float("direction", read.direction);
     fields.Float("spread", read.spread);
     fields.Float("radius", read.radius);
+    Bound(fields, "radius", std::abs(read.radius), Limits::MAX_DISTANCE);
 }
 
 void ReadOverLifetime(JsonFields& fields, ParticleSettings& read) {

@@ -12,8 +12,7 @@ namespace {
 
 // Rate sums drift below whole numbers (60 frames of 1/60 s at 10 a second owe 9.9999...).
 constexpr double EMIT_TOLERANCE = 1e-6;
-// A cycle shorter than this would loop without end within a frame.
-constexpr double MIN_CYCLE = 0.01;
+using Limits = ParticleLimits;
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
@@ -40,7 +39,8 @@ Vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
 }
 
 void ParticleSystem::Emit(int count) {
-    int room = std::max(0, maxParticles - static_cast<int>(run.particles.size()));
+    const int most = std::min(maxParticles, Limits::MAX_PARTICLES);
+    int room = std::max(0, most - static_cast<int>(run.particles.size()));
     for (int i = 0; i < std::min(count, room); ++i) run.particles.push_back(Spawn());
 }
 
@@ -83,7 +83,8 @@ void ParticleSystem::Age(float delta) {
 
 // Emits what the cycle owes over delta seconds, wrapping into new cycles while it loops.
 void ParticleSystem::EmitFor(double delta) {
-    double cycle = std::max(static_cast<double>(duration), MIN_CYCLE);
+    double cycle = std::clamp(static_cast<double>(duration), double(Limits::MIN_DURATION),
+                              double(Limits::MAX_DURATION));
     double from = run.cycleTime;
     double to = from + delta;
     while (to >= cycle) {
@@ -105,7 +106,7 @@ void ParticleSystem::EmitFor(double delta) {
 void ParticleSystem::EmitSpan(double from, double to) {
     for (const ParticleBurst& burst : bursts)
         if (burst.time >= from && burst.time < to) Emit(burst.count);
-    run.emitDebt += std::max(0.0f, rateOverTime) * (to - from);
+    run.emitDebt += std::clamp(rateOverTime, 0.0f, Limits::MAX_RATE) * (to - from);
     double whole = std::floor(run.emitDebt + EMIT_TOLERANCE);
     run.emitDebt = std::max(0.0, run.emitDebt - whole);
     Emit(static_cast<int>(whole));
@@ -114,7 +115,8 @@ void ParticleSystem::EmitSpan(double from, double to) {
 Particle ParticleSystem::Spawn() {
     Engine& engine = GetEngine();
     Particle p;
-    p.lifetime = std::max(engine.RandomRange(startLifetime.min, startLifetime.max), 1e-3f);
+    p.lifetime = std::clamp(engine.RandomRange(startLifetime.min, startLifetime.max), 1e-3f,
+                            Limits::MAX_LIFETIME);
     float speed = engine.RandomRange(startSpeed.min, startSpeed.max);
     p.startSize = p.size = engine.RandomRange(startSize.min, startSize.max);
     float degrees = direction + engine.RandomRange(-spread / 2, spread / 2);

@@ -33,6 +33,20 @@ struct Particle {
     Color color;
 };
 
+// The most a scene may ask of one system: past these a single emitter could take all of the
+// memory or the frame. The scene check names a value beyond them; at run time (values set by
+// code) they are clamped.
+struct ParticleLimits {
+    static constexpr int MAX_PARTICLES = 10000;   // alive at once
+    static constexpr int MAX_BURST = 10000;       // particles in one burst
+    static constexpr float MAX_RATE = 10000;      // particles a second
+    static constexpr float MAX_LIFETIME = 600;    // seconds
+    static constexpr float MAX_DURATION = 3600;   // seconds of a cycle
+    static constexpr float MIN_DURATION = 0.01f;  // shorter would loop without end in a frame
+    static constexpr float MAX_DISTANCE = 10000;  // world units: speed a second, size, radius
+    static constexpr int MAX_BURSTS = 100;        // bursts in a cycle
+};
+
 // What a scene file sets; the system's public fields.
 struct ParticleSettings {
     bool playOnAwake = true;  // plays (afresh) whenever its object becomes active

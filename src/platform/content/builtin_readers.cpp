@@ -1,5 +1,8 @@
 #include "platform/content/builtin_readers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/camera.h"
 #include "platform/core/physics.h"
 #include "platform/core/sprite_renderer.h"
@@ -12,6 +15,22 @@ namespace {
 constexpr Vec2 UNSET_SIZE{0, 0};
 constexpr Vec2 DEFAULT_COLLIDER_SIZE{1, 1};
 constexpr Vec2 DEFAULT_RECT_SIZE{100, 100};
+// A sprite at most this many view heights across (the view is 10 world units high): one drawn
+// far past the screen costs a frame seconds to scale and clip.
+constexpr float MAX_SPRITE_VIEWS = 4;
+constexpr float VIEW_HEIGHT_UNITS = 10;
+
+// A fault when the sprite, at its object's own scale, is drawn far larger than the view.
+void CheckDrawnSize(const SpriteRenderer& sprite, const GameObject& object,
+                    std::vector<FieldError>& errors) {
+    const Vec3 scale = object.LocalScale();
+    const float across =
+        std::max(std::abs(sprite.size.x * scale.x), std::abs(sprite.size.y * scale.y));
+    if (!(across <= MAX_SPRITE_VIEWS * VIEW_HEIGHT_UNITS))
+        errors.push_back({"sprite", "drawn " + std::to_string(int(std::min(across, 1e9f))) +
+                                        " world units across at the object's scale, more than " +
+                                        "4 times the view's height (40)"});
+}
 
 std::vector<FieldError> ReadSpriteRenderer(const nlohmann::json& entry, const ReadContext& context,
                                            GameObject& object) {
@@ -32,6 +51,7 @@ std::vector<FieldError> ReadSpriteRenderer(const nlohmann::json& entry, const Re
         errors.push_back(
             {"sprite", "the SVG declares no width and height; give the sprite a size"});
     }
+    if (drawable) CheckDrawnSize(*sprite, object, errors);
     return errors;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/content/asset_file_check.h"
 #include "platform/content/builtin_readers.h"
 #include "platform/content/fault.h"
 #include "platform/core/reflection.h"
@@ -48,6 +49,9 @@ std::vector<std::string> ComponentReaders::Types() {
 std::string CheckContentPath(const std::string& path) {
     std::filesystem::path p(path);
     if (path.empty()) return "an empty file path";
+    if (path.find('\0') != std::string::npos)
+        return "the file path " + Quoted(path.substr(0, path.find('\0'))) +
+               "... holds a NUL character, which no file name can";
     if (p.is_absolute())
         return "the file path " + Quoted(path) + " must be relative to the content folder";
     for (auto& part : p) {
@@ -89,9 +93,11 @@ void ReadContext::CheckAsset(const std::string& key, const std::string& path,
                              std::vector<FieldError>& errors) const {
     if (std::string bad = CheckContentPath(path); !bad.empty()) {
         errors.push_back({key, bad});
-    } else if (std::error_code ec; !std::filesystem::is_regular_file(contentDir / path, ec) &&
-                                   !(lateFiles && lateFiles->Awaited(path))) {
-        errors.push_back({key, "no file " + Quoted(path) + " in the content"});
+    } else if (std::error_code ec; !std::filesystem::is_regular_file(contentDir / path, ec)) {
+        if (!(lateFiles && lateFiles->Awaited(path)))
+            errors.push_back({key, "no file " + Quoted(path) + " in the content"});
+    } else if (std::string wrong = CheckAssetFile(contentDir / path); !wrong.empty()) {
+        errors.push_back({key, Quoted(path) + ": " + wrong});
     }
 }
 

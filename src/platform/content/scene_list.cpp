@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/asset_file_check.h"
 #include "platform/content/component_readers.h"
 #include "platform/content/json_document.h"
 
@@ -29,6 +30,14 @@ bool ReadLayers(const JsonDocument& doc, std::vector<std::string>& layers,
     if (list == doc.root.end() || !list->is_array() || list->empty()) {
         faults.push_back(doc.FaultAt("/sortingLayers", "", "sortingLayers",
                                      "expected the sorting layers, back to front"));
+        return false;
+    }
+    // Every sprite's layer is looked up in this list: a few dozen are plenty for any game.
+    constexpr size_t MAX_LAYERS = 64;
+    if (list->size() > MAX_LAYERS) {
+        faults.push_back(
+            doc.FaultAt("/sortingLayers", "", "sortingLayers",
+                        "at most 64 sorting layers, got " + std::to_string(list->size())));
         return false;
     }
     bool ok = true;
@@ -172,6 +181,10 @@ void CheckListedFiles(const SceneList& list, std::vector<Fault>& faults) {
     } else if (!std::filesystem::is_regular_file(list.settings.contentDir / list.font, ec)) {
         faults.push_back({list.file, list.fontLine, 0, "", "font",
                           "no file \"" + list.font + "\" in the content"});
+    } else if (std::string wrong = CheckAssetFile(list.settings.contentDir / list.font);
+               !wrong.empty()) {
+        faults.push_back(
+            {list.file, list.fontLine, 0, "", "font", "\"" + list.font + "\": " + wrong});
     }
 }
 

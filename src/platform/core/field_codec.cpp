@@ -46,8 +46,16 @@ std::string FieldCodec<Color>::Read(const nlohmann::json& j, Color& c, const Res
         c = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
         return {};
     }
-    c.a = 1;
-    return ReadFloats(j, &c.r, 3, 4);
+    Color read{0, 0, 0, 1};
+    if (std::string problem = ReadFloats(j, &read.r, 3, 4); !problem.empty()) return problem;
+    // A channel past 0..1 draws as nothing sensible (and a huge one overflows the tint's maths).
+    const float channels[] = {read.r, read.g, read.b, read.a};
+    for (size_t i = 0; i < 4; ++i)
+        if (!(channels[i] >= 0 && channels[i] <= 1))
+            return "item " + std::to_string(i) + ": a colour channel goes from 0 to 1, got " +
+                   j[i].dump();
+    c = read;
+    return {};
 }
 
 std::string FieldCodec<Template>::Read(const nlohmann::json& j, Template& t,

@@ -13,6 +13,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr size_t MAX_NAME_BYTES = 64;
+
 // What a setting's text must look like.
 enum class SettingKind {
     Text,         // any string (ad ids: empty means no advertisement)
@@ -125,6 +127,10 @@ std::string CheckKind(const std::string& text, SettingKind kind) {
             return HasControlCharacter(text) ? "must not contain control characters" : "";
         case SettingKind::Name:
             if (text.empty() || text == "." || text == "..") return "must be a name";
+            // It begins every photo's file name, which a file system keeps under 255 bytes.
+            if (text.size() > MAX_NAME_BYTES)
+                return "must be at most " + std::to_string(MAX_NAME_BYTES) +
+                       " bytes (it names the photo folder and begins every photo's file name)";
             if (text.find_first_of("/\\") != std::string::npos || HasControlCharacter(text)) {
                 return "must not contain \"/\", \"\\\" or control characters (it names a folder)";
             }

@@ -6,9 +6,20 @@
 
 namespace velmora {
 
+namespace {
+
+// A pixel edge as an int; a rectangle far past any screen (a sprite scaled a million times)
+// stops at a bound whose differences still fit an int, and one that is no number is empty.
+int PixelEdge(float edge) {
+    constexpr float FAR = 1 << 29;
+    return std::isnan(edge) ? 0 : int(std::clamp(edge, -FAR, FAR));
+}
+
+}  // namespace
+
 PixelBox PixelBox::Covering(PixelRect r) {
-    return {int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.x + r.w)),
-            int(std::ceil(r.y + r.h))};
+    return {PixelEdge(std::floor(r.x)), PixelEdge(std::floor(r.y)), PixelEdge(std::ceil(r.x + r.w)),
+            PixelEdge(std::ceil(r.y + r.h))};
 }
 
 bool PixelBox::Intersects(const PixelBox& o) const { return !Intersection(o).Empty(); }

@@ -44,6 +44,9 @@ struct PngTextures::Inbox {
 };
 
 bool PngTextures::IsPngPath(const std::string& path) {
+    // A "file://" address is a photo from the camera folder, whatever its name ends in: a file
+    // there that is no PNG (notes.txt) is a broken photo, not art.
+    if (path.starts_with(FILE_SCHEME)) return true;
     if (path.size() < 4) return false;
     std::string ending = path.substr(path.size() - 4);
     std::transform(ending.begin(), ending.end(), ending.begin(),

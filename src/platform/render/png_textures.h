@@ -29,7 +29,8 @@ class PngTextures {
     // at most four at a time.
     static constexpr int MAX_DECODES_AT_ONCE = 8;
 
-    // True for sprite paths this class draws (they end in ".png", in any case).
+    // True for sprite paths this class draws: they end in ".png", in any case, or are a
+    // "file://" address (a photo, whatever its file's name).
     static bool IsPngPath(const std::string& path);
     // The file a sprite path names: "file://" addresses lose the prefix and %XX escapes; a
     // relative path is taken from the content folder.

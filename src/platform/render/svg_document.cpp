@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/svg_cost.h"
 
 namespace velmora {
 
@@ -72,6 +76,17 @@ SvgDocument::SvgDocument(std::unique_ptr<Handle> h, double w, double hgt)
 SvgDocument::~SvgDocument() = default;
 
 std::unique_ptr<SvgDocument> SvgDocument::Load(const std::string& file, std::string& error) {
+    // Counted before librsvg sees it: a picture that fans out through <use> would hold it for
+    // minutes.
+    {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        if (std::string costly = CheckSvgCost(text); !costly.empty()) {
+            error = file + ": " + costly;
+            return nullptr;
+        }
+    }
     GError* gerror = nullptr;
     auto handle = std::make_unique<Handle>();
     handle->rsvg = rsvg_handle_new_from_file(file.c_str(), &gerror);
@@ -84,11 +99,21 @@ std::unique_ptr<SvgDocument> SvgDocument::Load(const std::string& file, std::str
         error = file + ": no width/height in pixels and no viewBox";
         return nullptr;
     }
+    if (!(w <= MAX_DECLARED_SIDE && h <= MAX_DECLARED_SIDE)) {
+        error = file + ": it declares " + std::to_string(w) + " x " + std::to_string(h) +
+                " pixels, more than " + std::to_string(int(MAX_DECLARED_SIDE)) + " a side";
+        return nullptr;
+    }
     return std::unique_ptr<SvgDocument>(new SvgDocument(std::move(handle), w, h));
 }
 
 bool SvgDocument::Rasterise(int targetWidth, int targetHeight, SvgRaster& out,
                             std::string& error) const {
+    if (int64_t(targetWidth) * targetHeight > MAX_RASTER_PIXELS) {
+        error = "a " + std::to_string(targetWidth) + "x" + std::to_string(targetHeight) +
+                " raster is more than the game draws";
+        return false;
+    }
     std::vector<uint32_t> argb(size_t(std::max(targetWidth, 0)) * std::max(targetHeight, 0));
     if (!RasteriseRows(targetWidth, targetHeight, 0, targetHeight, argb.data(), error))
         return false;

@@ -16,7 +16,14 @@ struct SvgRaster {
 
 class SvgDocument {
   public:
-    // Parses the file; on failure returns null and sets error to the file and what was wrong.
+    // The largest size a picture may declare, a side: past it every raster of it would be a
+    // stretch of a picture no screen shows, and its size no longer fits the arithmetic.
+    static constexpr double MAX_DECLARED_SIDE = 16384;
+    // The most pixels one raster may have (a 4096 x 4096 picture); a bigger one is refused.
+    static constexpr int64_t MAX_RASTER_PIXELS = int64_t(4096) * 4096;
+
+    // Parses the file; on failure returns null and sets error to the file and what was wrong
+    // (a declared size past MAX_DECLARED_SIDE included).
     static std::unique_ptr<SvgDocument> Load(const std::string& file, std::string& error);
     ~SvgDocument();
     SvgDocument(const SvgDocument&) = delete;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/svg_cost.h"
 #include "platform/render/svg_document.h"
 
 namespace velmora {
@@ -101,6 +102,10 @@ std::unique_ptr<SvgDocument> SvgDocument::Load(const std::string& file, std::str
     std::ostringstream text;
     text << in.rdbuf();
     handle->text = text.str();
+    if (std::string costly = CheckSvgCost(handle->text); !costly.empty()) {
+        error = file + ": " + costly;
+        return nullptr;
+    }
     double size[2] = {0, 0};
     if (!velmora_svg_size(handle->text.data(), int(handle->text.size()), size)) {
         error = file + ": " + SvgError();
@@ -110,11 +115,22 @@ std::unique_ptr<SvgDocument> SvgDocument::Load(const std::string& file, std::str
         error = file + ": no width/height in pixels and no viewBox";
         return nullptr;
     }
+    if (!(size[0] <= MAX_DECLARED_SIDE && size[1] <= MAX_DECLARED_SIDE)) {
+        error = file + ": it declares " + std::to_string(size[0]) + " x " +
+                std::to_string(size[1]) + " pixels, more than " +
+                std::to_string(int(MAX_DECLARED_SIDE)) + " a side";
+        return nullptr;
+    }
     return std::unique_ptr<SvgDocument>(new SvgDocument(std::move(handle), size[0], size[1]));
 }
 
 bool SvgDocument::Rasterise(int targetWidth, int targetHeight, SvgRaster& out,
                             std::string& error) const {
+    if (int64_t(targetWidth) * targetHeight > MAX_RASTER_PIXELS) {
+        error = "a " + std::to_string(targetWidth) + "x" + std::to_string(targetHeight) +
+                " raster is more than the game draws";
+        return false;
+    }
     if (targetWidth <= 0 || targetHeight <= 0) {
         error = "cannot make a " + std::to_string(targetWidth) + "x" +
                 std::to_string(targetHeight) + " raster";

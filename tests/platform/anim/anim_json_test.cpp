@@ -119,7 +119,7 @@ TEST(AnimJson, FaultsAreAllReportedByPathAndLeaveTheComponentAlone) {
     const Case cases[] = {
         {R"({"clips": [{"name": "A", "lenght": 1}]})", {{"clips/0/lenght", "unknown key"}}},
         {R"({"clips": [{"name": "A", "length": 0}, {"name": "A", "length": 1}]})",
-         {{"clips/0/length", "more than 0"}, {"clips/1", "a second entry named \"A\""}}},
+         {{"clips/0/length", "0.001 to 3600"}, {"clips/1", "a second entry named \"A\""}}},
         {R"({"clips": [{"name": "A", "length": 1, "tracks": [{"property": "rotation", "keys": []}]}]})",
          {{"clips/0/tracks/0/property", "unknown property \"rotation\""},
           {"clips/0/tracks/0/keys", "at least one"}}},
@@ -134,7 +134,7 @@ TEST(AnimJson, FaultsAreAllReportedByPathAndLeaveTheComponentAlone) {
           {"clips/0/events/0/arg", "a number or a string"}}},
         {R"({"default": "B", "speed": -1, "updateMode": "fast", "clips": [{"name": "A", "length": 1}],
              "triggers": [{"trigger": "Go", "clip": "C", "next": "D"}]})",
-         {{"speed", "0 or more"},
+         {{"speed", "0 to 100"},
           {"updateMode", "\"normal\" or \"unscaled\""},
           {"default", "no clip \"B\""},
           {"triggers/0/clip", "no clip \"C\""},
@@ -149,6 +149,23 @@ TEST(AnimJson, FaultsAreAllReportedByPathAndLeaveTheComponentAlone) {
           {"bursts/0/count", "from 0"}}},
         {R"({"type": "ParticleSystem", "startLifetime": 0, "startColor": "red", "spread": "wide"})",
          {{"startLifetime", "more than 0"}, {"startColor", ""}, {"spread", "a number"}}},
+        // Values that would take all of the memory or the frame.
+        {R"({"type": "ParticleSystem", "maxParticles": 2147483647, "duration": 1e30,
+             "rateOverTime": 1e9, "startLifetime": [1, 1e30], "startSpeed": [-1e30, 1],
+             "startSize": 1e20, "radius": -1e9, "bursts": [{"time": 0, "count": 2147483647}]})",
+         {{"duration", "at most 3600"},
+          {"rateOverTime", "at most 10000"},
+          {"maxParticles", "at most 10000"},
+          {"startLifetime", "at most 600"},
+          {"startSpeed", "at most 10000"},
+          {"startSize", "at most 10000"},
+          {"radius", "at most 10000"},
+          {"bursts/0/count", "at most 10000"}}},
+        {R"({"type": "ParticleSystem", "duration": 1e-30})", {{"duration", "at least 0.01"}}},
+        {R"({"speed": 1e30, "clips": [{"name": "A", "length": 1e-30}, {"name": "B", "length": 1e9}]})",
+         {{"speed", "0 to 100"},
+          {"clips/0/length", "0.001 to 3600"},
+          {"clips/1/length", "0.001 to 3600"}}},
     };
     for (const Case& c : cases) {
         json entry = json::parse(c.entry);
@@ -165,7 +182,7 @@ TEST(AnimJson, FaultsAreAllReportedByPathAndLeaveTheComponentAlone) {
     std::string error;
     EXPECT_FALSE(ReadAnimator(json::parse(R"({"clips": [{"name": "New", "length": -1}]})"),
                               animator, error));
-    EXPECT_EQ(error, "clips/0/length: expected more than 0 seconds");
+    EXPECT_EQ(error, "clips/0/length: expected 0.001 to 3600 seconds");
     EXPECT_EQ(animator.clips[0].name, "Kept");
 }
 

@@ -66,6 +66,23 @@ TEST(Particles, EmitAtTheRateAndInBurstsOverTheirCycles) {
     }
 }
 
+// Values set by code past what a scene may ask are held to the limits, not followed into all of
+// the memory.
+TEST(Particles, HugeValuesSetByCodeAreHeldToTheLimits) {
+    BubbleWorld world([](ParticleSystem& p) {
+        p.maxParticles = 2147483647;
+        p.rateOverTime = 1e30f;
+        p.duration = 1e-30f;
+        p.startLifetime = {1e30f, 1e30f};
+    });
+    world.driver.Frames(2);
+    // Two frames at the highest rate, 10000 a second.
+    EXPECT_EQ(world.Count(), 333u);
+    world.system->Emit(2147483647);
+    EXPECT_EQ(world.Count(), size_t(ParticleLimits::MAX_PARTICLES));
+    EXPECT_LE(world.system->Particles().front().lifetime, ParticleLimits::MAX_LIFETIME);
+}
+
 TEST(Particles, StopEndsEmissionAndTheLiveParticlesRunOut) {
     BubbleWorld w([](ParticleSystem& p) {
         p.rateOverTime = 60;

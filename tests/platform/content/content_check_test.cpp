@@ -29,6 +29,23 @@ TEST(ContentCheck, ReportsTheFaultsOfEverySceneAtOnce) {
                                         "scenes/hall.scene.json:1: B: active: expected bool"}));
 }
 
+// A sprite drawn far past the view costs a frame seconds; its own object's scale counts.
+TEST(ContentCheck, ASpriteDrawnFarLargerThanTheViewIsAFault) {
+    ContentDir dir;
+    dir.Write("scenes/room.scene.json", R"({"name": "Room", "objects": [
+  {"name": "Big", "scale": 3, "components": [{"type": "SpriteRenderer", "sprite": "art/square.svg"}]},
+  {"name": "Huge", "scale": [21, 1], "components": [
+    {"type": "SpriteRenderer", "sprite": "art/square.svg"}]},
+  {"name": "Wide", "components": [
+    {"type": "SpriteRenderer", "sprite": "art/square.svg", "size": [41, 1]}]}]})");
+    EXPECT_EQ(dir.Describe(CheckContent(dir.Path())),
+              (std::vector<std::string>{
+                  "scenes/room.scene.json:4: Huge: SpriteRenderer.sprite: drawn 42 world units "
+                  "across at the object's scale, more than 4 times the view's height (40)",
+                  "scenes/room.scene.json:6: Wide: SpriteRenderer.sprite: drawn 41 world units "
+                  "across at the object's scale, more than 4 times the view's height (40)"}));
+}
+
 TEST(ContentCheck, AFaultOfAPrefabSharedByScenesIsReportedOnce) {
     ContentDir dir;
     dir.Write("scenes/prefabs/frame.prefab.json",
@@ -84,6 +101,16 @@ const ListCase LIST_CASES[] = {
       "scenes/scenes.json:4: leadsTo: expected a scene name",
       "scenes/scenes.json:2: leadsTo: no scene named \"Rom\" in the list (did you mean "
       "\"Room\"?)"}},
+    {"more sorting layers than any game draws",
+     "{\"sortingLayers\": "
+     "[\"L0\",\"L1\",\"L2\",\"L3\",\"L4\",\"L5\",\"L6\",\"L7\",\"L8\",\"L9\",\"L10\",\"L11\","
+     "\"L12\",\"L13\",\"L14\",\"L15\",\"L16\",\"L17\",\"L18\",\"L19\",\"L20\",\"L21\",\"L22\","
+     "\"L23\",\"L24\",\"L25\",\"L26\",\"L27\",\"L28\",\"L29\",\"L30\",\"L31\",\"L32\",\"L33\","
+     "\"L34\",\"L35\",\"L36\",\"L37\",\"L38\",\"L39\",\"L40\",\"L41\",\"L42\",\"L43\",\"L44\","
+     "\"L45\",\"L46\",\"L47\",\"L48\",\"L49\",\"L50\",\"L51\",\"L52\",\"L53\",\"L54\",\"L55\","
+     "\"L56\",\"L57\",\"L58\",\"L59\",\"L60\",\"L61\",\"L62\",\"L63\",\"L64\"],\n"
+     " \"scenes\": [{\"name\": \"Room\", \"file\": \"room.scene.json\"}]}",
+     {"scenes/scenes.json:1: sortingLayers: at most 64 sorting layers, got 65"}},
     {"malformed list",
      "{\"scenes\": [}",
      {"scenes/scenes.json:1:13: malformed JSON: syntax error while parsing value - unexpected '}'; "

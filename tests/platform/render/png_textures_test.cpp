@@ -28,6 +28,7 @@ TEST(PngTextures, KnowsWhichPathsArePicturesAndWhereTheirFilesAre) {
          "/sd/DCIM/Velmora/Velmora 2026-12-23-093000.png"},
         {"file:///sd/Velmora 2026.PNG", true, "/sd/Velmora 2026.PNG"},
         {"file:///odd/100%zz%2.png", true, "/odd/100%zz%2.png"},
+        {"file:///sd/DCIM/Velmora/notes.txt", true, "/sd/DCIM/Velmora/notes.txt"},
         {"/home/me/Pictures/Velmora/a.png", true, "/home/me/Pictures/Velmora/a.png"},
         {"art/common/photo_frame.png", true, "content/art/common/photo_frame.png"},
         {"art/feet/feet.svg", false, "content/art/feet/feet.svg"},
