@@ -10,9 +10,10 @@ async function main() {
   await initWasm(fs.readFileSync(require.resolve('@resvg/resvg-wasm/index_bg.wasm')));
   const svg = fs.readFileSync(path.join(__dirname, 'icon.svg'), 'utf8');
   fs.mkdirSync(out, { recursive: true });
-  for (const size of [192, 512]) {
+  // Safari's home screen takes a 180 px square of its own (apple-touch-icon in index.html).
+  for (const [size, name] of [[192, 'icon-192.png'], [512, 'icon-512.png'], [180, 'apple-touch-icon.png']]) {
     const png = new Resvg(svg, { fitTo: { mode: 'width', value: size } }).render().asPng();
-    fs.writeFileSync(path.join(out, `icon-${size}.png`), png);
+    fs.writeFileSync(path.join(out, name), png);
   }
 }
 main().catch((e) => { console.error('velmora: cannot draw the icons: ' + e); process.exit(1); });

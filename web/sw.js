@@ -5,8 +5,17 @@
 const VERSION = 'velmora-@VELMORA_WEB_VERSION@';
 const FILES = [@VELMORA_WEB_FILES@];
 
+// On the first visit the page has just downloaded every file itself (the copy is made once the
+// game runs), so they are taken from the browser's HTTP cache, fresh or not, rather than
+// downloaded a second time; a host that sends no validators could not even answer "not
+// modified". A later version revalidates each file instead, so an older copy from the HTTP cache
+// never goes into the new version's offline copy.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.keys().then((names) => {
+    const firstVisit = !names.some((n) => n.startsWith('velmora-'));
+    const requests = FILES.map((f) => new Request(f, { cache: firstVisit ? 'force-cache' : 'no-cache' }));
+    return caches.open(VERSION).then((cache) => cache.addAll(requests));
+  }).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

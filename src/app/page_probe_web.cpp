@@ -53,8 +53,9 @@ nlohmann::json Hit(Engine& engine, const nlohmann::json& point) {
 }
 
 // The voices that have not ended, oldest first: each one's clip, whether it loops, and whether
-// it still waits for its clip's file (the sounds arrive after the splash); and whether the
-// device is the silent one (no sound card in the browser).
+// it still waits for its clip's file (the sounds arrive after the splash); whether the device
+// is the silent one (no sound card in the browser), and whether it holds every voice (the page
+// is hidden).
 nlohmann::json Voices(Engine& engine) {
     nlohmann::json voices = nlohmann::json::array();
     AudioDevice* device = engine.Service<AudioDevice>();
@@ -62,7 +63,7 @@ nlohmann::json Voices(Engine& engine) {
     for (const VoiceInfo& v : device->Voices())
         voices.push_back(
             {{"clip", device->ClipPath(v.clip)}, {"loop", v.loop}, {"waiting", v.waiting}});
-    return {{"voices", voices}, {"silent", device->IsSilent()}};
+    return {{"voices", voices}, {"silent", device->IsSilent()}, {"held", device->AllHeld()}};
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
-// The game in the browser page: the canvas fills the page at the device's pixel ratio and the
-// game letterboxes its 16:9 view into it, as in the desktop window. One frame per animation
-// frame of the browser; the page's back button and Escape are the back key; sound and time hold
-// while the page is hidden.
+// The game in the browser page: the canvas fills the page at the device's pixel ratio, up to what
+// the art needs, and the game letterboxes its 16:9 view into it, as in the desktop window. It
+// draws through WebGL, or, where the browser has none, with the software renderer into a 2D
+// canvas (SDL puts each frame there with putImageData): the renderer is chosen once, at the
+// start. One frame per animation frame of the browser; the page's back button and Escape are
+// the back key; sound and time hold while the page is hidden.
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/game_session.h"
@@ -15,6 +18,7 @@
 #include "app/window_front_end.h"
 #include "platform/core/background_jobs_web.h"
 #include "platform/core/log.h"
+#include "platform/device/application.h"
 #include "platform/render/renderer.h"
 
 namespace velmora {
@@ -23,6 +27,29 @@ namespace {
 constexpr double MAX_FRAME_SECONDS = 0.25;  // a stall is not played back as one long frame
 constexpr auto JOBS_SLICE = std::chrono::milliseconds(4);
 constexpr auto LONG_FRAME = std::chrono::milliseconds(16);
+// The art is drawn for a view 1080 lines high: a canvas whose view has more than about 1.5 times
+// that buys nothing a child can see, and costs memory and fill on a phone's 3x screen. Drawn in
+// software, every pixel is the processor's: 1080 lines at most.
+constexpr double ART_VIEW_LINES = 1620;
+constexpr double SOFTWARE_VIEW_LINES = 1080;
+constexpr double VIEW_ASPECT = 16.0 / 9.0;
+
+// The canvas's pixels per CSS pixel: the device's ratio, lowered so that the game's letterboxed
+// 16:9 view has at most maxLines lines.
+double CanvasPixelRatio(double cssWidth, double cssHeight, double deviceRatio, double maxLines) {
+    const double viewLines = std::min(cssHeight, cssWidth / VIEW_ASPECT);
+    return std::max(0.25, std::min(deviceRatio, maxLines / viewLines));
+}
+
+// The child said yes to leaving: the page leaves as a page can (web/page.js).
+EM_JS(void, velmora_leave_page, (), {
+    if (typeof Module.velmoraLeave == 'function') Module.velmoraLeave();
+});
+
+EM_JS(void, velmora_tell_page_drawing, (int software), {
+    Module.velmoraDrawing = software ? 'software' : 'webgl';
+    if (typeof Module.velmoraDrawingChosen == 'function') Module.velmoraDrawingChosen();
+});
 
 class Page {
   public:
@@ -42,10 +69,10 @@ class Page {
     void BackKey() { engine.GetInput().QueueBackKey(); }
     Input& GetInput() { return engine.GetInput(); }
     void FitCanvas();
+    void SetHidden(bool value);
 
   private:
     void HandleEvent(const SDL_Event& e);
-    void SetHidden(bool value);
     void Draw() {
         view.FitCamera();
         view.GetSceneRenderer().Render(engine);
@@ -61,21 +88,29 @@ class Page {
     Renderer& renderer;
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
     bool hidden = false;
+    bool left = false;  // the child chose to leave the game
 };
 
 Page* thePage = nullptr;
 
-// The canvas's CSS size is the page's; SDL sets its pixels to that times the pixel ratio.
+// The canvas's CSS size is the page's (page.css); its pixels are that times the ratio above. The
+// window is SDL's without its own high-DPI scaling, so its size is the canvas's pixels for
+// WebGL and for the software renderer's frame alike.
 void Page::FitCanvas() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
     if (cssWidth < 1 || cssHeight < 1) return;
-    SDL_SetWindowSize(window, static_cast<int>(cssWidth), static_cast<int>(cssHeight));
+    const double ratio =
+        CanvasPixelRatio(cssWidth, cssHeight, emscripten_get_device_pixel_ratio(),
+                         renderer.IsSoftware() ? SOFTWARE_VIEW_LINES : ART_VIEW_LINES);
+    SDL_SetWindowSize(window, static_cast<int>(cssWidth * ratio + 0.5),
+                      static_cast<int>(cssHeight * ratio + 0.5));
 }
 
 void Page::SetHidden(bool value) {
     if (hidden == value) return;
     hidden = value;
+    last = std::chrono::steady_clock::now();  // the time away is not played as a frame
     if (value)
         session.Audio().PauseAll();
     else
@@ -87,9 +122,6 @@ void Page::HandleEvent(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN && !e.key.repeat &&
         (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
         BackKey();
-    } else if (e.type == SDL_WINDOWEVENT) {
-        if (e.window.event == SDL_WINDOWEVENT_HIDDEN) SetHidden(true);
-        if (e.window.event == SDL_WINDOWEVENT_SHOWN) SetHidden(false);
     }
 }
 
@@ -99,7 +131,15 @@ void Page::Frame() {
     const auto now = std::chrono::steady_clock::now();
     const double seconds = std::chrono::duration<double>(now - last).count();
     last = now;
-    if (hidden) return;
+    if (hidden || left) return;
+    if (Application* app = engine.Service<Application>(); app && app->QuitRequested()) {
+        // A page cannot close itself: the game stops here, silent, and the page takes over.
+        left = true;
+        session.Audio().PauseAll();
+        SharedBackgroundJobs().WaitIdle();
+        velmora_leave_page();
+        return;
+    }
     engine.RunFrame(static_cast<float>(seconds > MAX_FRAME_SECONDS ? MAX_FRAME_SECONDS : seconds));
     // What the frame left of its 16.7 ms goes to the jobs waiting (the next scenes' art, a
     // photo's file), a few milliseconds of it so the frame stays on time; a frame that has used
@@ -120,9 +160,9 @@ int RunWindow(GameSession& session) {
         Log::Error("app", std::string("cannot start the page's drawing: ") + SDL_GetError());
         return 1;
     }
-    // The page fills the canvas with the viewport before the game starts.
-    SDL_Window* window = SDL_CreateWindow("Velmora", 0, 0, 1280, 720,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // FitCanvas gives the window the canvas's size in pixels once the renderer is chosen; SDL's
+    // own resizing and pixel ratio stay out of it.
+    SDL_Window* window = SDL_CreateWindow("Velmora", 0, 0, 1280, 720, 0);
     std::string error;
     auto renderer = window ? Renderer::ForWindow(window, session.RenderOptions(), error) : nullptr;
     if (!renderer) {
@@ -135,6 +175,7 @@ int RunWindow(GameSession& session) {
     emscripten_set_touchmove_callback("#canvas", nullptr, EM_FALSE, nullptr);
     emscripten_set_touchend_callback("#canvas", nullptr, EM_FALSE, nullptr);
     emscripten_set_touchcancel_callback("#canvas", nullptr, EM_FALSE, nullptr);
+    velmora_tell_page_drawing(renderer->IsSoftware());
     thePage = new Page(session, window, std::move(renderer));
     thePage->FitCanvas();
     thePage->PrefetchFirstScene();
@@ -150,6 +191,13 @@ int RunWindow(GameSession& session) {
 // photo's file among them) run now, before the page copies the data folder to its storage.
 extern "C" EMSCRIPTEN_KEEPALIVE void velmora_finish_jobs() {
     velmora::SharedBackgroundJobs().WaitIdle();
+}
+
+// The page went out of sight (another tab in front, the phone locked) or came back. Told by the
+// page at once: a hidden page gets no frames, so an event read in the next frame would leave
+// the music playing the whole time it is hidden.
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_page_hidden(int hidden) {
+    if (velmora::thePage) velmora::thePage->SetHidden(hidden != 0);
 }
 
 // The page's back button (its history entry) is the game's back key.

@@ -1,6 +1,7 @@
-// What the page says when the browser cannot run the game, and that refused storage still plays:
-// a page opened from a file, a browser without WebAssembly or WebGL, storage refused; and the
-// offline copy the service worker keeps.
+// What the page says when the browser cannot run the game, and what still plays: a page opened
+// from a file, a browser without WebAssembly, storage refused, the sounds' download failing, a
+// browser without the Fullscreen API (an iPhone's Safari); and the offline copy the service
+// worker keeps. (No WebGL still plays, in software: software.test.js.)
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -15,7 +16,6 @@ test('the page explains what the browser lacks', async (t) => {
   const cases = [
     { name: 'opened from a file', url: 'file://' + path.join(process.env.VELMORA_WEB_PAGE || path.join(__dirname, '../../build-web/page'), 'index.html'), says: /has to come from a web server/ },
     { name: 'no WebAssembly', before: () => { delete window.WebAssembly; }, says: /too old to play Velmora \(it has no WebAssembly\)/ },
-    { name: 'no WebGL', before: () => { HTMLCanvasElement.prototype.getContext = () => null; }, says: /needs WebGL/ },
   ];
   for (const c of cases) {
     await t.test(c.name, async () => {

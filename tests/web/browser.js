@@ -1,5 +1,6 @@
-// What the page tests share: the served page, a headless Chromium (Debian's) driven by
-// puppeteer-core, and touches on the game's objects, placed where the game says they are.
+// What the page tests share: the served page, Debian's browsers (headless Chromium driven by
+// puppeteer-core over CDP, Firefox ESR over WebDriver BiDi, WebKitGTK in webdriver.js), and
+// touches on the game's objects, placed where the game says they are.
 'use strict';
 const path = require('path');
 const fs = require('fs');
@@ -7,26 +8,62 @@ const puppeteer = require(require.resolve('puppeteer-core', { paths: [path.join(
 const { serve } = require('./serve');
 
 const CHROMIUM = process.env.VELMORA_CHROMIUM || '/usr/bin/chromium';
+const FIREFOX = process.env.VELMORA_FIREFOX || '/usr/bin/firefox-esr';
 const PAGE_DIR = process.env.VELMORA_WEB_PAGE || path.join(__dirname, '../../build-web/page');
 
-// pageDir: the built page to serve (the benchmark compares two builds).
-async function openBrowser(pageDir = PAGE_DIR) {
-  if (!fs.existsSync(CHROMIUM)) throw new Error(`no Chromium at ${CHROMIUM}: apt-get install chromium`);
+// Chromium on a machine with no network but loopback: nothing of its own goes out (its
+// background connections would be refused, many at a time), a new empty profile, and no
+// sandbox only where it cannot start with one (as root). WebGL comes from SwiftShader, unless a
+// test takes it away (webgl false: the page then draws in software).
+function chromiumArgs({ webgl = true, autoplay = true } = {}) {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  args.push(...(webgl ? ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'] : ['--disable-3d-apis']));
+  args.push(`--autoplay-policy=${autoplay ? 'no-user-gesture-required' : 'user-gesture-required'}`);
+  return args;
+}
+
+function servedPage(pageDir) {
   if (!fs.existsSync(path.join(pageDir, 'index.html'))) throw new Error(`no page in ${pageDir}: run tools/web/build.sh`);
-  const site = await serve(pageDir);
+  return serve(pageDir);
+}
+
+// pageDir: the built page to serve (the benchmark compares two builds); options as
+// chromiumArgs takes them.
+async function openBrowser(pageDir = PAGE_DIR, options = {}) {
+  if (!fs.existsSync(CHROMIUM)) throw new Error(`no Chromium at ${CHROMIUM}: apt-get install chromium`);
+  const site = await servedPage(pageDir);
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
     userDataDir: fs.mkdtempSync('/tmp/velmora-chromium-'),
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=no-user-gesture-required'],
+    args: chromiumArgs(options),
   });
   return { site, browser, close: async () => { await browser.close(); site.server.close(); } };
 }
 
+// Firefox ESR on the X display given, over WebDriver BiDi. Its driver has no touch input here
+// (its touch actions fail), so its pages are played by mouse.
+async function openFirefox(display, pageDir = PAGE_DIR) {
+  if (!fs.existsSync(FIREFOX)) throw new Error(`no Firefox at ${FIREFOX}: apt-get install firefox-esr`);
+  const site = await servedPage(pageDir);
+  const browser = await puppeteer.launch({
+    browser: 'firefox', executablePath: FIREFOX, headless: false,
+    userDataDir: fs.mkdtempSync('/tmp/velmora-firefox-'), env: { ...process.env, DISPLAY: display },
+    // Sound may start without a gesture, as in the Chromium tests; nothing goes out.
+    extraPrefsFirefox: { 'media.autoplay.default': 0, 'network.proxy.type': 0 },
+  });
+  return { site, browser, pointer: 'mouse', close: async () => { await browser.close(); site.server.close(); } };
+}
+
 // A tab at the size of a device, with its console watched: every error is kept.
-async function openPage(browser, url, { width = 1280, height = 720, touch = true, scale = 1 } = {}) {
+// before: run in the page before any of its own scripts (a browser lacking something).
+async function openPage(browser, url, { width = 1280, height = 720, touch = true, scale = 1, before } = {}) {
   const page = await browser.newPage();
+  if (before) await page.evaluateOnNewDocument(before);
   await page.setViewport({ width, height, hasTouch: touch, isMobile: touch, deviceScaleFactor: scale });
+  page.pointer = touch ? 'touch' : 'mouse';
   page.errors = [];
   page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
   page.on('pageerror', (e) => page.errors.push(String(e)));
@@ -68,8 +105,17 @@ async function where(page, selector, part = '') {
 }
 
 // One finger at a time, through puppeteer's touch screen (each touch has its own id, as on a
-// device).
+// device); or the mouse's main button, on a page whose driver has no touch.
 async function touch(page, type, point) {
+  if (page.pointer === 'mouse' && page.mouse) {
+    // A mouse stays inside the page (WebDriver refuses a move outside it; a finger may slide off).
+    const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+    const x = Math.max(0, Math.min(width - 1, point.x)), y = Math.max(0, Math.min(height - 1, point.y));
+    if (type !== 'touchEnd') await page.mouse.move(x, y);
+    if (type === 'touchStart') await page.mouse.down();
+    if (type === 'touchEnd') await page.mouse.up();
+    return;
+  }
   if (type === 'touchStart') await page.touchscreen.touchStart(point.x, point.y);
   else if (type === 'touchMove') await page.touchscreen.touchMove(point.x, point.y);
   else await page.touchscreen.touchEnd();
@@ -162,6 +208,20 @@ async function playFootWash(page) {
   await until(page, 'pref LevelUnloced == 2', 2);
 }
 
+// Once the object has stopped moving (a panel sliding in): the same place on three looks in a row.
+async function settled(page, selector, seconds = 5) {
+  const end = Date.now() + seconds * 1000;
+  let last = null, same = 0;
+  while (Date.now() < end) {
+    const p = await where(page, selector).catch(() => null);
+    same = p && last && p.x === last.x && p.y === last.y ? same + 1 : 0;
+    if (same >= 2) return p;
+    last = p;
+    await sleep(50);
+  }
+  throw new Error(`${selector} did not stop moving within ${seconds} s`);
+}
+
 // On the decoration level: a ring, a chain and a sticker (a ring crossing the feet lands on the
 // first toe it meets), then on to the preview.
 async function decorateAndPreview(page) {
@@ -169,8 +229,11 @@ async function decorateAndPreview(page) {
   for (const [item, dragged, spot] of [['Ring4', 'Ring', 'RingFourthToe1'],
     ['Neck3', 'FootNeck', 'NeckAnkle1'], ['Sticker0', 'FootSticker', 'StickerMiddle1']]) {
     await tap(page, 'RingIcon');
-    await sleep(600);
+    await settled(page, item);
     await tap(page, item);
+    // The chosen item comes out of the panel: it is gripped once it has come to rest.
+    await until(page, `${dragged}.active`, 5);
+    await settled(page, dragged);
     await drag(page, dragged, spot, 0.3);
   }
   await until(page, 'Next.interactable', 5);
@@ -180,4 +243,10 @@ async function decorateAndPreview(page) {
   await until(page, 'Camera.active and Share.active', 10);
 }
 
-module.exports = { closeAdvertisement, openBrowser, openLevel, passSplash, playFootWash, decorateAndPreview, openPage, probe, until, waitForGame, where, tap, drag, touch, sleep };
+// The errors in the page's console so far: puppeteer's pages hear them; a WebDriver page reads
+// them from the page (webdriver.js).
+async function consoleErrors(page) {
+  return page.harvestErrors ? page.harvestErrors() : page.errors;
+}
+
+module.exports = { chromiumArgs, closeAdvertisement, consoleErrors, openBrowser, openFirefox, openLevel, passSplash, playFootWash, decorateAndPreview, openPage, probe, until, waitForGame, where, tap, drag, touch, sleep };

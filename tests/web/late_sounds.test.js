@@ -21,7 +21,7 @@ test('the splash plays before the sounds arrive, and the music starts once they 
     await b.passSplash(page);
     await b.openLevel(page, 1, 'FootWashScene');
     assert.ok(!site.stats.requests.some((r) => r.path === '/velmora-sounds.data'), 'the sounds were held back');
-    assert.strictEqual(await page.evaluate(() => window.velmoraSounds), undefined);
+    assert.strictEqual(await page.evaluate(() => window.velmoraSounds), 'coming');
     const music = await musicVoices(page);
     assert.ok(music.length > 0 && music.every((v) => v.waiting && v.loop), JSON.stringify(music));
   });

@@ -1,9 +1,12 @@
 // A static server for the built page, on loopback unless told otherwise:
 //   node tests/web/serve.js DIR [HOST] [PORT]     (./play --web runs it)
-// Files go out gzipped where the browser accepts it, as a static host would send them; the
-// bytes sent are counted, for the download figures in docs/web.md. A test can hold back the
-// answer for one path (hold(path) gives the function that lets it go), as a slow network would.
+// Files go out gzipped where the browser accepts it, as a static host would send them, each with
+// an entity tag, so a browser's revalidation of an unchanged file costs no body; the bytes sent
+// are counted, for the download figures in docs/web.md. A test can hold back the answer for one
+// path (hold(path) gives the function that lets it go), as a slow network would, or have it
+// fail (fail(path): "503 Service Unavailable" from then on).
 'use strict';
+const crypto = require('crypto');
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
@@ -24,16 +27,27 @@ function serve(root, host = '127.0.0.1', port = 0) {
     held.set(name, new Promise((resolve) => { release = resolve; }));
     return () => { held.delete(name); release(); };
   };
+  const failing = new Set();
+  const fail = (name) => failing.add(name);
   const server = http.createServer(async (req, res) => {
     const url = new URL(req.url, 'http://x');
     if (held.has(url.pathname)) await held.get(url.pathname);
+    if (failing.has(url.pathname)) { res.writeHead(503).end('unavailable'); return; }
     let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
     if (!file.startsWith(path.normalize(root))) { res.writeHead(403).end(); return; }
     if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
     fs.readFile(file, (error, body) => {
       if (error) { res.writeHead(404).end('not found'); return; }
+      // An entity tag from the file's bytes: a revalidation of an unchanged file is answered
+      // "not modified", with no body.
+      const etag = 'W/"' + crypto.createHash('sha256').update(body).digest('base64url').slice(0, 27) + '"';
       const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache' };
+        'Cache-Control': 'no-cache', ETag: etag };
+      if ((req.headers['if-none-match'] || '').split(/\s*,\s*/).includes(etag)) {
+        stats.requests.push({ path: url.pathname, bytes: 0, at: Date.now(), notModified: true });
+        res.writeHead(304, headers).end();
+        return;
+      }
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, { level: 9 }));
         body = gzipped.get(file);
@@ -45,7 +59,7 @@ function serve(root, host = '127.0.0.1', port = 0) {
     });
   });
   return new Promise((resolve) => server.listen(port, host, () => resolve({
-    server, stats, hold, url: `http://${host === '0.0.0.0' ? '127.0.0.1' : host}:${server.address().port}/`,
+    server, stats, hold, fail, url: `http://${host === '0.0.0.0' ? '127.0.0.1' : host}:${server.address().port}/`,
   })));
 }
 

@@ -2,7 +2,7 @@
 # Copies the page, the game and resvg into PAGE and writes the service worker's file list and
 # version: a digest of every file, so a new build replaces the old offline copy.
 file(MAKE_DIRECTORY ${PAGE})
-foreach(f index.html page.css page.js manifest.webmanifest svg_worker.js)
+foreach(f index.html page.css page_storage.js page.js manifest.webmanifest svg_worker.js)
   configure_file(${WEB}/${f} ${PAGE}/${f} COPYONLY)
 endforeach()
 foreach(f velmora.js velmora.wasm velmora.data velmora-sounds.js velmora-sounds.data)
@@ -18,9 +18,9 @@ foreach(f ${word_fonts})
 endforeach()
 configure_file(${RESVG}/index_bg.wasm ${PAGE}/resvg.wasm COPYONLY)
 
-set(files "./" index.html page.css page.js manifest.webmanifest svg_worker.js velmora.js velmora.wasm
+set(files "./" index.html page.css page_storage.js page.js manifest.webmanifest svg_worker.js velmora.js velmora.wasm
   velmora.data velmora-sounds.js velmora-sounds.data
-  resvg.js resvg.wasm icons/icon-192.png icons/icon-512.png)
+  resvg.js resvg.wasm icons/icon-192.png icons/icon-512.png icons/apple-touch-icon.png)
 set(digests "")
 foreach(f ${files})
   if(EXISTS ${PAGE}/${f} AND NOT IS_DIRECTORY ${PAGE}/${f})

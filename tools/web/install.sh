@@ -1,6 +1,8 @@
 # Sourced by tools/web/build.sh: the Debian packages of the browser build, and the deb-src entry
 # apt-get source needs, added once beside the machine's own deb entry.
-VELMORA_WEB_PACKAGES="emscripten chromium dpkg-dev librsvg2-bin"
+# The page is tested in the three browser engines: Chromium headless, Firefox ESR and WebKitGTK
+# (WebKitWebDriver drives its MiniBrowser) on an Xvfb display the tests start themselves.
+VELMORA_WEB_PACKAGES="emscripten chromium dpkg-dev librsvg2-bin firefox-esr webkit2gtk-driver xvfb"
 
 velmora_web_sources_known() {
     apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:'

@@ -9,10 +9,11 @@ if [ "${VELMORA_WEB:-1}" = "0" ]; then
     exit 0
 fi
 echo "velmora: web step: the browser build (tools/web/build.sh), its unit tests under node and"
-echo "  its page tests in headless Chromium (tests/web/)"
+echo "  its page tests in Chromium, Firefox and WebKit (tests/web/)"
 tools/web/build.sh
 build="${VELMORA_WEB_BUILD_DIR:-build-web}"
 echo "velmora: web step: the engine and game unit tests under node"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
-echo "velmora: web step: the page in headless Chromium, played by touch"
+echo "velmora: web step: the page in headless Chromium (by touch, with WebGL and without),"
+echo "  Firefox ESR and WebKitGTK (by mouse, on Xvfb displays of their own)"
 VELMORA_WEB_PAGE="$PWD/$build/page" node --test tests/web/

@@ -83,6 +83,8 @@ class AudioDevice {
     // answers of IsPlaying and IsPaused do not change, and voices started meanwhile wait too.
     virtual void PauseAll() = 0;
     virtual void ResumeAll() = 0;
+    // True from PauseAll until ResumeAll.
+    virtual bool AllHeld() const = 0;
 
     // Called once a frame with the frame's real (unscaled) seconds. The silent device's voices
     // advance by that much; a real device keeps its own clock and only frees finished channels.

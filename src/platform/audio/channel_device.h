@@ -33,6 +33,7 @@ class ChannelDevice : public AudioDevice {
     void StopAll() override;
     void PauseAll() override;
     void ResumeAll() override;
+    bool AllHeld() const override { return allPaused; }
     void Advance(double seconds) override;
 
   protected:
