@@ -11,6 +11,10 @@ namespace velmora {
 class SoundManager : public BehaviourOf<SoundManager> {
   public:
     static inline Ref<SoundManager> instance;
+    // The effects past the first 21: the next-level button lighting up, and a tool pressed
+    // before its turn.
+    static constexpr int READY_EFFECT = 21;
+    static constexpr int NOT_YET_EFFECT = 22;
 
     std::vector<AudioClip> Sounds;
     bool canPlaySound = true;

@@ -17,12 +17,20 @@ constexpr float PULSE_GROWN = 1.25f;
 constexpr float PULSE_SHRUNK = 0.75f;
 }  // namespace
 
+// The rest size is the object's own from the start, so a pulse stopped before it ever ran
+// leaves the object as the scene made it (a decoration item drawn at 1.5 stays at 1.5).
+void BlinkAnimation::Awake() { myScale = gameObject()->LocalScale(); }
+
 void BlinkAnimation::Start() { instance = this; }
 
-void BlinkAnimation::OnEnable() {
-    myScale = gameObject()->LocalScale();
+void BlinkAnimation::Begin() {
+    if (!pulsing) myScale = gameObject()->LocalScale();
+    pulsing = true;
+    StopAllRoutines();
     StartRoutine(Pulse());
 }
+
+void BlinkAnimation::OnEnable() { Begin(); }
 
 BlinkAnimation* BlinkAnimation::On(GameObject* object) {
     if (!object) return nullptr;
@@ -33,21 +41,21 @@ BlinkAnimation* BlinkAnimation::On(GameObject* object) {
 
 // A pulse hidden half-grown would take that size as its rest scale when shown again, and grow
 // a little more each time: it leaves at its rest scale.
-void BlinkAnimation::OnDisable() { gameObject()->SetLocalScale(myScale); }
+void BlinkAnimation::OnDisable() {
+    gameObject()->SetLocalScale(myScale);
+    pulsing = false;
+}
 
 void BlinkAnimation::ActivateNextBlinkAnim(GameObject* ActivateNext) {
     if (BlinkAnimation* pulse = On(ActivateNext)) pulse->SetEnabled(true);
 }
 
-void BlinkAnimation::StartBlinkAnim() {
-    myScale = gameObject()->LocalScale();
-    StopAllRoutines();
-    StartRoutine(Pulse());
-}
+void BlinkAnimation::StartBlinkAnim() { Begin(); }
 
 void BlinkAnimation::StopBlinkAnim() {
     StopAllRoutines();
     gameObject()->SetLocalScale(myScale);
+    pulsing = false;
 }
 
 Routine BlinkAnimation::Pulse() {

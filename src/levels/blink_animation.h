@@ -13,6 +13,7 @@ class BlinkAnimation : public BehaviourOf<BlinkAnimation> {
     bool changeSide = false;
     Vec3 myScale{1, 1, 1};
 
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -27,6 +28,9 @@ class BlinkAnimation : public BehaviourOf<BlinkAnimation> {
 
   private:
     Routine Pulse();
+    // Takes the rest size, unless a pulse is on (its size then is no rest size).
+    void Begin();
+    bool pulsing = false;
 };
 
 }  // namespace velmora

@@ -62,7 +62,12 @@ Routine UiLevels::StartIt() {
     co_await WaitForSceneLoad(asy);
 }
 
-void UiLevels::SetPaused(bool paused) { GetEngine().SetTimeScale(paused ? 0 : 1); }
+// A dialog lets go of the tool in the child's hand (it goes back to its place and its sound
+// ends), so nothing moves or sounds under the dim; it is picked up afresh after.
+void UiLevels::SetPaused(bool paused) {
+    if (paused) GetEngine().ReleasePointer();
+    GetEngine().SetTimeScale(paused ? 0 : 1);
+}
 
 void UiLevels::OnNextPress() {
     if (quitting || backing) return;

@@ -55,13 +55,13 @@ void UiStart::Start() {
     StartSoundSwitch();
 }
 
-// On a fresh install the track is asked for before the 1 is written, so the music manager,
-// which reads a missing key as off, stays silent until the next scene's track.
+// A fresh install has no "Music" yet and shows the switch on: the 1 is written before the track
+// is asked for, since the music manager reads a missing key as off.
 void UiStart::StartMusicSwitch() {
     if (Prefs().GetInt(Const::MUSIC, 1) != 0) {
         ShowSwitch(MusicBtn, MusicBtnOn);
-        if (MusicManager* m = Music()) m->PlayLoopSound(0);
         Prefs().SetInt(Const::MUSIC, 1);
+        if (MusicManager* m = Music()) m->PlayLoopSound(0);
     } else {
         ShowSwitch(MusicBtn, MusicBtnOff);
         if (MusicManager* m = Music()) m->StopMusic();

@@ -36,12 +36,12 @@ struct GameWorld {
         driver.Frames(2);
     }
     void Load(const std::function<void(Scene&)>& build) { LoadAs("Test", build); }
-    // The effect player with the game's 21 effects.
+    // The effect player with the game's 23 effects.
     static void AddEffectPlayer(Scene& s) {
         GameObject* player = s.CreateObject("SoundManager");
         player->AddComponent<AudioSource>();
         auto* sound = player->AddComponent<SoundManager>();
-        for (int i = 0; i <= 20; ++i) {
+        for (int i = 0; i <= 22; ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "audio/effect_%02d.wav", i);
             sound->Sounds.push_back({name});

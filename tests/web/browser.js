@@ -225,7 +225,7 @@ async function settled(page, selector, seconds = 5) {
 // On the decoration level: a ring, a chain and a sticker (a ring crossing the feet lands on the
 // first toe it meets), then on to the preview.
 async function decorateAndPreview(page) {
-  await until(page, 'RingIcon.active and Next.active', 10);
+  await until(page, 'RingIcon.active', 10);
   for (const [item, dragged, spot] of [['Ring4', 'Ring', 'RingFourthToe1'],
     ['Neck3', 'FootNeck', 'NeckAnkle1'], ['Sticker0', 'FootSticker', 'StickerMiddle1']]) {
     await tap(page, 'RingIcon');

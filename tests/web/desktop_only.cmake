@@ -12,6 +12,8 @@ set(VELMORA_WEB_DESKTOP_ONLY_device_tests
   "ApplicationTest.TheBrowserGetsTheAddressAsItsOnlyArgument"
   "ApplicationTest.AMissingBrowserProgramIsLogged"
   "ApplicationTest.AFolderIsShownWithItsPathAsTheOnlyArgumentAndOnlyWithADisplay"
+  "ApplicationTest.AFolderThatCouldNotBeShownIsToldToTheGameOnce"
+  "ApplicationTest.AFailedAddressIsNotToldAsAFolder"
   # The host's own file system under node: no sub-second file times, no size limit that cuts a
   # write short, no pipes, no process to kill.
   "FileSystemTest.AWriteCutShortHalfWayLeavesTheOldFile"
@@ -33,7 +35,10 @@ set(VELMORA_WEB_DESKTOP_ONLY_render_tests "SceneReference.MatchesTheStoredPictur
 # A 2 GB sparse file, whose size node's file system does not report (wasm32).
 set(VELMORA_WEB_DESKTOP_ONLY_content_tests "AssetFileCheck.AFileFarPastItsKindsSizeIsNamedWithoutReadingIt")
 # Sub-second file times, which node's file system does not keep (the browser's does).
-set(VELMORA_WEB_DESKTOP_ONLY_game_tests "Gallery.ListsEveryFileNewestFirstAndShowsEachPictureOnItsButton")
+# The desktop shows a shared photo's folder, and says where it is when it cannot; the page
+# offers the file itself (tests/web/).
+set(VELMORA_WEB_DESKTOP_ONLY_game_tests "Gallery.ListsEveryFileNewestFirstAndShowsEachPictureOnItsButton"
+  "PhotoFolderNoticeInPlay.*")
 
 # Whole files that need what only the desktop's system has. A small disk of its own, mounted
 # as tmpfs (a full disk, a read-only one): node's file system cannot mount.

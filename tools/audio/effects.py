@@ -49,6 +49,33 @@ def massage(rng):
     return out
 
 
+def ready_chime(rng):
+    """The next-level button lighting up: four bright bell notes rising, with a shimmer."""
+    count = int(0.9 * R)
+    out = np.zeros(count)
+    for i, freq in enumerate((1046.5, 1318.5, 1568.0, 2093.0)):
+        note_len = int(0.5 * R)
+        tn = np.arange(note_len) / R
+        note = np.sin(2 * np.pi * freq * tn) + 0.3 * np.sin(2 * np.pi * 2.0 * freq * tn)
+        place(out, note * envelope(note_len, R, 0.003, 0.16), int(i * 0.09 * R), 0.5 + 0.1 * i)
+    sparkle = spectral_noise(count, R, rng, band(5000, 9000)) * envelope(count, R, 0.25, 0.2)
+    return out + 0.05 * sparkle
+
+
+def not_yet(_rng):
+    """A tool pressed before its turn: a soft, friendly two-note wobble going down (uh-uh)."""
+    count = int(0.36 * R)
+    out = np.zeros(count)
+    for moment, freq in ((0.0, 392.0), (0.15, 329.6)):
+        note_len = int(0.17 * R)
+        tn = np.arange(note_len) / R
+        wobble = 1.0 + 0.03 * np.sin(2 * np.pi * 18.0 * tn)
+        note = np.sin(2 * np.pi * np.cumsum(freq * wobble) / R)
+        note += 0.2 * np.sin(2 * np.pi * np.cumsum(2 * freq * wobble) / R)
+        place(out, note * envelope(note_len, R, 0.01, 0.07), int(moment * R))
+    return out
+
+
 EFFECTS = [
     Effect(0, "button click", False, dry.click, peak_db=-5.0),
     Effect(1, "soaping, showering (foam squish)", True, wet.soaping, -21.0, -4.0),
@@ -71,6 +98,8 @@ EFFECTS = [
     Effect(18, "cotton bud dab", False, dry.cotton_bud, peak_db=-6.0),
     Effect(19, "fish tapped (bloop)", False, wet.fish_tap),
     Effect(20, "oil drop", False, wet.oil_drop),
+    Effect(21, "next-level button ready (rising chime)", False, ready_chime, peak_db=-6.0),
+    Effect(22, "tool pressed before its turn (soft uh-uh)", False, not_yet, peak_db=-8.0),
 ]
 
 

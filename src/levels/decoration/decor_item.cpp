@@ -104,8 +104,7 @@ Routine DecorItem::FillIt(float value) {
         co_await WaitForEndOfGameFrame{};
         if (Top) Top->SetActive(false);
         if (Bot) Bot->SetActive(false);
-        if (Button* button = Next ? Next->GetComponent<Button>() : nullptr)
-            button->interactable = true;
+        ShowNextButton(Next.Get());
     }
 }
 

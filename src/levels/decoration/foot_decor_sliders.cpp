@@ -3,9 +3,11 @@
 #include "common/const.h"
 #include "common/sound_manager.h"
 #include "levels/blink_animation.h"
+#include "levels/decoration/decor_item.h"
 #include "levels/decoration/decor_placement.h"
 #include "levels/stage_progress.h"
 #include "platform/anim/animator.h"
+#include "platform/core/physics.h"
 #include "platform/core/preference_store.h"
 
 namespace velmora {
@@ -41,10 +43,15 @@ void FootDecorSliders::StickerPress(int Item) {
     Choose(FootSticker.Get(), Stickers, Item, "sticker");
 }
 
+// The panel's opener stays, so a child may change its mind: a new choice puts back whichever
+// other item was waiting to be placed.
 void FootDecorSliders::Choose(GameObject* item, const std::vector<Sprite>& designs, int index,
                               const char* what) {
     Click();
     Slide("UnSlide1");
+    for (GameObject* other : {Ring.Get(), FootNeck.Get(), FootSticker.Get()})
+        if (other && other != item) PutBack(*other);
+    if (RingIcon) RingIcon->SetActive(true);
     ShowDesign(item, designs, index, what);
     EnableCollider(item, true);
     Prefs().SetInt(Const::COLOR_RING_NECK, index);
@@ -57,6 +64,13 @@ void FootDecorSliders::OfferItem(GameObject* item) {
     if (!pulse) return;
     pulse->StopBlinkAnim();
     pulse->StartBlinkAnim();
+}
+
+void FootDecorSliders::PutBack(GameObject& item) {
+    auto* box = item.GetComponent<BoxCollider2D>();
+    if (!box || !box->Enabled()) return;  // not waiting: nothing was chosen for it
+    if (auto* pulse = item.GetComponent<BlinkAnimation>()) pulse->StopBlinkAnim();
+    if (auto* decor = item.GetComponent<DecorItem>()) decor->Resetor();
 }
 
 void FootDecorSliders::Slide(const char* trigger) {

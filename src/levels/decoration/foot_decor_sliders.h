@@ -28,6 +28,7 @@ class FootDecorSliders : public BehaviourOf<FootDecorSliders> {
     void Choose(GameObject* item, const std::vector<Sprite>& designs, int index, const char* what);
     void OfferItem(GameObject* item);
     void Slide(const char* trigger);
+    void PutBack(GameObject& item);
     void Click();
 };
 

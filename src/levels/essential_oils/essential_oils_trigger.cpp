@@ -113,6 +113,7 @@ bool EssentialOilsTrigger::IsThirdTool(GameObject* next) const {
 Image* EssentialOilsTrigger::Bar() const { return Top ? Top->GetComponent<Image>() : nullptr; }
 
 Routine EssentialOilsTrigger::FillIt(float value, Ref<GameObject> NextToActivate) {
+    HeraldTool(NextToActivate.Get());
     while (Bar() && Bar()->FillAmount() <= value) {
         co_await WaitForEndOfGameFrame{};
         if (Image* bar = Bar()) bar->SetFillAmount(bar->FillAmount() + BAR_STEP);

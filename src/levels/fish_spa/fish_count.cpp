@@ -1,6 +1,7 @@
 #include "levels/fish_spa/fish_count.h"
 
 #include "common/level_unlock.h"
+#include "levels/stage_progress.h"
 #include "platform/core/time_state.h"
 #include "platform/core/ui.h"
 
@@ -45,8 +46,7 @@ void FishCount::Update() {
 void FishCount::CompleteIfFull(float fill) {
     if (fill < LEVEL_DONE) return;
     UnlockLevelAfter(Prefs(), FISH_SPA_LEVEL);
-    if (Next)
-        if (auto* button = Next->GetComponent<Button>()) button->interactable = true;
+    ShowNextButton(Next.Get());
     if (Top) Top->SetActive(false);
     if (Bot) Bot->SetActive(false);
 }

@@ -17,13 +17,17 @@ VELMORA_BEHAVIOUR(CleaningTool, t) {
     t.Field("firstTimeShower", &CleaningTool::firstTimeShower);
 }
 
+namespace {
+constexpr float DRY = 0.1f;
+}  // namespace
+
 void CleaningTool::OnTriggerStay(Collider2D& other) {
     GameObject& drop = *other.gameObject();
     if (drop.Tag() != "WaterBubble") return;
     const std::string& self = gameObject()->Name();
     if (self == "Shower" && NextLvlImg && NextLvlImg->FillAmount() > 0.5f)
         FillDrop(drop);
-    else if (self == "Towel")
+    else if (self == "Towel" && LayerAlpha(&drop) > DRY)
         DryDrop(drop);
 }
 
@@ -42,12 +46,20 @@ void CleaningTool::DryDrop(GameObject& drop) {
     SoundManager* sound = SoundManager::instance.Get();
     if (sound) sound->StartGatedLoop(4);
     AddLayerAlpha(&drop, -cleanSpeed);
-    if (LayerAlpha(&drop) > 0.1f) return;
-    if (sound) sound->EndGatedLoop();
+    if (LayerAlpha(&drop) > DRY) return;
     EnableCollider(&drop, false);
     SetLayerColor(&drop, Color::White(0));
+    if (FeetStillWet(drop)) return;
+    if (sound) sound->EndGatedLoop();
     if (WetFeet) WetFeet->SetActive(false);
     StartRoutine(FillIt(1));
+}
+
+// The wet shine over both feet, when it is itself a drop, is what the towel must dry (about 2 s
+// of rubbing); the small drops go with it. Without one, any wet drop dried is enough.
+bool CleaningTool::FeetStillWet(const GameObject& dried) const {
+    const GameObject* shine = WetFeet.Get();
+    return shine && &dried != shine && shine->Tag() == "WaterBubble" && shine->ActiveInHierarchy();
 }
 
 Routine CleaningTool::FillIt(float value) {

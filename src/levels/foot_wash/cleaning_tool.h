@@ -1,5 +1,8 @@
 #pragma once
 // The shower (second pass) and the towel in the foot wash: they fill and dry the water drops.
+// The towel dries only what the shower wet, and the level ends when the wet shine over the feet
+// is dry: a touch of a drop the shower never reached does nothing, and the towel is rubbed about
+// as long as the other tools are.
 #include "platform/core/reflection.h"
 #include "platform/core/ui.h"
 
@@ -19,6 +22,7 @@ class CleaningTool : public BehaviourOf<CleaningTool> {
   private:
     void FillDrop(GameObject& drop);
     void DryDrop(GameObject& drop);
+    bool FeetStillWet(const GameObject& dried) const;
     Routine FillIt(float value);
 };
 

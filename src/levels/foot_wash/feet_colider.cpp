@@ -1,7 +1,6 @@
 #include "levels/foot_wash/feet_colider.h"
 
 #include "common/sound_manager.h"
-#include "levels/blink_animation.h"
 #include "levels/layer_alpha.h"
 #include "levels/stage_progress.h"
 #include "platform/core/engine.h"
@@ -124,6 +123,7 @@ Routine FeetColider::SpawnBubble(Ref<GameObject> tool, Template bubble) {
 }
 
 Routine FeetColider::WiatForAnim(float timer) {
+    HeraldTool(ActivateNext.Get());
     co_await WaitForSeconds(timer);
     while (LayerAlpha(GelOnFoot.Get()) > 0.1f) {
         co_await WaitForEndOfGameFrame{};
@@ -132,9 +132,8 @@ Routine FeetColider::WiatForAnim(float timer) {
     }
     co_await WaitForSeconds(4);
     if (ActivateNext) {
-        EnableCollider(ActivateNext.Get());
         ActivateNext->SetActive(true);
-        if (BlinkAnimation* pulse = BlinkAnimation::On(ActivateNext.Get())) pulse->SetEnabled(true);
+        OfferTool(ActivateNext.Get());
     }
 }
 

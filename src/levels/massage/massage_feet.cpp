@@ -101,6 +101,7 @@ void MassageFeet::CompleteLevel() {
 
 Routine MassageFeet::DisableAnimAfter(float amount, Ref<GameObject> NextToActivate,
                                       Ref<GameObject> ToDisable) {
+    HeraldTool(NextToActivate.Get());
     StartRoutine(FillIt(amount));
     co_await WaitForSeconds(MASSAGE_SECONDS);
     bool lastOil = ToDisable && FeetOil1 && ToDisable->Name() == FeetOil1->Name();

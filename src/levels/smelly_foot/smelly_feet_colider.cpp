@@ -119,6 +119,7 @@ void SmellyFeetColider::Powder(GameObject& powder) {
 
 Routine SmellyFeetColider::WaitForMassage(float timer, Ref<GameObject> tool, float target,
                                           Ref<GameObject> next) {
+    HeraldTool(next.Get());
     co_await WaitForSeconds(timer);
     if (IsActive(CreamOnFeet)) {
         while (LayerAlpha(CreamOnFeet.Get()) >= 0.1f) {
@@ -177,8 +178,7 @@ Routine SmellyFeetColider::FillIt(float value, Ref<GameObject> NextToactivate,
 void SmellyFeetColider::EndLevel(Image& bar) {
     UnlockLevelAfter(Prefs(), SMELLY_FOOT_LEVEL);
     bar.SetFillAmount(1);
-    if (GameObject* next = Next.Get())
-        if (auto* button = next->GetComponent<Button>()) button->interactable = true;
+    ShowNextButton(Next.Get());
     HideBarFrame(&bar);
 }
 

@@ -112,6 +112,16 @@ class Engine {
     void QueueStart(Behaviour* behaviour);
     // The user interface's pointer handling (button clicks, hit tests).
     UiInput& Ui() { return uiInput; }
+    // Lets go of what the pointer holds in the world now, as a release would ("released" goes
+    // to it at once); the rest of that press, until the finger lifts, reaches nothing.
+    void ReleasePointer();
+    // A press of this frame that went to the world (not to the user interface): where, in screen
+    // pixels, and the object it went to (empty when it hit no enabled collider).
+    struct WorldPress {
+        Vec2 screen;
+        Ref<GameObject> picked;
+    };
+    const std::optional<WorldPress>& WorldPressThisFrame() const { return worldPress; }
 
   private:
     friend class SceneManager;
@@ -129,6 +139,12 @@ class Engine {
     std::vector<Collider2D*> LiveColliders();
     GameObject* PickWorldObject(Vec2 screen);
 
+  public:
+    // Where a press takes an object of the world: its collider's box, grown to the minimum
+    // press size each way (UiInput::SetMinimumPress), in world units.
+    Rect PressableBox(const Collider2D& collider) const;
+
+  private:
     TimeState time;
     std::unique_ptr<PreferenceStore> prefs;
     Scheduler scheduler{time};
@@ -149,6 +165,7 @@ class Engine {
     std::function<void(const FrameTiming&)> frameListener;
     UiInput uiInput{*this};
     Ref<GameObject> pressed;  // the object the pointer went down on
+    std::optional<WorldPress> worldPress;
     bool justSwitched = false;
     long sceneSwitches = 0;
     double physicsClock = 0;

@@ -69,7 +69,7 @@ GameObject* Engine::PickWorldObject(Vec2 screen) {
     for (Collider2D* col : LiveColliders()) {
         ++index;
         GameObject* o = col->gameObject();
-        if (UnderCanvas(*o) || !col->WorldBox().Contains(world)) continue;
+        if (UnderCanvas(*o) || !PressableBox(*col).Contains(world)) continue;
         auto* sr = o->GetComponent<SpriteRenderer>();
         std::tuple<int, int, int> key{sr ? SortingLayerIndex(sr->sortingLayer) : -1,
                                       sr ? sr->sortingOrder : 0, index};
@@ -81,9 +81,31 @@ GameObject* Engine::PickWorldObject(Vec2 screen) {
     return best;
 }
 
+// A collider's box, grown about its middle to the user interface's minimum press size each way.
+Rect Engine::PressableBox(const Collider2D& collider) const {
+    Rect box = collider.WorldBox();
+    const float least = uiInput.MinimumPress() / camera.PixelsPerWorldUnit();
+    if (box.w < least) {
+        box.x -= (least - box.w) / 2;
+        box.w = least;
+    }
+    if (box.h < least) {
+        box.y -= (least - box.h) / 2;
+        box.h = least;
+    }
+    return box;
+}
+
+void Engine::ReleasePointer() {
+    GameObject* held = pressed.Get();
+    pressed = nullptr;
+    SendPointer(held, PointerEvent::Up);
+}
+
 void Engine::RunPointer() {
     Input::Event event;
     bool pressedThisFrame = false;
+    worldPress.reset();
     while (input.NextEvent(event)) {
         switch (event.kind) {
             case Input::EventKind::Down:
@@ -91,6 +113,7 @@ void Engine::RunPointer() {
                 pressedThisFrame = true;
                 if (uiInput.Handle(event.kind, event.position)) break;
                 pressed = PickWorldObject(event.position);
+                worldPress = WorldPress{event.position, pressed};
                 SendPointer(pressed.Get(), PointerEvent::Down);
                 break;
             case Input::EventKind::Move:

@@ -14,6 +14,19 @@ bool Inside(const Rect& r, Vec2 p) {
     return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
 }
 
+// The rectangle grown about its middle to at least the given size each way.
+Rect AtLeast(Rect r, float size) {
+    if (r.w < size) {
+        r.x -= (size - r.w) / 2;
+        r.w = size;
+    }
+    if (r.h < size) {
+        r.y -= (size - r.h) / 2;
+        r.h = size;
+    }
+    return r;
+}
+
 }  // namespace
 
 GameObject* UiInput::HitTest(Vec2 screen) {
@@ -28,8 +41,11 @@ GameObject* UiInput::HitTest(Vec2 screen) {
         const GameObject* canvasObject = CanvasOf(o);
         if (!canvasObject) return;
         Rect r = ScreenRect(engine.MainCamera(), o);
-        if (!Inside(r, screen)) return;
-        if (alphaAt && image->alphaHitTestMinimumThreshold > 0 && !image->sprite.empty()) {
+        const bool small = o.GetComponent<Button>() && (r.w < minimumPress || r.h < minimumPress);
+        if (!Inside(small ? AtLeast(r, minimumPress) : r, screen)) return;
+        // A button smaller than a finger takes the whole of its finger-sized square.
+        if (!small && alphaAt && image->alphaHitTestMinimumThreshold > 0 &&
+            !image->sprite.empty()) {
             float u = (screen.x - r.x) / r.w, v = (screen.y - r.y) / r.h;
             if (alphaAt(image->sprite, u, v) < image->alphaHitTestMinimumThreshold) return;
         }
@@ -42,6 +58,11 @@ GameObject* UiInput::HitTest(Vec2 screen) {
         }
     });
     return best;
+}
+
+Rect UiInput::PressableRect(const GameObject& object) const {
+    const Rect r = ScreenRect(engine.MainCamera(), object);
+    return object.GetComponent<Button>() ? AtLeast(r, minimumPress) : r;
 }
 
 Button* UiInput::ButtonAt(Vec2 screen) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/input.h"
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 
 namespace velmora {
@@ -27,10 +28,20 @@ class UiInput {
     // The front-most raycast target under a screen point, or nullptr.
     GameObject* HitTest(Vec2 screen);
 
+    // The smallest a control is pressed on, in screen pixels each way: a button drawn smaller
+    // takes a press within that size about its middle, so a finger finds it on a small phone
+    // (48 pixels: about 9 mm on a phone's screen at 160 pixels an inch). Takes effect at once.
+    void SetMinimumPress(float screenPixels) { minimumPress = screenPixels; }
+    float MinimumPress() const { return minimumPress; }
+    // Where a press lands on the object's image, in screen pixels (x, y top-left, y down): its
+    // rectangle, grown to the minimum for a button.
+    Rect PressableRect(const GameObject& object) const;
+
   private:
     Button* ButtonAt(Vec2 screen);
     Engine& engine;
     AlphaSampler alphaAt;
+    float minimumPress = 48;
     Ref<Button> pressedButton;
 };
 

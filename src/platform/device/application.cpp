@@ -30,11 +30,48 @@ UrlOpening Application::OpenUrl(const std::string& url) {
 
 UrlOpening Application::OpenFolder(const std::filesystem::path& folder) {
     recorder.Record("application", "OpenFolder", {{"path", folder.string()}});
+    {
+        std::lock_guard<std::mutex> hold(openings->lock);
+        openings->folders.insert(folder.string());
+    }
     if (options.headless || !options.hasDisplay) {
         Log::Info("application", "would show the folder " + folder.string());
+        openings->Failed(folder.string());
         return UrlOpening::RecordedOnly;
     }
-    return Launch(folder.string());
+    UrlOpening result = Launch(folder.string());
+    if (result != UrlOpening::Launched) openings->Failed(folder.string());
+    return result;
+}
+
+void Application::Openings::Failed(const std::string& target) {
+    std::lock_guard<std::mutex> hold(lock);
+    failed.push_back(target);
+}
+
+void Application::Openings::Ended(const std::string& target, bool succeeded) {
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (!succeeded) failed.push_back(target);
+        --running;
+    }
+    ended.notify_all();
+}
+
+std::optional<std::filesystem::path> Application::TakeFolderNotShown() {
+    std::lock_guard<std::mutex> hold(openings->lock);
+    for (auto it = openings->failed.begin(); it != openings->failed.end(); ++it)
+        if (openings->folders.count(*it)) {
+            std::filesystem::path folder = *it;
+            openings->failed.erase(it);
+            return folder;
+        }
+    return std::nullopt;
+}
+
+bool Application::WaitForOpeners(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> hold(openings->lock);
+    return openings->ended.wait_for(hold, limit, [this] { return openings->running == 0; });
 }
 
 void Application::Quit() {

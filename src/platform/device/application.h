@@ -2,8 +2,14 @@
 // The application as the game sees it: its identity from the build settings, opening a web
 // address, and the wish to quit.
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/device/build_settings.h"
 #include "platform/device/device_recorder.h"
@@ -53,9 +59,27 @@ class Application {
     // files and as a PNG download otherwise.
     UrlOpening OfferPhoto(const std::filesystem::path& photo);
 
+    // A folder that OpenFolder could not show: no display to show it on, the opener program
+    // could not start, or it ended with a failure (its exit status, heard of after it ended).
+    // Each is given once; the game tells the grown-up where the photos are instead.
+    std::optional<std::filesystem::path> TakeFolderNotShown();
+    // For tests: waits until every opener program started so far has ended (at most limit).
+    bool WaitForOpeners(std::chrono::milliseconds limit);
+
     // Asks the front end to end the game after this frame.
     void Quit();
     bool QuitRequested() const { return quitRequested.load(); }
+
+    // What the opener programs' waiting threads and the game share.
+    struct Openings {
+        std::mutex lock;
+        std::condition_variable ended;
+        int running = 0;
+        std::set<std::string> folders;    // targets that are folders OpenFolder asked for
+        std::vector<std::string> failed;  // targets whose opening failed, oldest first
+        void Failed(const std::string& target);
+        void Ended(const std::string& target, bool succeeded);
+    };
 
   private:
     UrlOpening Launch(const std::string& target);
@@ -64,6 +88,7 @@ class Application {
     DeviceRecorder& recorder;
     ApplicationOptions options;
     std::atomic<bool> quitRequested{false};
+    std::shared_ptr<Openings> openings = std::make_shared<Openings>();
 };
 
 }  // namespace velmora

@@ -20,12 +20,23 @@ bool IsSet(const char* name) {
     return value && *value;
 }
 
-// The browser program outlives the call; a small thread collects its exit so no zombie stays.
-void ReapLater(pid_t child) {
-    std::thread([child] {
+// The opener outlives the call; a small thread collects its exit so no zombie stays, and tells
+// whether it succeeded (xdg-open ends with a failure when it finds no program for the target).
+// The thread shares only the openings' record, which outlives the application if need be.
+void ReapLater(pid_t child, std::string target, std::shared_ptr<Application::Openings> openings) {
+    std::thread([child, target = std::move(target), openings = std::move(openings)] {
         int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        pid_t waited = 0;
+        while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
         }
+        const bool succeeded = waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!succeeded)
+            Log::Warning(
+                "application",
+                "the program opening " + target + " failed" +
+                    (WIFEXITED(status) ? " with exit status " + std::to_string(WEXITSTATUS(status))
+                                       : std::string()));
+        openings->Ended(target, succeeded);
     }).detach();
 }
 
@@ -50,8 +61,12 @@ UrlOpening Application::Launch(const std::string& url) {
                    "cannot start " + program + " to open " + url + ": " + std::strerror(error));
         return UrlOpening::LaunchFailed;
     }
-    ReapLater(child);
-    Log::Info("application", "opened " + url + " with " + program);
+    {
+        std::lock_guard<std::mutex> hold(openings->lock);
+        ++openings->running;
+    }
+    ReapLater(child, url, openings);
+    Log::Info("application", "started " + program + " to open " + url);
     return UrlOpening::Launched;
 }
 

@@ -92,61 +92,43 @@ TEST(FootWash, GelTouchingWhileAnotherGatedEffectRunsIsSilent) {
     EXPECT_EQ(w.EffectSource().State() ? w.EffectSource().State()->OneShotsPlaying() : 0, 0);
 }
 
-TEST(FootWash, TowelEndsTheLevelWhateverDropsRemain) {
+// The towel dries what the shower wet: a drop it never reached ends nothing, a small wet drop
+// dried ends nothing while the wet shine is left, and the level ends with the shine dried,
+// whatever drops remain.
+TEST(FootWash, TowelEndsTheLevelWithTheWetShineDried) {
     FootWash w;
     w.bar->SetFillAmount(0.81f);
+    Scene& scene = w.engine.ActiveScene();
+    auto drop = [&](const char* name, float alpha, Vec3 at) {
+        GameObject* o = Layer(scene, name, alpha);
+        o->SetTag("WaterBubble");
+        o->AddComponent<BoxCollider2D>();
+        o->SetPosition(at);
+        return o;
+    };
+    GameObject* dry = drop("NeverWet", 0, {0, -3, 0});
+    GameObject* half = drop("HalfWet", 0.14f, {3, 3, 0});
     w.drop->GetComponent<BoxCollider2D>()->SetEnabled(true);
     w.drop->GetComponent<SpriteRenderer>()->color.a = 1;
-    w.towel->GetComponent<BoxCollider2D>()->SetEnabled(true);
+    w.towel->GetComponent<CleaningTool>()->WetFeet = w.drop;  // the shine is itself a drop
+    w.EnableTool(w.towel);
+
+    w.towel->SetPosition(dry->Position());
+    w.driver.Frames(20);
+    w.towel->SetPosition(half->Position());
+    w.driver.Frames(5);
+    EXPECT_FLOAT_EQ(Alpha(half), 0) << "the half-wet drop is dried";
+    EXPECT_TRUE(w.towel->ActiveSelf()) << "the shine is still wet: the level goes on";
+    EXPECT_FLOAT_EQ(w.bar->FillAmount(), 0.81f);
+
     int frames = 0;
     w.towel->SetPosition({0, 0, 0});
     ASSERT_TRUE(w.driver.Until([&] { return ++frames, !w.towel->ActiveSelf(); }, 200));
     EXPECT_LE(frames, 40);
     EXPECT_FLOAT_EQ(w.bar->FillAmount(), 1);
-}
-
-// The shower fills one drop and the towel dries another in the same physics step: two routines
-// add to the bar together until the shower's target is passed, then the towel's goes on alone.
-TEST(FootWash, TwoRoutinesOnOneBarAddTheirStepsUntilTheLowerTargetIsPassed) {
-    FootWash w;
-    w.bar->SetFillAmount(0.6f);
-    GameObject* second = Layer(w.engine.ActiveScene(), "Drop2", 0.14f);
-    second->SetTag("WaterBubble");
-    second->AddComponent<BoxCollider2D>();
-    second->SetPosition({3, 3, 0});
-    w.drop->GetComponent<SpriteRenderer>()->color.a = 0.86f;
-    w.drop->GetComponent<BoxCollider2D>()->SetEnabled(true);
-    for (GameObject* tool : {w.shower, w.towel})
-        tool->GetComponent<CleaningTool>()->cleanSpeed = 0.05f;
-    w.EnableTool(w.towel);
-    w.handle->SetPosition({-3, 3, 0});
-    w.drop->SetPosition(w.shower->Position());
-    w.towel->SetPosition({3, 3, 0});
-
-    ASSERT_TRUE(w.driver.Until([&] { return w.bar->FillAmount() > 0.6f; }, 10));
-    // Lifted at once: a shower kept on a full drop would start a routine at every step.
-    w.handle->SetPosition({-6, 6, 0});
-    EXPECT_NEAR(w.bar->FillAmount(), 0.64f, 1e-4) << "both drops were done in the same step";
-    struct Step {
-        float from, by;
-    };
-    std::vector<Step> steps;
-    while (w.towel->ActiveSelf() && steps.size() < 40) {
-        float from = w.bar->FillAmount();
-        w.driver.Frames(1);
-        steps.push_back({from, w.bar->FillAmount() - from});
-    }
-    ASSERT_FALSE(w.towel->ActiveSelf()) << "the towel's routine ends the level";
-    EXPECT_FALSE(w.handle->ActiveSelf()) << "the shower's routine ended at its target";
-    for (const Step& step : steps) {
-        if (step.from < 0.79f) {
-            EXPECT_NEAR(step.by, 0.04f, 1e-4) << "from " << step.from;
-        } else if (step.from > 0.81f && step.from < 0.98f) {
-            EXPECT_NEAR(step.by, 0.02f, 1e-4) << "from " << step.from;
-        }
-    }
-    EXPECT_FLOAT_EQ(w.bar->FillAmount(), 1);
-    EXPECT_TRUE(w.Offered(w.towel)) << "the shower handed over to the towel on its way";
+    EXPECT_FALSE(w.drop->ActiveSelf()) << "the shine goes, and its small drops with it";
+    EXPECT_TRUE(w.next->ActiveSelf());
+    EXPECT_TRUE(dry->ActiveSelf()) << "the dry drop stays as it was";
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 // hand-over stand still until the dialog is answered, then go on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "common/sound_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/physics.h"
 #include "platform/core/ui.h"
+#include "platform/core/ui_layout.h"
 #include "support/shipped_game.h"
 
 namespace velmora::testing {
@@ -43,6 +48,51 @@ TEST(PausedLevel, NothingAdvancesBehindTheQuitDialog) {
                   "until Bar.fill > 0.17 timeout 0\n"))
         << game.Errors();
     EXPECT_TRUE(Offered(game, "Sponge"));
+}
+
+bool EffectSounds() {
+    SoundManager* sound = SoundManager::instance.Get();
+    auto* source = sound ? sound->gameObject()->GetComponent<AudioSource>() : nullptr;
+    return source && source->IsPlaying() && !source->IsPaused();
+}
+
+Vec2 Center(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+std::string At(Vec2 p) {
+    return std::to_string(int(std::lround(p.x))) + "," + std::to_string(int(std::lround(p.y)));
+}
+
+// The soap rubbed on the feet with the finger still down when the back key opens the dialog
+// (the quit button's dialog comes from a press, which has let go already).
+TEST(PausedLevel, ADialogLetsGoOfTheHeldToolAndSilencesIt) {
+    ShippedGame game;
+    ASSERT_TRUE(game.EnterLevel(1)) << game.Errors();
+    ASSERT_TRUE(game.Play("until Soap.active timeout 10\nwait 0.5\n")) << game.Errors();
+    GameObject* soap = game.Find("Care/Tools/Soap");
+    ASSERT_NE(soap, nullptr);
+    const Vec3 home = soap->Position();
+    const Camera& camera = game.GetEngine().MainCamera();
+    const Vec2 from = Center(ScreenRect(camera, *soap));
+    const Vec2 feet = Center(ScreenRect(camera, *game.Find("Care/Feet")));
+    ASSERT_TRUE(game.Play("down " + At(from) + "\nmove " + At((from + feet) * 0.5f) + "\nmove " +
+                          At(feet) + "\nmove " + At(feet + Vec2{40, 20}) + "\nwait 0.3\n"))
+        << game.Errors();
+    ASSERT_TRUE(EffectSounds()) << "the foam's loop sounds while the soap is rubbed";
+
+    ASSERT_TRUE(game.Play("key back\nmove " + At(feet + Vec2{300, 200}) + "\nwait 0.5\nmove " +
+                          At(feet + Vec2{-200, -100}) +
+                          "\nframes 2\nuntil Controls/Back.active timeout 0\n"))
+        << game.Errors();
+    EXPECT_FLOAT_EQ(soap->Position().x, home.x) << "the soap went back to its place";
+    EXPECT_FLOAT_EQ(soap->Position().y, home.y);
+    EXPECT_FALSE(EffectSounds()) << "the foam's loop sounds under the dialog";
+
+    ASSERT_TRUE(game.Play("up\nclick @UiLevels.OnBackNoPress\nwait 0.5\n")) << game.Errors();
+    EXPECT_FLOAT_EQ(soap->Position().x, home.x) << "the finger's lift moved nothing";
+    EXPECT_FALSE(EffectSounds());
+    // Picked up afresh, it works as before.
+    ASSERT_TRUE(game.Play("drag Soap to Care/Feet hold 2.5\nuntil Bar.fill > 0.17 timeout 5\n"))
+        << game.Errors();
 }
 
 }  // namespace

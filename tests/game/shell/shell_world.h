@@ -9,13 +9,13 @@
 #include "common/const.h"
 #include "common/music_manager.h"
 #include "common/sound_manager.h"
+#include "levels/on_start.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_driver.h"
 #include "platform/core/ui.h"
 #include "shell/choose_level_ui.h"
-#include "shell/on_start.h"
 #include "shell/simple_hide_splash.h"
 #include "shell/ui_levels.h"
 #include "shell/ui_start.h"
@@ -38,7 +38,7 @@ inline std::string BuildSplash(Scene& s) {
     GameObject* sound = Child(s, "SoundManager", nullptr);
     sound->AddComponent<AudioSource>()->SetLoop(true);
     auto* effects = sound->AddComponent<SoundManager>();
-    for (int i = 0; i <= 20; ++i) {
+    for (int i = 0; i <= 22; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "audio/effect_%02d.wav", i);
         effects->Sounds.push_back({name});

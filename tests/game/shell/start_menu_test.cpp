@@ -17,16 +17,14 @@ struct StartMenu : ShellWorld {
     std::string Look(const char* name) { return Object(name)->GetComponent<Image>()->sprite; }
 };
 
-TEST(StartMenu, FreshInstallShowsBothSwitchesOnWritesOneAndStaysSilent) {
+TEST(StartMenu, FreshInstallShowsBothSwitchesOnWritesOneAndPlaysTheMenuTrack) {
     StartMenu w;
     w.Enter();
     EXPECT_EQ(w.Look("MusicBtn"), "on.svg");
     EXPECT_EQ(w.Look("SoundBtn"), "on.svg");
     EXPECT_EQ(w.Prefs().GetInt(Const::MUSIC, -1), 1);
     EXPECT_EQ(w.Prefs().GetInt(Const::SOUND, -1), 1);
-    EXPECT_FALSE(w.MusicSource().IsPlaying()) << "the track is asked for before the 1 is written";
-    w.Open(Const::START_SCENE);
-    EXPECT_TRUE(w.MusicSource().IsPlaying()) << "the next visit plays track 0";
+    EXPECT_TRUE(w.MusicSource().IsPlaying()) << "the first launch plays track 0 as later ones do";
     EXPECT_EQ(w.MusicSource().Clip().path, "audio/music_00.ogg");
 }
 

@@ -153,5 +153,45 @@ TEST_F(ApplicationTest, IdentityComesFromTheBuildFileAndFaultsAreLogged) {
     EXPECT_TRUE(test::LogHas(LogLevel::Error, "build", {"missing setting companyName"}));
 }
 
+// Sharing shows the photos' folder; where that cannot be done the folder is told to the game,
+// once, whichever way the opening failed: the opener program ends with a failure (xdg-open with
+// no file manager), it cannot start, or there is no display.
+TEST_F(ApplicationTest, AFolderThatCouldNotBeShownIsToldToTheGameOnce) {
+    struct Case {
+        const char* what;
+        bool headless, hasDisplay;
+        const char* opener;
+        bool toldAfter;  // the folder is told to the game
+    };
+    const Case cases[] = {
+        {"the opener succeeds", false, true, "true", false},
+        {"the opener ends with a failure", false, true, "false", true},
+        {"the opener cannot start", false, true, "velmora-no-such-opener", true},
+        {"no display", false, false, "true", true},
+        {"headless", true, true, "true", true},
+    };
+    const fs::path folder = fs::temp_directory_path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Application application = Make(c.headless, c.hasDisplay, c.opener);
+        application.OpenFolder(folder);
+        ASSERT_TRUE(application.WaitForOpeners(std::chrono::seconds(30)));
+        const auto told = application.TakeFolderNotShown();
+        EXPECT_EQ(told.has_value(), c.toldAfter);
+        if (told) {
+            EXPECT_EQ(*told, folder);
+        }
+        EXPECT_FALSE(application.TakeFolderNotShown()) << "told twice";
+    }
+}
+
+// An address the browser could not open is no folder: the game is not told of it.
+TEST_F(ApplicationTest, AFailedAddressIsNotToldAsAFolder) {
+    Application application = Make(false, true, "false");
+    EXPECT_EQ(application.OpenUrl("https://velmora.example/"), UrlOpening::Launched);
+    ASSERT_TRUE(application.WaitForOpeners(std::chrono::seconds(30)));
+    EXPECT_FALSE(application.TakeFolderNotShown());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,14 +1,17 @@
-#include "shell/on_start.h"
+#include "levels/on_start.h"
 
 #include "common/const.h"
+#include "common/game_calls.h"
+#include "levels/level_arrival.h"
+#include "levels/tool_hints.h"
 #include "platform/core/preference_store.h"
-#include "shell/shell_calls.h"
 
 namespace velmora {
 
 VELMORA_BEHAVIOUR(OnStart, t) {
     t.Field("firstToActivate", &OnStart::firstToActivate);
     t.Field("BackEndEffect", &OnStart::BackEndEffect);
+    t.Field("Feet", &OnStart::Feet);
     t.Field("Timer", &OnStart::Timer);
 }
 
@@ -33,8 +36,14 @@ void OnStart::Start() {
 }
 
 Routine OnStart::ActiveIt(float timer) {
+    Ref<ToolHints> hints = ToolHints::Make(GetEngine(), Feet.Get());
+    ToolArrival arrival(GetEngine(), firstToActivate, timer);
+    for (Routine& move : arrival.Moves()) StartRoutine(std::move(move));
     co_await WaitForSeconds(timer);
+    arrival.Finish();
     for (const Ref<GameObject>& object : firstToActivate) SetActive(object, true);
+    if (ToolHints* shown = hints.Get())
+        for (const Ref<GameObject>& tool : arrival.FirstTools()) shown->Offered(tool.Get());
 }
 
 }  // namespace velmora
