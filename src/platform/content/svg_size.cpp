@@ -6,28 +6,13 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/core/xml_attribute.h"
+
 namespace velmora {
 namespace {
 
 // The root element's attributes come in the first few kilobytes.
 constexpr std::streamsize HEAD_BYTES = 16384;
-
-// The value of attribute name in the tag text, or "".
-std::string Attribute(std::string_view tag, std::string_view name) {
-    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        bool startsName = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' ||
-                                     tag[at - 1] == '\t' || tag[at - 1] == '\r');
-        size_t eq = at + name.size();
-        while (eq < tag.size() && tag[eq] == ' ') ++eq;
-        if (!startsName || eq >= tag.size() || tag[eq] != '=') continue;
-        size_t open = tag.find_first_of("\"'", eq);
-        if (open == std::string_view::npos) return {};
-        size_t close = tag.find(tag[open], open + 1);
-        if (close == std::string_view::npos) return {};
-        return std::string(tag.substr(open + 1, close - open - 1));
-    }
-    return {};
-}
 
 // A length in pixels: a plain number or one ending in "px"; other units say nothing of pixels.
 std::optional<float> Pixels(const std::string& value) {
@@ -56,9 +41,9 @@ std::optional<Vec2> ReadSvgSize(const std::filesystem::path& file) {
     size_t end = head.find('>', start);
     if (end == std::string::npos) return std::nullopt;
     std::string_view tag(head.data() + start, end - start);
-    auto w = Pixels(Attribute(tag, "width")), h = Pixels(Attribute(tag, "height"));
+    auto w = Pixels(XmlAttribute(tag, "width")), h = Pixels(XmlAttribute(tag, "height"));
     if (w && h) return Vec2{*w, *h};
-    std::string viewBox = Attribute(tag, "viewBox");
+    std::string viewBox = XmlAttribute(tag, "viewBox");
     std::replace(viewBox.begin(), viewBox.end(), ',', ' ');
     std::istringstream box(viewBox);
     float x, y, bw, bh;

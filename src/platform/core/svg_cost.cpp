@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/xml_attribute.h"
+
 namespace velmora {
 namespace {
 
@@ -12,23 +14,6 @@ struct Element {
     std::vector<size_t> children;
     std::string use;  // the id a <use> draws, without its "#"
 };
-
-// The value of the attribute in the tag's text, or "".
-std::string Attribute(std::string_view tag, std::string_view name) {
-    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        const bool ownName =
-            at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' ||
-                       tag[at - 1] == '\r' || tag[at - 1] == ':');
-        size_t eq = tag.find_first_not_of(" \t\r\n", at + name.size());
-        if (!ownName || eq == std::string_view::npos || tag[eq] != '=') continue;
-        size_t open = tag.find_first_of("\"'", eq);
-        if (open == std::string_view::npos) return {};
-        size_t close = tag.find(tag[open], open + 1);
-        if (close == std::string_view::npos) return {};
-        return std::string(tag.substr(open + 1, close - open - 1));
-    }
-    return {};
-}
 
 struct Tree {
     std::vector<Element> elements;
@@ -63,10 +48,10 @@ Tree ReadTree(std::string_view text) {
         Element element;
         if (tag.substr(0, 4) == "use " || tag.substr(0, 4) == "use\n" ||
             tag.substr(0, 4) == "use\t") {
-            std::string href = Attribute(tag, "href");
+            std::string href = XmlAttribute(tag, "href");
             if (href.starts_with('#')) element.use = href.substr(1);
         }
-        if (std::string id = Attribute(tag, "id"); !id.empty()) tree.byId.emplace(id, index);
+        if (std::string id = XmlAttribute(tag, "id"); !id.empty()) tree.byId.emplace(id, index);
         tree.elements.push_back(std::move(element));
         tree.elements[open.back()].children.push_back(index);
         if (tag.back() != '/') open.push_back(index);
