@@ -83,17 +83,7 @@ GameObject* Engine::PickWorldObject(Vec2 screen) {
 
 // A collider's box, grown about its middle to the user interface's minimum press size each way.
 Rect Engine::PressableBox(const Collider2D& collider) const {
-    Rect box = collider.WorldBox();
-    const float least = uiInput.MinimumPress() / camera.PixelsPerWorldUnit();
-    if (box.w < least) {
-        box.x -= (least - box.w) / 2;
-        box.w = least;
-    }
-    if (box.h < least) {
-        box.y -= (least - box.h) / 2;
-        box.h = least;
-    }
-    return box;
+    return collider.WorldBox().GrownTo(uiInput.MinimumPress() / camera.PixelsPerWorldUnit());
 }
 
 void Engine::ReleasePointer() {

@@ -44,6 +44,19 @@ struct Rect {
     bool Overlaps(const Rect& o) const {
         return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
     }
+    // The rectangle grown about its middle to at least size each way (a press area for a finger).
+    Rect GrownTo(float size) const {
+        Rect r = *this;
+        if (r.w < size) {
+            r.x -= (size - r.w) / 2;
+            r.w = size;
+        }
+        if (r.h < size) {
+            r.y -= (size - r.h) / 2;
+            r.h = size;
+        }
+        return r;
+    }
 };
 
 }  // namespace velmora

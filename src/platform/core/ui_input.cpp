@@ -8,26 +8,6 @@
 #include "platform/core/ui_layout.h"
 
 namespace velmora {
-namespace {
-
-bool Inside(const Rect& r, Vec2 p) {
-    return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
-}
-
-// The rectangle grown about its middle to at least the given size each way.
-Rect AtLeast(Rect r, float size) {
-    if (r.w < size) {
-        r.x -= (size - r.w) / 2;
-        r.w = size;
-    }
-    if (r.h < size) {
-        r.y -= (size - r.h) / 2;
-        r.h = size;
-    }
-    return r;
-}
-
-}  // namespace
 
 GameObject* UiInput::HitTest(Vec2 screen) {
     // Canvases sort by layer and order; inside one, later in hierarchy order is in front.
@@ -42,7 +22,7 @@ GameObject* UiInput::HitTest(Vec2 screen) {
         if (!canvasObject) return;
         Rect r = ScreenRect(engine.MainCamera(), o);
         const bool small = o.GetComponent<Button>() && (r.w < minimumPress || r.h < minimumPress);
-        if (!Inside(small ? AtLeast(r, minimumPress) : r, screen)) return;
+        if (!(small ? r.GrownTo(minimumPress) : r).Contains(screen)) return;
         // A button smaller than a finger takes the whole of its finger-sized square.
         if (!small && alphaAt && image->alphaHitTestMinimumThreshold > 0 &&
             !image->sprite.empty()) {
@@ -62,7 +42,7 @@ GameObject* UiInput::HitTest(Vec2 screen) {
 
 Rect UiInput::PressableRect(const GameObject& object) const {
     const Rect r = ScreenRect(engine.MainCamera(), object);
-    return object.GetComponent<Button>() ? AtLeast(r, minimumPress) : r;
+    return object.GetComponent<Button>() ? r.GrownTo(minimumPress) : r;
 }
 
 Button* UiInput::ButtonAt(Vec2 screen) {
