@@ -114,18 +114,22 @@ const Moment MOMENTS[] = {
 // Test lists show a moment by its name.
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 
+// Opens the moment's scene and plays up to where its pictures start.
+::testing::AssertionResult ReachMoment(ShippedGame& game, const Moment& moment) {
+    const bool opened = moment.level > 0                  ? game.EnterLevel(moment.level)
+                        : moment.level == LEVEL_SELECTION ? game.OpenLevelSelection()
+                                                          : true;
+    if (opened && game.Play(moment.before)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << game.Errors();
+}
+
 class ChangedFrames : public ::testing::TestWithParam<Moment> {};
 
 TEST_P(ChangedFrames, DrawTheSamePictureAsAWholeRedrawOnTheShippedScenes) {
     const Moment& moment = GetParam();
     SCOPED_TRACE(moment.what);
     ShippedGame game;
-    if (moment.level > 0) {
-        ASSERT_TRUE(game.EnterLevel(moment.level)) << game.Errors();
-    } else if (moment.level == LEVEL_SELECTION) {
-        ASSERT_TRUE(game.OpenLevelSelection()) << game.Errors();
-    }
-    ASSERT_TRUE(game.Play(moment.before)) << game.Errors();
+    ASSERT_TRUE(ReachMoment(game, moment));
     TwinPictures pictures(game);
     ASSERT_TRUE(game.Play(moment.script)) << game.Errors();
     EXPECT_EQ(pictures.framesDiffering, 0)
@@ -153,12 +157,7 @@ TEST_P(ChangedFramesAtFourK, NothingIsCopiedScaledAndFramesAreStillDrawnInPart) 
     const Moment& moment = GetParam();
     SCOPED_TRACE(moment.what);
     ShippedGame game(3840, 2160);
-    if (moment.level > 0) {
-        ASSERT_TRUE(game.EnterLevel(moment.level)) << game.Errors();
-    } else {
-        ASSERT_TRUE(game.OpenLevelSelection()) << game.Errors();
-    }
-    ASSERT_TRUE(game.Play(moment.before)) << game.Errors();
+    ASSERT_TRUE(ReachMoment(game, moment));
     TwinPictures pictures(game);
     ASSERT_TRUE(game.Play(moment.script)) << game.Errors();
     EXPECT_EQ(pictures.framesDiffering, 0)
